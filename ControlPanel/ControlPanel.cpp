@@ -1,0 +1,284 @@
+#include "ControlPanel/ControlPanel.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+
+#include "ControlPanel/FieldText.h"
+#include "ControlPanel/RollMath.h"
+#include "Graph2d_2006/FloatCheck.h"
+#include "ui/Application.h"
+
+namespace {
+
+constexpr double kQuarterTurn = 1.5707963267948966;
+constexpr TRgb kSetupRed{170, 0, 0};
+constexpr TRgb kGreen{0, 170, 0};
+constexpr TRgb kToggleBlue{0, 0, 200};
+constexpr TRgb kFinalBlue{0, 0, 180};
+constexpr TRgb kTrace{0, 50, 50};
+
+double fieldValue(const QLineEdit* edit) { return readField(edit->text().toStdString()); }
+
+QFont sansFont(int pixelSize) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+} // namespace
+
+TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
+    buildControls();
+    Setting();
+    place(33, 51);
+    setClientSize(259, 302);
+    show();
+    activateWindow();
+    Start_Button->setFocus(Qt::OtherFocusReason);
+    Timer1->start();
+}
+
+TControl_Panel::~TControl_Panel() = default;
+
+void TControl_Panel::buildControls() {
+    setFont(sansFont(11));
+    const QFont labelFont = sansFont(13);
+
+    auto button = [this](const QString& caption, int x, int y, int w, int h,
+                         void (TControl_Panel::*handler)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setGeometry(x, y, w, h);
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { ui::Application::guard([this, handler] { (this->*handler)(); }); });
+        return b;
+    };
+    auto edit = [this](const QString& text, int x, int y, int w) {
+        auto* e = new QLineEdit(text, this);
+        e->setGeometry(x, y, w, 21);
+        return e;
+    };
+    auto label = [this, &labelFont](const QString& text, int x, int y) {
+        auto* l = new ui::ClickLabel(text, this);
+        l->setFont(labelFont);
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+
+    Button2 = button(QStringLiteral("Setting"), 7, 13, 60, 27, &TControl_Panel::CircleDraw);
+    Start_Button = button(QStringLiteral("Start"), 78, 13, 59, 27, &TControl_Panel::Roll);
+    Button1 = button(QStringLiteral("Exit"), 150, 13, 59, 27, &TControl_Panel::Exit);
+
+    label(QStringLiteral("Scale"), 46, 46);
+    label(QStringLiteral("x"), 20, 72);
+    EditX1 = edit(QStringLiteral("-30"), 39, 72, 40);
+    EditX2 = edit(QStringLiteral("30"), 91, 72, 40);
+    label(QStringLiteral("y"), 20, 98);
+    EditY1 = edit(QStringLiteral("-30"), 39, 98, 40);
+    EditY2 = edit(QStringLiteral("30"), 91, 98, 40);
+    EditY2->setEnabled(false);
+    label(QStringLiteral("Course"), 39, 130);
+    label(QStringLiteral("No of Turn"), 88, 130);
+    label(QStringLiteral("R ="), 13, 156);
+    EditR0 = edit(QStringLiteral("16"), 39, 156, 46);
+    EditN = edit(QStringLiteral("1"), 104, 156, 46);
+    StaticText3 = label(QStringLiteral("Circle out"), 26, 189);
+    label(QStringLiteral("speed"), 104, 189);
+    label(QStringLiteral("Turn Dir."), 163, 189);
+    label(QStringLiteral("r ="), 20, 215);
+    EditR1 = edit(QStringLiteral("4"), 39, 215, 46);
+    EditV2 = edit(QStringLiteral("2"), 104, 215, 46);
+    StaticText19 = label(QStringLiteral(" +"), 169, 215);
+    StaticText19->setFont(sansFont(14));
+    StaticText19->setAutoFillBackground(true);
+    {
+        QPalette pal = StaticText19->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        StaticText19->setPalette(pal);
+    }
+    StaticText19->adjustSize();
+    label(QStringLiteral("Length of the Pen"), 39, 241);
+    EditP = edit(QStringLiteral("1.5"), 39, 267, 46);
+    label(QStringLiteral("*r"), 91, 267);
+    label(QStringLiteral("Speed"), 154, 47);
+    label(QStringLiteral("max"), 209, 67);
+    label(QStringLiteral("min"), 213, 158);
+
+    connect(StaticText3, &ui::ClickLabel::clicked, this,
+            [this] { ui::Application::guard([this] { SetUvnitr(); }); });
+    connect(StaticText19, &ui::ClickLabel::clicked, this,
+            [this] { ui::Application::guard([this] { SetSmysl(); }); });
+
+    TrackBar1 = new QSlider(Qt::Vertical, this);
+    TrackBar1->setGeometry(169, 65, 45, 119);
+    TrackBar1->setRange(1, 10);
+    TrackBar1->setValue(1);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setTickPosition(QSlider::TicksRight);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+    // Position 1, the fastest, at the top; Up and Page Up move towards it.
+    TrackBar1->setInvertedAppearance(true);
+    TrackBar1->setInvertedControls(true);
+
+    for (QLineEdit* e : {EditX1, EditX2, EditY1}) {
+        e->installEventFilter(this);
+    }
+
+    QWidget* order[] = {Start_Button, Button1, EditX1, EditX2, EditY1, EditR1,
+                        Button2,      EditR0,  EditP,  EditN,  EditV2, TrackBar1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+
+    Timer1 = new ui::TickTimer(1000, this);
+    Timer1->setHandler([this] { ui::Application::guard([this] { Timer1Timer(); }); });
+}
+
+// Runs while the panel is being created: the plane comes first.
+void TControl_Panel::Setting() {
+    state.Inside = false;
+    state.PlusDir = true;
+    Draw2D = std::make_unique<TDraw2D>();
+    Draw2D->SetPlaneSize(600, 600);
+    Draw2D->ClearPlane(255, 255, 255);
+    Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));
+    Draw2D->place(300, 50);
+    Draw2D->setClientSize(600, 600);
+    // The plane is the main window: closing it ends the program, once the
+    // handler that may be running has returned.
+    Draw2D->setCloseHandler([] { ui::Application::terminate(); });
+}
+
+bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move to another control of the panel counts, not a switch
+        // of windows (to the plane, or to the error box).
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            ui::Application::guard([this] { SetY2(); });
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void TControl_Panel::SetUvnitr() {
+    state.Inside = !state.Inside;
+    StaticText3->setText(state.Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
+    StaticText3->adjustSize();
+}
+
+void TControl_Panel::SetSmysl() {
+    state.PlusDir = !state.PlusDir;
+    StaticText19->setText(state.PlusDir ? QStringLiteral(" +") : QStringLiteral(" -"));
+    StaticText19->adjustSize();
+}
+
+void TControl_Panel::Timer1Timer() {
+    if (!Timer1->setInterval(TrackBar1->value() * 20)) {
+        ui::Application::showError(QStringLiteral("Not enough timers available"));
+    }
+    state.Tick = true;
+}
+
+void TControl_Panel::Exit() {
+    Draw2D->hide();
+    ui::Application::halt(0);
+}
+
+void TControl_Panel::SetY2() {
+    TDraw2D& plane = *Draw2D;
+    plane.X1 = fieldValue(EditX1);
+    plane.X2 = fieldValue(EditX2);
+    plane.Y1 = fieldValue(EditY1);
+    const Ext w = plane.clientWidth();
+    const Ext h = plane.clientHeight();
+    plane.Y2 = store(Ext(plane.Y1) + checkedDiv(h * (Ext(plane.X2) - Ext(plane.X1)), w));
+    EditY2->setText(QString::fromStdString(formatTwoDecimals(plane.Y2)));
+}
+
+void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_t G,
+                               std::uint8_t B) {
+    TDraw2D& plane = *Draw2D;
+    TMatrix M;
+    TDraw2D::RotationAbout(C, M, kQuarterTurn);
+    TVector Q1;
+    TVector Q2;
+    TVector Q3;
+    TDraw2D::VecTimesMat(P, M, Q1);
+    TDraw2D::VecTimesMat(Q1, M, Q2);
+    TDraw2D::VecTimesMat(Q2, M, Q3);
+    TVector tip{0, 0, 1};
+    penTipOf(C, P, state.PenFactor, tip);
+    plane.canvas().setPenWidth(2);
+    plane.DrawCircle(C, state.SmallR, R, G, B);
+    plane.DrawLine(tip, Q2, R, G, B);
+    plane.DrawLine(Q1, Q3, R, G, B);
+    plane.canvas().setPenWidth(1);
+    state.PenTip = tip;
+    plane.DrawLine(state.LastTip, state.PenTip, kTrace);
+    state.LastTip = state.PenTip;
+}
+
+void TControl_Panel::CircleDraw() {
+    TDraw2D& plane = *Draw2D;
+    AnimationState& s = state;
+    plane.canvas().setMode(ui::Canvas::Mode::Copy);
+    plane.ClearPlane(255, 255, 255);
+    plane.X1 = fieldValue(EditX1);
+    plane.X2 = fieldValue(EditX2);
+    plane.Y1 = fieldValue(EditY1);
+    plane.Y2 = fieldValue(EditY2);
+    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    s.BigR = fieldValue(EditR0);
+    s.SmallR = fieldValue(EditR1);
+    s.PenFactor = fieldValue(EditP);
+    plane.Turns = fieldValue(EditN);
+    s.Speed = Real48::fromExtended(parseFieldText(EditV2->text().toStdString()).value);
+    plane.CurColor = kSetupRed;
+    s.FixedCenter = TVector{0, 0, 1};
+    plane.canvas().setPenWidth(2);
+    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
+    placeAtStart(s.FixedCenter, s.BigR, s.SmallR, s.Inside, s.WheelCenter, s.RimPoint);
+    s.LastTip.w = 1;
+    penTipOf(s.WheelCenter, s.RimPoint, s.PenFactor, s.LastTip);
+    plane.CurColor = kGreen;
+    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
+    DrawWheel(s.WheelCenter, s.RimPoint, plane.CurColor.r, plane.CurColor.g, plane.CurColor.b);
+    plane.canvas().setMode(ui::Canvas::Mode::NotXor);
+}
+
+void TControl_Panel::WaitTick() {
+    state.Tick = false;
+    while (!state.Tick) {
+        if (m_tickDriver) {
+            m_tickDriver();
+        } else {
+            ui::Application::waitForEvents();
+        }
+    }
+}
+
+void TControl_Panel::Roll() {
+    TDraw2D& plane = *Draw2D;
+    AnimationState& s = state;
+    plane.canvas().setMode(ui::Canvas::Mode::NotXor);
+    plane.show();
+    plane.CurColor = kToggleBlue;
+    s.StepArc = stepArcOf(s.Speed, s.PlusDir);
+    s.Rolled = 0;
+    do {
+        DrawWheel(s.WheelCenter, s.RimPoint, kGreen.r, kGreen.g, kGreen.b);
+        TDraw2D::RollStepMat(s.FixedCenter, s.WheelCenter, s.BigR, s.SmallR, s.StepArc, s.Inside,
+                             plane.Motion);
+        TDraw2D::VecTimesMat(s.WheelCenter, plane.Motion, s.NextWheelCenter);
+        TDraw2D::VecTimesMat(s.RimPoint, plane.Motion, s.NextRimPoint);
+        WaitTick();
+        DrawWheel(s.WheelCenter, s.RimPoint, kGreen.r, kGreen.g, kGreen.b);
+        plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
+        s.WheelCenter = s.NextWheelCenter;
+        s.RimPoint = s.NextRimPoint;
+        s.Rolled = store(Ext(s.Rolled) + Ext(s.StepArc));
+    } while (courseGoesOn(s.BigR, plane.Turns, s.StepArc, s.Rolled));
+    DrawWheel(s.WheelCenter, s.RimPoint, kFinalBlue.r, kFinalBlue.g, kFinalBlue.b);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <functional>
+#include <memory>
+
+#include "ControlPanel/AnimationState.h"
+#include "Graph2d_2006/Draw2D.h"
+#include "ui/ClickLabel.h"
+#include "ui/Form.h"
+#include "ui/TickTimer.h"
+
+// The control panel: the parameters, the set-up picture ("Setting") and the
+// rolling run ("Start"). Creating it creates the drawing plane.
+class TControl_Panel : public ui::Form {
+    Q_OBJECT
+public:
+    TControl_Panel();
+    ~TControl_Panel() override;
+
+    AnimationState state;
+    std::unique_ptr<TDraw2D> Draw2D;
+
+    QPushButton* Button2 = nullptr;
+    QPushButton* Start_Button = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLineEdit* EditX1 = nullptr;
+    QLineEdit* EditX2 = nullptr;
+    QLineEdit* EditY1 = nullptr;
+    QLineEdit* EditY2 = nullptr;
+    QLineEdit* EditR0 = nullptr;
+    QLineEdit* EditN = nullptr;
+    QLineEdit* EditR1 = nullptr;
+    QLineEdit* EditV2 = nullptr;
+    QLineEdit* EditP = nullptr;
+    ui::ClickLabel* StaticText3 = nullptr;
+    ui::ClickLabel* StaticText19 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    ui::TickTimer* Timer1 = nullptr;
+
+    // Handlers. Each may fail with FloatError; the panel's own wiring runs
+    // them through ui::Application::guard.
+    void CircleDraw();
+    void Roll();
+    void Exit();
+    void SetY2();
+    void SetUvnitr();
+    void SetSmysl();
+    void Timer1Timer();
+
+    void DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_t G, std::uint8_t B);
+    void WaitTick();
+
+    // Replaces the wait for the timer inside WaitTick: called repeatedly
+    // until it has set the tick flag (tests drive the run step by step).
+    void setTickDriver(std::function<void()> driver) { m_tickDriver = std::move(driver); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Setting();
+    void buildControls();
+    std::function<void()> m_tickDriver;
+};

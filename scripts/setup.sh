@@ -1,0 +1,29 @@
+# Shared by run.sh and test.sh: install the Debian packages that are missing,
+# then configure and build into build/.
+
+RC_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+             xauth clang libclang-rt-14-dev)
+
+rc_missing_packages() {
+    local missing=() p
+    for p in "${RC_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    echo "${missing[@]}"
+}
+
+rc_setup() {
+    local missing
+    missing=$(rc_missing_packages)
+    if [ -n "$missing" ]; then
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        echo "Installing: $missing"
+        "${sudo[@]}" apt-get update -qq
+        # shellcheck disable=SC2086
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
+    fi
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
+    cmake --build build -j"$(nproc)"
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test through ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+rc_setup
+cd build
+ctest --output-on-failure --timeout 600 "$@"

@@ -1,0 +1,72 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace ui::Application {
+
+namespace {
+std::function<void(int)> haltHandler;
+std::function<void(const QString&)> errorHandler;
+} // namespace
+
+QString title() { return QStringLiteral("Rolling Circle"); }
+
+void processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void waitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void terminate() { QCoreApplication::exit(0); }
+
+void halt(int status) {
+    if (haltHandler) {
+        haltHandler(status);
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void setHaltHandler(std::function<void(int)> handler) { haltHandler = std::move(handler); }
+
+void setErrorHandler(std::function<void(const QString&)> handler) {
+    errorHandler = std::move(handler);
+}
+
+QString errorText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+void showError(const QString& message) {
+    const QString text = errorText(message);
+    if (errorHandler) {
+        errorHandler(text);
+        return;
+    }
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title(), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) {
+        active->activateWindow();
+    }
+}
+
+void guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace ui::Application

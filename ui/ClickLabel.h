@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ui {
+
+// A caption that reports clicks and never takes the focus. A double-click
+// counts as a single click, its second press being part of the gesture.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace ui

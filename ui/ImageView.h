@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/Canvas.h"
+
+namespace ui {
+
+// Shows a canvas. Lines and ellipses mark the area they touched; the area is
+// repainted the next time events are dispatched, or at once on request.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget* parent = nullptr);
+
+    Canvas& canvas() { return m_canvas; }
+    // Resizes the canvas and, as a picture-sized control does, itself.
+    void setPictureSize(int width, int height);
+    // Paints the whole image now, without waiting for the event loop.
+    void repaintNow();
+    int paintCount() const { return m_paintCount; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Canvas m_canvas;
+    int m_paintCount = 0;
+};
+
+} // namespace ui
