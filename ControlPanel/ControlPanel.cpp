@@ -17,7 +17,9 @@ constexpr TRgb kToggleBlue{0, 0, 200};
 constexpr TRgb kFinalBlue{0, 0, 180};
 constexpr TRgb kTrace{0, 50, 50};
 
-double fieldValue(const QLineEdit* edit) { return readField(edit->text().toStdString()); }
+double fieldValue(const QLineEdit* edit) {
+    return readField(edit->text().toStdString());
+}
 
 QFont sansFont(int pixelSize) {
     QFont f(QStringLiteral("Sans Serif"));
@@ -48,8 +50,9 @@ void TControl_Panel::buildControls() {
                          void (TControl_Panel::*handler)()) {
         auto* b = new QPushButton(caption, this);
         b->setGeometry(x, y, w, h);
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { ui::Application::guard([this, handler] { (this->*handler)(); }); });
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            ui::Application::guard([this, handler] { (this->*handler)(); });
+        });
         return b;
     };
     auto edit = [this](const QString& text, int x, int y, int w) {

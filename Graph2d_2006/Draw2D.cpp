@@ -60,8 +60,7 @@ void TDraw2D::DrawLine(TVector P1, TVector P2, std::uint8_t R, std::uint8_t G, s
     c.lineTo(x2, y2);
 }
 
-void TDraw2D::DrawCircle(TVector S, double Radius, std::uint8_t R, std::uint8_t G,
-                         std::uint8_t B) {
+void TDraw2D::DrawCircle(TVector S, double Radius, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     const int right = ScreenX(store(Ext(S.x) + Ext(Radius)));
     const int top = ScreenY(store(Ext(S.y) + Ext(Radius)));
     const int left = ScreenX(store(Ext(S.x) - Ext(Radius)));

@@ -43,9 +43,7 @@ public:
     static void TranslationMat(TVector T, TMatrix& M) { ::TranslationMat(T, M); }
     static void RotationMat(TMatrix& M, double Angle) { ::RotationMat(M, Angle); }
     static void MatTimesMat(TMatrix A, TMatrix B, TMatrix& C) { ::MatTimesMat(A, B, C); }
-    static void RotationAbout(TVector S, TMatrix& M, double Angle) {
-        ::RotationAbout(S, M, Angle);
-    }
+    static void RotationAbout(TVector S, TMatrix& M, double Angle) { ::RotationAbout(S, M, Angle); }
     static void RollStepMat(TVector S0, TVector S1, double BigR, double SmallR, double Step,
                             bool Inside, TMatrix& M) {
         ::RollStepMat(S0, S1, BigR, SmallR, Step, Inside, M);

@@ -17,7 +17,9 @@ const char* FloatError::messageFor(Kind kind) {
     return "Invalid floating point operation";
 }
 
-void raiseFloatError(FloatError::Kind kind) { throw FloatError(kind); }
+void raiseFloatError(FloatError::Kind kind) {
+    throw FloatError(kind);
+}
 
 std::int32_t roundToPixel(Ext x) {
     // The comparison also rejects not-a-numbers.

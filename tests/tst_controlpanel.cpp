@@ -5,67 +5,13 @@
 
 #include <cmath>
 
-#include "ControlPanel/ControlPanel.h"
-#include "Graph2d_2006/FloatCheck.h"
-#include "ui/Application.h"
+#include "PanelFixture.h"
 
 namespace {
-
-QStringList errors;
 
 struct Halted {
     int status;
 };
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kGreen = qRgb(0, 170, 0);
-
-// A fresh panel whose run is driven step by step: every wait for a tick
-// counts a step, lets the test act, then delivers the tick at once.
-struct Panel {
-    TControl_Panel panel;
-    int steps = 0;
-    std::function<void(int)> duringWait;
-
-    Panel() {
-        errors.clear();
-        panel.setTickDriver([this] {
-            ++steps;
-            if (duringWait) {
-                duringWait(steps);
-            }
-            panel.Timer1Timer();
-        });
-    }
-    TDraw2D& plane() { return *panel.Draw2D; }
-    AnimationState& s() { return panel.state; }
-    QRgb px(int x, int y) { return plane().canvas().image().pixel(x, y); }
-    QImage image() { return plane().canvas().image(); }
-    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    void setting() { click(panel.Button2); }
-    int start() {
-        const int before = steps;
-        click(panel.Start_Button);
-        return steps - before;
-    }
-    bool anyPixel(QRgb colour) {
-        const QImage im = image();
-        for (int y = 0; y < im.height(); ++y) {
-            for (int x = 0; x < im.width(); ++x) {
-                if (im.pixel(x, y) == colour) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-};
-
-bool near(TVector v, double x, double y, double tol) {
-    return std::fabs(v.x - x) <= tol && std::fabs(v.y - y) <= tol;
-}
-
-QString describe(TVector v) { return QString("(%1, %2)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17); }
 
 } // namespace
 
@@ -106,18 +52,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Setting") << "Button2" << "Setting" << QRect(7, 13, 60, 27);
-        QTest::newRow("Start") << "Start_Button" << "Start" << QRect(78, 13, 59, 27);
-        QTest::newRow("Exit") << "Button1" << "Exit" << QRect(150, 13, 59, 27);
-        QTest::newRow("EditX1") << "EditX1" << "-30" << QRect(39, 72, 40, 21);
-        QTest::newRow("EditX2") << "EditX2" << "30" << QRect(91, 72, 40, 21);
-        QTest::newRow("EditY1") << "EditY1" << "-30" << QRect(39, 98, 40, 21);
-        QTest::newRow("EditY2") << "EditY2" << "30" << QRect(91, 98, 40, 21);
-        QTest::newRow("EditR0") << "EditR0" << "16" << QRect(39, 156, 46, 21);
-        QTest::newRow("EditN") << "EditN" << "1" << QRect(104, 156, 46, 21);
-        QTest::newRow("EditR1") << "EditR1" << "4" << QRect(39, 215, 46, 21);
-        QTest::newRow("EditV2") << "EditV2" << "2" << QRect(104, 215, 46, 21);
-        QTest::newRow("EditP") << "EditP" << "1.5" << QRect(39, 267, 46, 21);
+        QTest::newRow("Setting") << "Button2"
+                                 << "Setting" << QRect(7, 13, 60, 27);
+        QTest::newRow("Start") << "Start_Button"
+                               << "Start" << QRect(78, 13, 59, 27);
+        QTest::newRow("Exit") << "Button1"
+                              << "Exit" << QRect(150, 13, 59, 27);
+        QTest::newRow("EditX1") << "EditX1"
+                                << "-30" << QRect(39, 72, 40, 21);
+        QTest::newRow("EditX2") << "EditX2"
+                                << "30" << QRect(91, 72, 40, 21);
+        QTest::newRow("EditY1") << "EditY1"
+                                << "-30" << QRect(39, 98, 40, 21);
+        QTest::newRow("EditY2") << "EditY2"
+                                << "30" << QRect(91, 98, 40, 21);
+        QTest::newRow("EditR0") << "EditR0"
+                                << "16" << QRect(39, 156, 46, 21);
+        QTest::newRow("EditN") << "EditN"
+                               << "1" << QRect(104, 156, 46, 21);
+        QTest::newRow("EditR1") << "EditR1"
+                                << "4" << QRect(39, 215, 46, 21);
+        QTest::newRow("EditV2") << "EditV2"
+                                << "2" << QRect(104, 215, 46, 21);
+        QTest::newRow("EditP") << "EditP"
+                               << "1.5" << QRect(39, 267, 46, 21);
     }
     void defaults() {
         QFETCH(QString, name);
@@ -126,10 +84,12 @@ private slots:
         Panel p;
         TControl_Panel& c = p.panel;
         const std::map<QString, QWidget*> controls{
-            {"Button2", c.Button2}, {"Start_Button", c.Start_Button}, {"Button1", c.Button1},
-            {"EditX1", c.EditX1},   {"EditX2", c.EditX2},             {"EditY1", c.EditY1},
-            {"EditY2", c.EditY2},   {"EditR0", c.EditR0},             {"EditN", c.EditN},
-            {"EditR1", c.EditR1},   {"EditV2", c.EditV2},             {"EditP", c.EditP}};
+            {"Button2", c.Button2}, {"Start_Button", c.Start_Button},
+            {"Button1", c.Button1}, {"EditX1", c.EditX1},
+            {"EditX2", c.EditX2},   {"EditY1", c.EditY1},
+            {"EditY2", c.EditY2},   {"EditR0", c.EditR0},
+            {"EditN", c.EditN},     {"EditR1", c.EditR1},
+            {"EditV2", c.EditV2},   {"EditP", c.EditP}};
         QWidget* w = controls.at(name);
         QCOMPARE(w->geometry(), geometry);
         if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -149,9 +109,9 @@ private slots:
             captions << l->text();
             QCOMPARE(l->focusPolicy(), Qt::NoFocus);
         }
-        for (const char* caption : {"Scale", "x", "y", "Course", "No of Turn", "R =", "Circle out",
-                                    "speed", "Turn Dir.", "r =", " +", "Length of the Pen", "*r",
-                                    "Speed", "max", "min"}) {
+        for (const char* caption :
+             {"Scale", "x", "y", "Course", "No of Turn", "R =", "Circle out", "speed", "Turn Dir.",
+              "r =", " +", "Length of the Pen", "*r", "Speed", "max", "min"}) {
             QVERIFY2(captions.contains(caption), caption);
         }
         QCOMPARE(c.TrackBar1->orientation(), Qt::Vertical);
@@ -173,10 +133,9 @@ private slots:
         Panel p;
         TControl_Panel& c = p.panel;
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        const QList<QWidget*> order{c.Start_Button, c.Button1, c.EditX1, c.EditX2,
-                                    c.EditY1,       c.EditR1,  c.Button2, c.EditR0,
-                                    c.EditP,        c.EditN,   c.EditV2,  c.TrackBar1,
-                                    c.Start_Button};
+        const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
+                                    c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
+                                    c.EditV2,       c.TrackBar1, c.Start_Button};
         QCOMPARE(QApplication::focusWidget(), order[0]);
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -291,12 +250,24 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("y2");
-        QTest::newRow("EditX2 40") << "EditX2" << "40" << "40.00";
-        QTest::newRow("EditX2 unchanged") << "EditX2" << "30" << "30.00";
-        QTest::newRow("EditX1 -20") << "EditX1" << "-20" << "20.00";
-        QTest::newRow("EditY1 0.125") << "EditY1" << "0.125" << "60.13";
-        QTest::newRow("EditY1 malformed 1,5") << "EditY1" << "1,5" << "61.00";
-        QTest::newRow("EditX2 2e36") << "EditX2" << "2e36" << " 2.0E+0036";
+        QTest::newRow("EditX2 40") << "EditX2"
+                                   << "40"
+                                   << "40.00";
+        QTest::newRow("EditX2 unchanged") << "EditX2"
+                                          << "30"
+                                          << "30.00";
+        QTest::newRow("EditX1 -20") << "EditX1"
+                                    << "-20"
+                                    << "20.00";
+        QTest::newRow("EditY1 0.125") << "EditY1"
+                                      << "0.125"
+                                      << "60.13";
+        QTest::newRow("EditY1 malformed 1,5") << "EditY1"
+                                              << "1,5"
+                                              << "61.00";
+        QTest::newRow("EditX2 2e36") << "EditX2"
+                                     << "2e36"
+                                     << " 2.0E+0036";
     }
     void scaleLink() {
         QFETCH(QString, field);

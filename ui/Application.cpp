@@ -15,15 +15,21 @@ std::function<void(int)> haltHandler;
 std::function<void(const QString&)> errorHandler;
 } // namespace
 
-QString title() { return QStringLiteral("Rolling Circle"); }
+QString title() {
+    return QStringLiteral("Rolling Circle");
+}
 
-void processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void processMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void waitForEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-void terminate() { QCoreApplication::exit(0); }
+void terminate() {
+    QCoreApplication::exit(0);
+}
 
 void halt(int status) {
     if (haltHandler) {
@@ -33,7 +39,9 @@ void halt(int status) {
     std::_Exit(status);
 }
 
-void setHaltHandler(std::function<void(int)> handler) { haltHandler = std::move(handler); }
+void setHaltHandler(std::function<void(int)> handler) {
+    haltHandler = std::move(handler);
+}
 
 void setErrorHandler(std::function<void(const QString&)> handler) {
     errorHandler = std::move(handler);

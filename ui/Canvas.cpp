@@ -8,7 +8,9 @@
 
 namespace ui {
 
-Canvas::Canvas() : m_image(1, 1, QImage::Format_BGR888) { m_image.fill(Qt::white); }
+Canvas::Canvas() : m_image(1, 1, QImage::Format_BGR888) {
+    m_image.fill(Qt::white);
+}
 
 void Canvas::resize(int width, int height) {
     QImage resized(std::max(width, 0), std::max(height, 0), QImage::Format_BGR888);

@@ -12,11 +12,13 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
 }
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent*) { m_pressed = false; }
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent*) {
+    m_pressed = false;
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click =
-        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click) {
         emit clicked();

@@ -4,7 +4,9 @@
 
 namespace ui {
 
-Form::Form(const QString& caption) : QWidget(nullptr) { setWindowTitle(caption); }
+Form::Form(const QString& caption) : QWidget(nullptr) {
+    setWindowTitle(caption);
+}
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();

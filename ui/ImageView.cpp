@@ -15,7 +15,9 @@ void ImageView::setPictureSize(int width, int height) {
     resize(width, height);
 }
 
-void ImageView::repaintNow() { repaint(); }
+void ImageView::repaintNow() {
+    repaint();
+}
 
 void ImageView::paintEvent(QPaintEvent* event) {
     ++m_paintCount;
