@@ -256,7 +256,7 @@ private slots:
             c.lineTo(p.x(), p.y());
         }
         QCOMPARE(picture(c.image()), (QStringList{"........", ".######.", ".#....#.", ".#....#.",
-                                                   ".#....#.", ".#....#.", ".######.", "........"}));
+                                                  ".#....#.", ".#....#.", ".######.", "........"}));
     }
 
     void ellipseFillsWhiteInCopyModeOnly() {

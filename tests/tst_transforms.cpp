@@ -171,7 +171,8 @@ private slots:
         QTest::newRow("BigR 0") << 0.0 << 4.0 << 0.1 << "Floating point division by zero";
         QTest::newRow("SmallR 0") << 16.0 << 0.0 << 0.1 << "Floating point division by zero";
         QTest::newRow("BigR 0, step 0") << 0.0 << 4.0 << 0.0 << "Invalid floating point operation";
-        QTest::newRow("SmallR 0, step 0") << 16.0 << 0.0 << 0.0 << "Invalid floating point operation";
+        QTest::newRow("SmallR 0, step 0")
+            << 16.0 << 0.0 << 0.0 << "Invalid floating point operation";
         QTest::newRow("angle beyond range") << 1e-300 << 4.0 << 1e300 << "Floating point overflow";
     }
     void rollStepFailures() {
