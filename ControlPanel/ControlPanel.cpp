@@ -40,7 +40,13 @@ TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
     Timer1->start();
 }
 
-TControl_Panel::~TControl_Panel() = default;
+TControl_Panel::~TControl_Panel() {
+    // The fields lose the focus while they are destroyed; by then there is no
+    // plane to recompute the bound for.
+    for (QLineEdit* e : {EditX1, EditX2, EditY1}) {
+        e->removeEventFilter(this);
+    }
+}
 
 void TControl_Panel::buildControls() {
     setFont(sansFont(11));

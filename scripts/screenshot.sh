@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Draws the default curve with the program under a private Xvfb and saves the
+# drawing plane, after a finished run, as docs/default-curve.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/default-curve.png}
+bin=build/rolling-circle
+[ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
+
+display=""
+for n in $(seq 420 480); do
+    if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$bin" >/dev/null 2>&1 &
+app=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Rolling the Circle on the Circle$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+# "Setting" at (7,13)+(30,13), "Start" at (78,13)+(30,13) in the panel at 33,51.
+xdotool mousemove 70 77 click 1
+sleep 0.3
+xdotool mousemove 141 77 click 1
+# The run takes 320 ticks of 20 ms after the first one-second tick; the final
+# wheel turns the set-up wheel's spoke at plane pixel (520,300) to (255,85,75).
+for _ in $(seq 200); do
+    pixel=$(import -window root -crop 1x1+820+350 -depth 8 txt:- 2>/dev/null | tail -1)
+    case "$pixel" in *"(255,85,75)"*) break ;; esac
+    sleep 0.1
+done
+plane=$(xdotool search --onlyvisible --name '^Rolling the Circle on the Circle$' | head -1)
+import -window "$plane" "$out"
+echo "wrote $out"
