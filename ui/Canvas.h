@@ -47,6 +47,7 @@ public:
 
 private:
     template <typename Paint> void paint(const QRect& area, Paint&& draw);
+    QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
 
     QImage m_image;
     QColor m_color = Qt::black;
