@@ -259,6 +259,40 @@ private slots:
                                                   ".#....#.", ".#....#.", ".######.", "........"}));
     }
 
+    // A repaint covers every pixel a ring changed, and not much more than
+    // the ring: the plane repaints what changed, not the ring's whole box.
+    void repaintAreaHugsTheRing_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("width 1") << 1;
+        QTest::newRow("width 2") << 2;
+    }
+    void repaintAreaHugsTheRing() {
+        QFETCH(int, width);
+        ui::Canvas c;
+        c.resize(600, 600);
+        QRegion changed;
+        c.setChangedHandler([&](const QRegion& r) { changed += r; });
+        c.setMode(ui::Canvas::Mode::NotXor);
+        c.setPenWidth(width);
+        c.setPenColor(QColor(0, 0, 200));
+        c.ellipse(460, 140, 140, 460);
+        int drawn = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (c.image().pixel(x, y) != qRgb(255, 255, 255)) {
+                    ++drawn;
+                    QVERIFY(changed.contains(QPoint(x, y)));
+                }
+            }
+        }
+        QVERIFY(drawn > 900);
+        qint64 area = 0;
+        for (const QRect& r : changed) {
+            area += qint64(r.width()) * r.height();
+        }
+        QVERIFY2(area < 320 * 320 / 3, qPrintable(QString::number(area)));
+    }
+
     void ellipseFillsWhiteInCopyModeOnly() {
         ui::Canvas c;
         c.resize(12, 12);

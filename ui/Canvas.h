@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+#include <QVarLengthArray>
 
 #include <functional>
+#include <vector>
 
 namespace ui {
 
@@ -41,20 +46,32 @@ public:
     const QImage& image() const { return m_image; }
 
     // Called with the area every line or ellipse touched.
-    void setChangedHandler(std::function<void(const QRect&)> handler) {
+    void setChangedHandler(std::function<void(const QRegion&)> handler) {
         m_changed = std::move(handler);
     }
 
 private:
-    template <typename Paint> void paint(const QRect& area, Paint&& draw);
+    // An ellipse's outline as horizontal runs of pixels, relative to the
+    // top-left corner of its box: y, first and last x of each run.
+    struct Run {
+        int y;
+        int x0;
+        int x1;
+    };
+    using Outline = std::vector<Run>;
+
+    template <typename Paint> void paint(const QRegion& area, Paint&& draw);
     QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
+    const Outline& outline(int width, int height);
+    QRegion tilesCovering(const QVarLengthArray<QLine, 1024>& lines, int margin) const;
 
     QImage m_image;
     QColor m_color = Qt::black;
     int m_width = 1;
     Mode m_mode = Mode::Copy;
     QPoint m_pos;
-    std::function<void(const QRect&)> m_changed;
+    std::function<void(const QRegion&)> m_changed;
+    QHash<quint64, Outline> m_outlines;
 };
 
 } // namespace ui

@@ -7,7 +7,7 @@ namespace ui {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this](const QRect& area) { update(area); });
+    m_canvas.setChangedHandler([this](const QRegion& area) { update(area); });
 }
 
 void ImageView::setPictureSize(int width, int height) {
@@ -22,9 +22,13 @@ void ImageView::repaintNow() {
 void ImageView::paintEvent(QPaintEvent* event) {
     ++m_paintCount;
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.fillRect(area, palette().window());
-    painter.drawImage(area.topLeft(), m_canvas.image(), area);
+    const QImage& image = m_canvas.image();
+    for (const QRect& area : event->region()) {
+        if (!image.rect().contains(area)) {
+            painter.fillRect(area, palette().window());
+        }
+        painter.drawImage(area.topLeft(), image, area);
+    }
 }
 
 } // namespace ui
