@@ -1,0 +1,329 @@
+#!/usr/bin/env bash
+# Drives the real program on a private X server the way a person would: mouse
+# clicks and keystrokes through xdotool, the screen read back pixel by pixel.
+# Usage: run_e2e.sh PATH/TO/rolling-circle
+#
+# Nothing waits a fixed time for the program: every check polls the screen
+# (or the window list, or the process) until it holds or its time runs out,
+# so a loaded machine only makes the run slower, not flaky.
+#
+# On a failure the screen is saved as a PNG in the directory printed at the
+# end, which is then kept.
+#
+# The checks are functions run through check(), which shellcheck cannot follow.
+# shellcheck disable=SC2317
+set -u
+
+prog=$(realpath "${1:?usage: run_e2e.sh PATH/TO/rolling-circle}")
+here=$(cd "$(dirname "$0")" && pwd)
+# The pyenv shim, if any, costs a few tenths of a second per call; the system
+# interpreter has the standard library, which is all the helper needs.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+work=$(mktemp -d /tmp/rc-e2e.XXXXXX)
+xvfb_pid=""
+app_pid=""
+failed=0
+passed=0
+shots=0
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$shots" -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "screens of the failures kept in $work"
+    fi
+}
+trap cleanup EXIT
+# An untrapped signal would end the shell without its EXIT trap.
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# --- the X server -----------------------------------------------------------
+
+# -displayfd lets the server pick a free display itself and say which once it
+# accepts connections: no guessing, no race with another server's lock file.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if ! [ -s "$work/display" ]; then
+    echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"
+    exit 1
+fi
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+# The program must reach this server, whatever the caller's session uses.
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# --- reporting ----------------------------------------------------------------
+
+xpix() { "$python" "$here/xpix.py" "$@"; }
+
+snapshot() {
+    shots=$((shots + 1))
+    import -window root "$work/failure-$shots.png" 2>/dev/null
+}
+
+# check NAME COMMAND...: one line per check; the command's output explains a miss.
+# The command runs in this shell, not a subshell: it may wait for the program.
+check() {
+    local name=$1
+    shift
+    if "$@" >"$work/check.out" 2>&1; then
+        echo "PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name"
+        sed 's/^/    /' "$work/check.out"
+        failed=$((failed + 1))
+        snapshot
+    fi
+}
+
+finish() {
+    echo "e2e: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit $?
+}
+
+# --- the program and its windows ---------------------------------------------
+
+PANEL="Control panel"
+PLANE="Rolling the Circle on the Circle"
+
+start_program() {
+    "$prog" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+}
+
+# The id of the visible window titled exactly $1, waiting up to $2 seconds.
+window_id() {
+    local deadline=$((SECONDS + ${2:-10})) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# "X Y W H" of a window's client area on the screen.
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# expect_window TITLE "X Y W H": the window is shown there with that client
+# size. The first geometry may still be the one the window was created with,
+# so this waits a little for the final one.
+expect_window() {
+    local id got deadline=$((SECONDS + 5))
+    id=$(window_id "$1") || { echo "no visible window titled '$1'"; return 1; }
+    while got=$(geometry "$id"); [ "$got" != "$2" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "'$1' is at $got, want $2"; return 1; }
+        sleep 0.05
+    done
+}
+
+# ended_with STATUS SECS: the program ends within SECS seconds with STATUS.
+ended_with() {
+    local deadline=$((SECONDS + $2)) state status
+    while state=$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) && [ "$state" != Z ]; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "still running after $2 s"
+            return 1
+        fi
+        sleep 0.05
+    done
+    wait "$app_pid"
+    status=$?
+    app_pid=""
+    [ "$status" -eq "$1" ] || { echo "exit status $status, want $1"; return 1; }
+}
+
+# Clicks at a point of the panel's client area, as given in its layout.
+panel_origin=(33 51)
+plane_origin=(300 50)
+click_panel() {
+    xdotool mousemove --sync $((panel_origin[0] + $1)) $((panel_origin[1] + $2)) click "${@:3}" 1
+}
+# Replaces the text of the edit field whose top-left corner is at $1,$2.
+fill_field() {
+    click_panel $(($1 + 10)) $(($2 + 10))
+    xdotool key ctrl+a type -- "$3"
+}
+click_setting() { click_panel 37 26; }
+click_start() { click_panel 107 26; }
+click_exit() { click_panel 179 26; }
+
+# plane_pixels SECS X Y R,G,B ...: waits until every point of the plane (in
+# the plane's own pixels) shows its colour.
+plane_pixels() {
+    local secs=$1 args=()
+    shift
+    while [ $# -gt 0 ]; do
+        args+=($((plane_origin[0] + $1)) $((plane_origin[1] + $2)) "$3")
+        shift 3
+    done
+    xpix wait "$secs" "${args[@]}"
+}
+
+GREEN=0,170,0
+WHITE=255,255,255
+FINAL=255,85,75 # the final wheel (0,0,180) laid in not-xor over the green one
+TRACE=0,50,50   # the trace (0,50,50) laid in not-xor over white
+
+# --- first program: the panel's features ----------------------------------------
+
+start_program
+
+check "panel window 'Control panel' at 33,51 with a 259x302 client area" \
+    expect_window "$PANEL" "33 51 259 302"
+check "plane window '$PLANE' at 300,50 with a 600x600 client area" \
+    expect_window "$PLANE" "300 50 600 600"
+if ! window_id "$PANEL" 1 >/dev/null || ! window_id "$PLANE" 1 >/dev/null; then
+    finish
+fi
+read -r px py _ < <(geometry "$(window_id "$PANEL")")
+panel_origin=("$px" "$py")
+read -r px py _ < <(geometry "$(window_id "$PLANE")")
+plane_origin=("$px" "$py")
+
+check "plane is all white before Setting" \
+    xpix uniform 10 "${plane_origin[0]}" "${plane_origin[1]}" 600 600 "$WHITE"
+
+# Default window -30..30 on 600 px: 10 px per unit, origin at pixel (300,300).
+# The fixed circle (R 16) has its 2 px ring on 139..140 and 459..460; the
+# wheel (r 4) is centred at (500,300), its ring on rows 259..260 and 339..340;
+# the long spoke runs from the pen tip (r*1.5 past the centre, x 560) to the
+# contact point (x 460), the cross spoke from row 260 to 340.
+setup_default=(
+    139 300 "$GREEN" 140 300 "$GREEN" 300 139 "$GREEN" 300 140 "$GREEN" 300 459 "$GREEN"
+    300 460 "$GREEN" 138 300 "$WHITE" 141 300 "$WHITE"
+    501 259 "$GREEN" 501 260 "$GREEN" 501 340 "$GREEN" 528 272 "$GREEN"
+    470 300 "$GREEN" 510 300 "$GREEN" 550 300 "$GREEN" 500 280 "$GREEN" 500 320 "$GREEN"
+    300 300 "$WHITE" 200 300 "$WHITE" 300 200 "$WHITE" 480 280 "$WHITE" 520 320 "$WHITE"
+    561 300 "$WHITE" 500 250 "$WHITE"
+)
+click_setting
+check "Setting draws the default set-up picture" plane_pixels 10 "${setup_default[@]}"
+
+# After 320 steps the wheel is back where it started (5 turns of its own),
+# drawn over the set-up wheel; the fixed circle, toggled by every step, is
+# green again. The pen's loops peak at 26 units out on both axes.
+click_start
+check "Start runs the default course and ends with the final wheel on the set-up wheel" \
+    plane_pixels 25 501 259 "$FINAL" 501 260 "$FINAL" 528 272 "$FINAL" 550 300 "$FINAL" \
+    510 300 "$FINAL" 500 280 "$FINAL" 500 320 "$FINAL" \
+    300 40 "$TRACE" 300 560 "$TRACE" 40 300 "$TRACE" 560 300 "$TRACE" \
+    139 300 "$GREEN" 300 140 "$GREEN" 300 300 "$WHITE"
+
+# x -30..40: 600/70 px per unit, origin at (257.14, 342.86) once EditY2 has
+# become -30 + 70 = 40. R 16 is 137.14 px: ring columns 119..120 and
+# 393..394, rows 205..206 and 479..480; the wheel is centred at (429,343).
+# Were the y bound still 30, the rows would be those of the default picture.
+# Leaving EditY1 for the Setting button recomputes the y bound once more, so
+# the picture alone cannot tell whether Tab did it. EditY2 (disabled: no
+# cursor, no focus frame) must change on Tab, and show the same pixels after
+# the picture has proven the bound.
+edit_y2=($((panel_origin[0] + 91)) $((panel_origin[1] + 98)) 40 21)
+y2_before=$(xpix digest "${edit_y2[@]}")
+fill_field 91 72 40
+xdotool key Tab
+y2_changed() {
+    local deadline=$((SECONDS + 10))
+    while y2_after_tab=$(xpix digest "${edit_y2[@]}"); [ "$y2_after_tab" = "$y2_before" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "EditY2 still shows what it showed before"; return 1; }
+        sleep 0.05
+    done
+}
+check "x right bound 40 + Tab rewrites y top at once" y2_changed
+click_setting
+check "... to 40.00: Setting draws the new scale (x -30..40, y -30..40)" \
+    plane_pixels 10 119 344 "$GREEN" 120 344 "$GREEN" 393 344 "$GREEN" 394 344 "$GREEN" \
+    257 205 "$GREEN" 257 206 "$GREEN" 257 479 "$GREEN" 257 480 "$GREEN" \
+    257 343 "$WHITE" 257 204 "$WHITE" 257 207 "$WHITE" \
+    429 320 "$GREEN" 410 343 "$GREEN" 470 343 "$GREEN" 463 344 "$GREEN" \
+    140 300 "$WHITE" 300 140 "$WHITE" 500 300 "$WHITE"
+y2_same() {
+    [ "$(xpix digest "${edit_y2[@]}")" = "$y2_after_tab" ] ||
+        { echo "EditY2 shows other text after Setting than after Tab"; return 1; }
+}
+check "... and EditY2 showed that bound already after Tab" y2_same
+
+# Equal x bounds: the set-up divides by zero and the error box comes up.
+fill_field 39 72 40
+click_setting
+check "equal x bounds: Setting shows the error box titled 'Rolling Circle'" \
+    window_id "Rolling Circle" 10
+box=$(window_id "Rolling Circle" 1)
+if [ -n "$box" ]; then
+    # The message is selectable text: a triple click on it puts it in the
+    # PRIMARY selection, from where it is read back like any paste.
+    read -r bx by bw _ < <(geometry "$box")
+    box_text() {
+        xdotool mousemove --sync $((bx + bw * 2 / 3)) $((by + 17)) click --repeat 3 --delay 60 1
+        local text
+        text=$(xpix clipboard PRIMARY)
+        [ "$text" = "Floating point division by zero." ] || { echo "box says '$text'"; return 1; }
+    }
+    check "the error box says 'Floating point division by zero.'" box_text
+    box_gone() {
+        xdotool key Return
+        local deadline=$((SECONDS + 10))
+        while xdotool search --onlyvisible --name '^Rolling Circle$' >/dev/null; do
+            [ "$SECONDS" -ge "$deadline" ] && { echo "the box is still up"; return 1; }
+            sleep 0.05
+        done
+    }
+    check "Return answers the error box's OK" box_gone
+fi
+
+fill_field 39 72 -30
+fill_field 91 72 30
+xdotool key Tab
+click_setting
+check "after the error, restored bounds and Setting draw the default picture again" \
+    plane_pixels 10 "${setup_default[@]}"
+
+# A double click is one click for the label: inside, the wheel touches the
+# fixed circle at x 460 from within, centred at (420,300), pen tip at x 360.
+click_panel 46 197 --repeat 2 --delay 80
+click_setting
+check "double click on 'Circle out' toggles once: Setting draws the wheel inside" \
+    plane_pixels 10 421 260 "$GREEN" 421 340 "$GREEN" 379 301 "$GREEN" \
+    360 300 "$GREEN" 400 300 "$GREEN" 440 300 "$GREEN" 420 280 "$GREEN" 420 320 "$GREEN" \
+    359 300 "$WHITE" 400 280 "$WHITE" 500 300 "$WHITE" 540 300 "$WHITE" 300 300 "$WHITE" \
+    139 300 "$GREEN" 300 140 "$GREEN"
+
+click_exit
+check "Exit ends the program with status 0" ended_with 0 10
+
+# --- second program: a close request to the plane ------------------------------
+
+# There is no window manager here, so the test sends what one would send when
+# the user closes a window: a WM_PROTOCOLS client message carrying
+# WM_DELETE_WINDOW (ICCCM 4.2.8.1). xdotool's windowclose destroys the window
+# instead, which no user can do and which is not a close request.
+start_program
+close_plane() {
+    local plane
+    plane=$(window_id "$PLANE" 15) || { echo "the plane did not show"; return 1; }
+    xpix close "$plane" || return 1
+    ended_with 0 10
+}
+check "a close request to the plane ends the program with status 0" close_plane
+
+finish
