@@ -269,6 +269,14 @@ void TControl_Panel::WaitTick() {
 }
 
 void TControl_Panel::Roll() {
+    if (m_runDepth >= kMaxNestedRuns) {
+        return;
+    }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_runDepth);
     TDraw2D& plane = *Draw2D;
     AnimationState& s = state;
     plane.canvas().setMode(ui::Canvas::Mode::NotXor);

@@ -58,6 +58,11 @@ public:
     // until it has set the tick flag (tests drive the run step by step).
     void setTickDriver(std::function<void()> driver) { m_tickDriver = std::move(driver); }
 
+    // "Start" during a run starts a run inside it, on the same stack; past
+    // this depth a click on "Start" is ignored rather than let the stack
+    // overflow.
+    static constexpr int kMaxNestedRuns = 32;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,4 +70,5 @@ private:
     void Setting();
     void buildControls();
     std::function<void()> m_tickDriver;
+    int m_runDepth = 0;
 };

@@ -368,6 +368,25 @@ private slots:
         }
     }
 
+    // Every wait starts another run: the nesting stops at a fixed depth, and
+    // each run, the deepest first, then finishes its course.
+    void nestingIsBounded() {
+        Panel p;
+        p.panel.EditN->setText("0.05");
+        p.setting();
+        int deepest = 0;
+        int depth = 0;
+        p.duringWait = [&](int) {
+            ++depth;
+            deepest = std::max(deepest, depth);
+            p.panel.Roll();
+            --depth;
+        };
+        p.panel.Roll();
+        QCOMPARE(deepest, TControl_Panel::kMaxNestedRuns);
+        QVERIFY(errors.isEmpty());
+    }
+
     void nestedSetting() {
         Panel p;
         p.setting();
