@@ -25,6 +25,10 @@ protected:
 
 private:
     Canvas m_canvas;
+    // The 24-bit canvas in the screen's 32-bit layout, converted rectangle by
+    // rectangle as they are repainted: Qt's own conversion of that format
+    // while painting is many times slower.
+    QImage m_screenCopy;
     int m_paintCount = 0;
 };
 
