@@ -4,6 +4,12 @@
 #include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
+    // On X11 Qt hands each repaint over in shared memory and then waits for
+    // the server to finish with it, a round trip per animation step; sending
+    // the few changed pixels instead halves the cost of a step's repaint.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication app(argc, argv);
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -259,38 +259,23 @@ private slots:
                                                   ".#....#.", ".#....#.", ".######.", "........"}));
     }
 
-    // A repaint covers every pixel a ring changed, and not much more than
-    // the ring: the plane repaints what changed, not the ring's whole box.
-    void repaintAreaHugsTheRing_data() {
-        QTest::addColumn<int>("width");
-        QTest::newRow("width 1") << 1;
-        QTest::newRow("width 2") << 2;
-    }
-    void repaintAreaHugsTheRing() {
-        QFETCH(int, width);
-        ui::Canvas c;
-        c.resize(600, 600);
-        QRegion changed;
-        c.setChangedHandler([&](const QRegion& r) { changed += r; });
-        c.setMode(ui::Canvas::Mode::NotXor);
-        c.setPenWidth(width);
-        c.setPenColor(QColor(0, 0, 200));
-        c.ellipse(460, 140, 140, 460);
-        int drawn = 0;
-        for (int y = 0; y < 600; ++y) {
-            for (int x = 0; x < 600; ++x) {
-                if (c.image().pixel(x, y) != qRgb(255, 255, 255)) {
-                    ++drawn;
-                    QVERIFY(changed.contains(QPoint(x, y)));
+    // What the window shows is the image, pixel for pixel, whatever the
+    // width of the repainted area.
+    void shownAsDrawn() {
+        Plane p;
+        p.plane.canvas().setPenWidth(2);
+        p.plane.DrawCircle({3.3, -2.1, 1}, 11.7, 12, 170, 34);
+        p.plane.DrawLine({-29.9, 28.3, 1}, {17.2, -3.1, 1}, 250, 1, 128);
+        for (const QRect& area :
+             {QRect(0, 0, 600, 600), QRect(3, 5, 7, 9), QRect(101, 200, 333, 17)}) {
+            const QImage shown = p.plane.Image1->grab(area).toImage();
+            QCOMPARE(shown.size(), area.size());
+            for (int y = 0; y < area.height(); y += 3) {
+                for (int x = 0; x < area.width(); ++x) {
+                    QCOMPARE(shown.pixel(x, y), p.image().pixel(area.topLeft() + QPoint(x, y)));
                 }
             }
         }
-        QVERIFY(drawn > 900);
-        qint64 area = 0;
-        for (const QRect& r : changed) {
-            area += qint64(r.width()) * r.height();
-        }
-        QVERIFY2(area < 320 * 320 / 3, qPrintable(QString::number(area)));
     }
 
     void ellipseFillsWhiteInCopyModeOnly() {

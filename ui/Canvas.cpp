@@ -13,7 +13,6 @@ namespace {
 // larger than this are left to the painter each time.
 constexpr qint64 kMaxKeptOutline = 2048;
 constexpr int kMaxKeptOutlines = 64;
-constexpr int kTile = 16;
 } // namespace
 
 namespace ui {
@@ -66,19 +65,92 @@ void Canvas::lineTo(int x, int y) {
     if (from == to) {
         return;
     }
-    paint(QRegion(touched(from.x(), from.y(), to.x(), to.y())), [&](QPainter& p) {
-        if (m_width <= 1) {
-            // Qt's thin lines cover the pixels between the two ends in the
-            // same order whichever way they are drawn, leaving out the one at
-            // the far end of that order: draw both ends, then clip away the
-            // end pixel, so that a polyline never touches a shared pixel twice.
-            QPen pen = p.pen();
-            pen.setCapStyle(Qt::SquareCap);
-            p.setPen(pen);
-            p.setClipRegion(QRegion(m_image.rect()).subtracted(QRegion(to.x(), to.y(), 1, 1)));
+    // A line covers its start pixel and not its end pixel, so that a polyline
+    // never touches a shared pixel twice. A wider line is that many thin ones
+    // side by side, a pixel apart across the line's main direction.
+    const qint64 dx = std::abs(qint64(to.x()) - from.x());
+    const qint64 dy = std::abs(qint64(to.y()) - from.y());
+    const QPoint across = dy > dx ? QPoint(1, 0) : QPoint(0, 1);
+    const int first = -(m_width / 2);
+    const int last = m_width - m_width / 2 - 1;
+    const QRegion area(touched(from.x(), from.y(), to.x(), to.y()));
+
+    if (std::max(dx, dy) <= kMaxKeptOutline) {
+        Runs runs;
+        for (int k = first; k <= last; ++k) {
+            addLineRuns(QPoint(across.x() * k, across.y() * k), from, to, runs);
         }
-        p.drawLine(QLineF(from, to));
+        paint(area, [&](QPainter& p) { fillRuns(p, runs); });
+        return;
+    }
+
+    // Far beyond the image: let the painter clip. Its thin lines cover the
+    // pixels between the two ends in the same order whichever way they run,
+    // leaving out the far end of that order, so both ends are drawn and the
+    // end pixel clipped away.
+    QVarLengthArray<QLineF, 4> lines;
+    QRegion clip(m_image.rect());
+    for (int k = first; k <= last; ++k) {
+        const QPointF shift(across.x() * k, across.y() * k);
+        lines.append(QLineF(QPointF(from) + shift, QPointF(to) + shift));
+        const qint64 endX = qint64(to.x()) + across.x() * k;
+        const qint64 endY = qint64(to.y()) + across.y() * k;
+        if (endX >= 0 && endX < m_image.width() && endY >= 0 && endY < m_image.height()) {
+            clip -= QRect(int(endX), int(endY), 1, 1);
+        }
+    }
+    paint(area, [&](QPainter& p) {
+        p.setPen(QPen(m_color, 1, Qt::SolidLine, Qt::SquareCap));
+        p.setClipRegion(clip);
+        p.drawLines(lines.constData(), int(lines.size()));
     });
+}
+
+// The pixels of the line from `from` to `to`, both moved by `shift`, start
+// included and end left out, as horizontal runs within the image.
+void Canvas::addLineRuns(QPoint shift, QPoint from, QPoint to, Runs& runs) const {
+    qint64 x = qint64(from.x()) + shift.x();
+    qint64 y = qint64(from.y()) + shift.y();
+    const qint64 endX = qint64(to.x()) + shift.x();
+    const qint64 endY = qint64(to.y()) + shift.y();
+    const qint64 dx = std::abs(endX - x);
+    const qint64 dy = -std::abs(endY - y);
+    const int sx = x < endX ? 1 : -1;
+    const int sy = y < endY ? 1 : -1;
+    qint64 err = dx + dy;
+    bool open = false;
+    qint64 runY = 0;
+    qint64 runA = 0;
+    qint64 runB = 0;
+    const auto flush = [&] {
+        if (open) {
+            runs.append(QRect(int(runA), int(runY), int(runB - runA) + 1, 1));
+            open = false;
+        }
+    };
+    while (x != endX || y != endY) {
+        if (x >= 0 && x < m_image.width() && y >= 0 && y < m_image.height()) {
+            if (open && y == runY && (x == runB + 1 || x == runA - 1)) {
+                runA = std::min(runA, x);
+                runB = std::max(runB, x);
+            } else {
+                flush();
+                open = true;
+                runY = y;
+                runA = runB = x;
+            }
+        }
+        const qint64 e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    flush();
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
@@ -102,31 +174,29 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
 
-    // The wheel and the fixed circle are drawn at a few sizes, again and
-    // again. Each size's outline is rasterised once and kept as runs of
-    // pixels: they tell which tiles of the image a repaint needs and, for wide
-    // pens, whose stroking is slow, they are laid down as one-pixel lines,
-    // each pixel once, so that not-xor stays exact. Thin outlines are drawn
-    // directly, which is faster still; the tiles then take a pixel's margin.
-    const bool thin = m_width <= 1;
-    const Outline& runs = outline(int(right - left), int(bottom - top));
-    QVarLengthArray<QLine, 1024> lines;
-    for (const Run& r : runs) {
+    const QRegion area(touched(left, top, right, bottom));
+    if (m_width <= 1) {
+        paint(area, [&](QPainter& p) {
+            p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+            p.drawEllipse(box);
+        });
+        return;
+    }
+    // The wheel is drawn twice a step, always at the same size or nearly.
+    // Qt strokes a wide outline slowly and hands the fill to worker threads,
+    // so each size's outline is rasterised once, kept as runs of pixels and
+    // laid down from them, each pixel once, so that not-xor stays exact.
+    const Outline& outlineRuns = outline(int(right - left), int(bottom - top));
+    Runs runs;
+    for (const Run& r : outlineRuns) {
         const qint64 y = top + r.y;
         const qint64 x0 = std::max<qint64>(left + r.x0, 0);
         const qint64 x1 = std::min<qint64>(left + r.x1, m_image.width() - 1);
         if (y >= 0 && y < m_image.height() && x0 <= x1) {
-            lines.append(QLine(int(x0), int(y), int(x1) + 1, int(y)));
+            runs.append(QRect(int(x0), int(y), int(x1 - x0) + 1, 1));
         }
     }
-    const QRegion area =
-        copy ? QRegion(touched(left, top, right, bottom)) : tilesCovering(lines, thin ? 1 : 0);
     paint(area, [&](QPainter& p) {
-        if (thin) {
-            p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
-            p.drawEllipse(box);
-            return;
-        }
         if (copy) {
             p.save();
             p.setPen(Qt::NoPen);
@@ -134,8 +204,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
             p.drawEllipse(box);
             p.restore();
         }
-        p.setPen(QPen(m_color, 1, Qt::SolidLine, Qt::FlatCap));
-        p.drawLines(lines.constData(), int(lines.size()));
+        fillRuns(p, runs);
     });
 }
 
@@ -175,42 +244,13 @@ const Canvas::Outline& Canvas::outline(int width, int height) {
     return *m_outlines.insert(key, std::move(runs));
 }
 
-// The tiles of the image within the margin of one-pixel horizontal lines, as
-// a region of merged rows, so that a repaint covers a ring and not its box.
-QRegion Canvas::tilesCovering(const QVarLengthArray<QLine, 1024>& lines, int margin) const {
-    const int cols = (m_image.width() + kTile - 1) / kTile;
-    const int rows = (m_image.height() + kTile - 1) / kTile;
-    std::vector<bool> marked(std::size_t(cols) * rows, false);
-    const auto tile = [](int v, int last) { return std::clamp(v / kTile, 0, last); };
-    for (const QLine& l : lines) {
-        const int rowEnd = tile(l.y1() + margin, rows - 1);
-        const int colEnd = tile(l.x2() - 1 + margin, cols - 1);
-        for (int row = tile(std::max(l.y1() - margin, 0), rows - 1); row <= rowEnd; ++row) {
-            for (int col = tile(std::max(l.x1() - margin, 0), cols - 1); col <= colEnd; ++col) {
-                marked[std::size_t(row) * cols + col] = true;
-            }
-        }
-    }
-    QVarLengthArray<QRect, 256> rects;
-    for (int row = 0; row < rows; ++row) {
-        const int y = row * kTile;
-        const int h = std::min(kTile, m_image.height() - y);
-        for (int col = 0; col < cols;) {
-            if (!marked[std::size_t(row) * cols + col]) {
-                ++col;
-                continue;
-            }
-            const int first = col;
-            while (col < cols && marked[std::size_t(row) * cols + col]) {
-                ++col;
-            }
-            const int x = first * kTile;
-            rects.append(QRect(x, y, std::min(col * kTile, m_image.width()) - x, h));
-        }
-    }
-    QRegion region;
-    region.setRects(rects.constData(), int(rects.size()));
-    return region;
+// Runs are filled as rectangles one pixel high: each pixel once, so not-xor
+// stays exact, and at a small cost per run, where Qt's lines cost a thousand
+// instructions each and its wide strokes hand their fills to worker threads.
+void Canvas::fillRuns(QPainter& p, const Runs& runs) const {
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color);
+    p.drawRects(runs.constData(), int(runs.size()));
 }
 
 } // namespace ui

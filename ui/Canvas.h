@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QLine>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -60,10 +60,14 @@ private:
     };
     using Outline = std::vector<Run>;
 
+    // Horizontal runs of pixels, each a rectangle one pixel high.
+    using Runs = QVarLengthArray<QRect, 1024>;
+
     template <typename Paint> void paint(const QRegion& area, Paint&& draw);
+    void fillRuns(QPainter& p, const Runs& runs) const;
     QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
     const Outline& outline(int width, int height);
-    QRegion tilesCovering(const QVarLengthArray<QLine, 1024>& lines, int margin) const;
+    void addLineRuns(QPoint shift, QPoint from, QPoint to, Runs& runs) const;
 
     QImage m_image;
     QColor m_color = Qt::black;

@@ -3,11 +3,40 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace ui {
+
+namespace {
+
+// Bytes B, G, R are, read little-endian, the low three bytes of the screen's
+// 0xffRRGGBB: expanding a row is inserting the opaque alpha byte, four pixels
+// from three 32-bit words at a time.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "expandRow reads words little-endian");
+
+void expandRow(const uchar* bgr, quint32* out, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4, bgr += 12) {
+        quint32 w[3];
+        std::memcpy(w, bgr, sizeof w);
+        out[x] = 0xff000000u | (w[0] & 0xffffffu);
+        out[x + 1] = 0xff000000u | w[0] >> 24 | (w[1] & 0xffffu) << 8;
+        out[x + 2] = 0xff000000u | w[1] >> 16 | (w[2] & 0xffu) << 16;
+        out[x + 3] = 0xff000000u | w[2] >> 8;
+    }
+    for (; x < count; ++x, bgr += 3) {
+        out[x] = 0xff000000u | quint32(bgr[2]) << 16 | quint32(bgr[1]) << 8 | bgr[0];
+    }
+}
+
+} // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this](const QRegion& area) { update(area); });
+    m_canvas.setChangedHandler([this](const QRegion& area) {
+        m_pending |= area.boundingRect();
+        update(m_pending);
+    });
 }
 
 void ImageView::setPictureSize(int width, int height) {
@@ -26,17 +55,16 @@ void ImageView::paintEvent(QPaintEvent* event) {
     if (m_screenCopy.size() != image.size()) {
         m_screenCopy = QImage(image.size(), QImage::Format_RGB32);
     }
-    for (const QRect& area : event->region()) {
+    m_pending = QRect();
+    for (const QRect& area : {event->region().boundingRect()}) {
         if (!image.rect().contains(area)) {
             painter.fillRect(area, palette().window());
         }
         const QRect shown = area.intersected(image.rect());
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
-            const uchar* bgr = image.constScanLine(y) + 3 * shown.left();
-            auto* out = reinterpret_cast<QRgb*>(m_screenCopy.scanLine(y)) + shown.left();
-            for (int x = 0; x < shown.width(); ++x, bgr += 3) {
-                out[x] = qRgb(bgr[2], bgr[1], bgr[0]);
-            }
+            expandRow(image.constScanLine(y) + 3 * shown.left(),
+                      reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left(),
+                      shown.width());
         }
         painter.drawImage(shown.topLeft(), m_screenCopy, shown);
     }

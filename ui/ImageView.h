@@ -29,6 +29,9 @@ private:
     // rectangle as they are repainted: Qt's own conversion of that format
     // while painting is many times slower.
     QImage m_screenCopy;
+    // What changed since the last paint, as one rectangle: a repaint costs
+    // far more per rectangle, on its way to the screen, than per pixel.
+    QRect m_pending;
     int m_paintCount = 0;
 };
 
