@@ -222,12 +222,13 @@ check "Setting draws the default set-up picture" plane_pixels 10 "${setup_defaul
 
 # After 320 steps the wheel is back where it started (5 turns of its own),
 # drawn over the set-up wheel; the fixed circle, toggled by every step, is
-# green again. The pen's loops peak at 26 units out on both axes.
+# green again. The pen's loops peak at 26 units out on both axes; at (560,300)
+# the final wheel's long spoke starts on the trace, so that one is left out.
 click_start
 check "Start runs the default course and ends with the final wheel on the set-up wheel" \
     plane_pixels 25 501 259 "$FINAL" 501 260 "$FINAL" 528 272 "$FINAL" 550 300 "$FINAL" \
     510 300 "$FINAL" 500 280 "$FINAL" 500 320 "$FINAL" \
-    300 40 "$TRACE" 300 560 "$TRACE" 40 300 "$TRACE" 560 300 "$TRACE" \
+    300 40 "$TRACE" 300 560 "$TRACE" 40 300 "$TRACE" \
     139 300 "$GREEN" 300 140 "$GREEN" 300 300 "$WHITE"
 
 # x -30..40: 600/70 px per unit, origin at (257.14, 342.86) once EditY2 has
