@@ -17,7 +17,7 @@ struct Recorder {
 
     Recorder() {
         canvas.resize(600, 600);
-        canvas.setChangedHandler([this](const QRegion& area) {
+        canvas.setChangedHandler([this](const QRect& area) {
             ++calls;
             changed += area.intersected(canvas.image().rect());
         });

@@ -9,9 +9,10 @@
 #include <algorithm>
 
 namespace {
-// Outlines are kept for the few sizes a session draws over and over; boxes
-// larger than this are left to the painter each time.
-constexpr qint64 kMaxKeptOutline = 2048;
+// Lines and wide outlines are rasterised here, as runs of pixels, up to this
+// extent; beyond it, far past the image, the painter draws and clips them.
+constexpr qint64 kMaxRasterised = 2048;
+// Outlines are kept for the few sizes a session draws over and over.
 constexpr int kMaxKeptOutlines = 64;
 } // namespace
 
@@ -28,7 +29,7 @@ void Canvas::resize(int width, int height) {
 }
 
 // The one place where the pen's raster mode reaches the painter.
-template <typename Paint> void Canvas::paint(const QRegion& area, Paint&& draw) {
+template <typename Paint> void Canvas::paint(const QRect& area, Paint&& draw) {
     if (m_image.isNull()) {
         return;
     }
@@ -73,9 +74,9 @@ void Canvas::lineTo(int x, int y) {
     const QPoint across = dy > dx ? QPoint(1, 0) : QPoint(0, 1);
     const int first = -(m_width / 2);
     const int last = m_width - m_width / 2 - 1;
-    const QRegion area(touched(from.x(), from.y(), to.x(), to.y()));
+    const QRect area = touched(from.x(), from.y(), to.x(), to.y());
 
-    if (std::max(dx, dy) <= kMaxKeptOutline) {
+    if (std::max(dx, dy) <= kMaxRasterised) {
         Runs runs;
         for (int k = first; k <= last; ++k) {
             addLineRuns(QPoint(across.x() * k, across.y() * k), from, to, runs);
@@ -165,8 +166,8 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     }
     const QRectF box(double(left), double(top), double(right - left), double(bottom - top));
     const bool copy = m_mode == Mode::Copy;
-    if (right - left > kMaxKeptOutline || bottom - top > kMaxKeptOutline) {
-        paint(QRegion(touched(left, top, right, bottom)), [&](QPainter& p) {
+    if (right - left > kMaxRasterised || bottom - top > kMaxRasterised) {
+        paint(touched(left, top, right, bottom), [&](QPainter& p) {
             // A white fill under not-xor leaves every pixel as it was.
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             p.drawEllipse(box);
@@ -174,7 +175,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
 
-    const QRegion area(touched(left, top, right, bottom));
+    const QRect area = touched(left, top, right, bottom);
     if (m_width <= 1) {
         paint(area, [&](QPainter& p) {
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QVarLengthArray>
 
 #include <functional>
@@ -45,8 +44,8 @@ public:
     uchar* scanLine(int row) { return m_image.scanLine(row); }
     const QImage& image() const { return m_image; }
 
-    // Called with the area every line or ellipse touched.
-    void setChangedHandler(std::function<void(const QRegion&)> handler) {
+    // Called with the area every line or ellipse may have changed.
+    void setChangedHandler(std::function<void(const QRect&)> handler) {
         m_changed = std::move(handler);
     }
 
@@ -63,7 +62,7 @@ private:
     // Horizontal runs of pixels, each a rectangle one pixel high.
     using Runs = QVarLengthArray<QRect, 1024>;
 
-    template <typename Paint> void paint(const QRegion& area, Paint&& draw);
+    template <typename Paint> void paint(const QRect& area, Paint&& draw);
     void fillRuns(QPainter& p, const Runs& runs) const;
     QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
     const Outline& outline(int width, int height);
@@ -74,7 +73,7 @@ private:
     int m_width = 1;
     Mode m_mode = Mode::Copy;
     QPoint m_pos;
-    std::function<void(const QRegion&)> m_changed;
+    std::function<void(const QRect&)> m_changed;
     QHash<quint64, Outline> m_outlines;
 };
 

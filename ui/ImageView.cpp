@@ -33,8 +33,8 @@ void expandRow(const uchar* bgr, quint32* out, int count) {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this](const QRegion& area) {
-        m_pending |= area.boundingRect();
+    m_canvas.setChangedHandler([this](const QRect& area) {
+        m_pending |= area;
         update(m_pending);
     });
 }
