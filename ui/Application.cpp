@@ -19,10 +19,6 @@ QString title() {
     return QStringLiteral("Rolling Circle");
 }
 
-void processMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void waitForEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

@@ -13,8 +13,6 @@ namespace Application {
 
 QString title();
 
-// Dispatches the events that are pending, without waiting.
-void processMessages();
 // Dispatches pending events; when there are none, sleeps until some arrive.
 void waitForEvents();
 

@@ -27,7 +27,6 @@ public:
     int height() const { return m_image.height(); }
 
     void setPenColor(QColor color) { m_color = color; }
-    QColor penColor() const { return m_color; }
     void setPenWidth(int width) { m_width = width; }
     int penWidth() const { return m_width; }
     void setMode(Mode mode) { m_mode = mode; }
