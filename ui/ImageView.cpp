@@ -56,18 +56,17 @@ void ImageView::paintEvent(QPaintEvent* event) {
         m_screenCopy = QImage(image.size(), QImage::Format_RGB32);
     }
     m_pending = QRect();
-    for (const QRect& area : {event->region().boundingRect()}) {
-        if (!image.rect().contains(area)) {
-            painter.fillRect(area, palette().window());
-        }
-        const QRect shown = area.intersected(image.rect());
-        for (int y = shown.top(); y <= shown.bottom(); ++y) {
-            expandRow(image.constScanLine(y) + 3 * shown.left(),
-                      reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left(),
-                      shown.width());
-        }
-        painter.drawImage(shown.topLeft(), m_screenCopy, shown);
+    const QRect area = event->region().boundingRect();
+    if (!image.rect().contains(area)) {
+        painter.fillRect(area, palette().window());
     }
+    const QRect shown = area.intersected(image.rect());
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        expandRow(image.constScanLine(y) + 3 * shown.left(),
+                  reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left(),
+                  shown.width());
+    }
+    painter.drawImage(shown.topLeft(), m_screenCopy, shown);
 }
 
 } // namespace ui
