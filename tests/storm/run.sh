@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the event storm (storm.py, with the arguments given here) against the
+# program on a private Xvfb, which is gone again when this script ends.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
+rc_xvfb_start 1280x1024x24
+
+# In the background and waited for, so that a signal to this script is handled
+# at once: the storm ends (it cleans up its program) before the server does.
+python3 "$here/storm.py" --display "$DISPLAY" "$@" &
+storm_pid=$!
+rc_at_exit 'kill "$storm_pid" 2>/dev/null; wait "$storm_pid" 2>/dev/null'
+status=0
+wait "$storm_pid" || status=$?
+storm_pid=""
+exit "$status"
