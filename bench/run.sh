@@ -39,7 +39,7 @@ cleanup() {
     fi
     rm -rf "$work"
 }
-# shellcheck source=../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"
 rc_at_exit cleanup
 rc_xvfb_start 1024x768x24

@@ -7,10 +7,17 @@ out=${1:-docs/default-curve.png}
 bin=build/rolling-circle
 [ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
 
+# shellcheck source=SCRIPTDIR/xvfb.sh
 source scripts/xvfb.sh
-rc_xvfb_start 1024x768x24
 app=""
-rc_at_exit '[ -n "$app" ] && kill "$app" 2>/dev/null'
+stop_app() {
+    if [ -n "$app" ]; then
+        kill "$app" 2>/dev/null
+        wait "$app" 2>/dev/null
+    fi
+}
+rc_at_exit stop_app
+rc_xvfb_start 1024x768x24
 
 "$bin" >/dev/null 2>&1 &
 app=$!

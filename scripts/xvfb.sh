@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X server for the scripts that drive the real program (the
 # end-to-end test, the storm, the benchmarks, the screenshot). Source it, then:
 #

@@ -39,7 +39,7 @@ cleanup() {
 
 # --- the X server -----------------------------------------------------------
 
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$here/../../scripts/xvfb.sh"
 rc_at_exit cleanup
 rc_xvfb_start 1024x768x24 || { echo "FAIL Xvfb did not start"; exit 1; }
