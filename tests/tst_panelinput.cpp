@@ -5,20 +5,12 @@
 
 #include "PanelFixture.h"
 
-namespace {
-
-struct Halted {};
-
-} // namespace
-
 class TestPanelInput : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
         ui::Application::setErrorHandler([](const QString& m) { errors << m; });
-        ui::Application::setHaltHandler([](int) { throw Halted{}; });
     }
-    void cleanupTestCase() { ui::Application::setHaltHandler(nullptr); }
 
     // A focused button is pressed by Enter and Return as by Space.
     void keysPressAFocusedButton_data() {
@@ -43,6 +35,7 @@ private slots:
             p.setting();
         }
         b->setFocus(Qt::TabFocusReason);
+        const HaltThrows halts;
         bool halted = false;
         try {
             QTest::keyClick(b, Qt::Key(key));
