@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "ControlPanel/ControlPanel.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/FactsJson.h"
 #include "Settings/PanelSettingsIO.h"
 
 namespace app {
@@ -34,8 +36,8 @@ int Launcher::runWithoutWindows() {
     case CommandLine::Mode::Windows:
         break;
     case CommandLine::Mode::Facts:
-        std::fprintf(stderr, "%s: --facts is not available yet\n", kProgram);
-        return 2;
+        std::fputs((curveFactsJson(computeCurveFacts(m_line.settings)) + "\n").c_str(), stdout);
+        return 0;
     }
     return 0;
 }
