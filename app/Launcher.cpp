@@ -4,6 +4,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
 #include "Settings/PanelSettingsIO.h"
 
@@ -46,6 +47,7 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
     if (m_line.settingsGiven) {
         PanelSettingsIO::apply(panel, m_line.settings);
     }
+    CurveFactsWindow::attach(panel);
 }
 
 } // namespace app
