@@ -31,7 +31,7 @@ std::string withPoint(const mpz_class& scaled, int places) {
 }
 
 // Exactly: six decimals at most, else a fraction of short terms ("1/3"),
-// else "about" and three decimals.
+// else "about" and three decimals (positive values only).
 std::string shortDecimal(const mpq_class& q) {
     mpz_class scale = 1;
     for (int places = 0; places <= 6; ++places) {
@@ -43,6 +43,9 @@ std::string shortDecimal(const mpq_class& q) {
     }
     if (q.get_den() < 1'000'000 && abs(q.get_num()) < 1'000'000) {
         return q.get_str();
+    }
+    if (q < mpq_class(1, 1000)) {
+        return "less than 0.001";
     }
     // Nearest thousandth, halves up (the value is positive where this is used).
     const mpq_class thousandths = q * 1000 + mpq_class(1, 2);

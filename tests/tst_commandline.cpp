@@ -51,6 +51,7 @@ private slots:
     void programRefusesInOneLine();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
+    void factsWindowKeepsThePanelsTabOrder();
 };
 
 void TestCommandLine::parse_data() {
@@ -241,6 +242,23 @@ void TestCommandLine::factsWindowFollowsThePanel() {
     QCOMPARE(panel.actions().value(0)->shortcut(), QKeySequence(Qt::Key_F2));
     panel.actions().value(0)->trigger();
     QVERIFY(!w->isVisible());
+}
+
+// The facts window is a window of the panel's; Tab must not wander into it.
+void TestCommandLine::factsWindowKeepsThePanelsTabOrder() {
+    TControl_Panel c;
+    CurveFactsWindow* w = CurveFactsWindow::attach(c);
+    w->toggle();
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    c.Start_Button->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
+                                c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
+                                c.EditV2,       c.TrackBar1, c.Start_Button};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
 }
 
 QTEST_MAIN(TestCommandLine)

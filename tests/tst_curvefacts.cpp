@@ -265,6 +265,11 @@ void TestCurveFacts::coverage_data() {
     QTest::newRow("1 of 2") << "1" << int(CurveFacts::Coverage::FallsShort) << "0.5";
     QTest::newRow("2/3 of 2") << "0.666" << int(CurveFacts::Coverage::FallsShort) << "0.333";
     QTest::newRow("2e0 of 2") << "2e0" << int(CurveFacts::Coverage::Closes) << "1";
+    QTest::newRow("2/3 of 2 exactly")
+        << "0.6666666" << int(CurveFacts::Coverage::FallsShort) << "about 0.333";
+    QTest::newRow("1e-9 of 2") << "1e-9" << int(CurveFacts::Coverage::FallsShort)
+                               << "less than 0.001";
+    QTest::newRow("3 of 2 as 3.00") << "3.00" << int(CurveFacts::Coverage::MoreThanOnce) << "1.5";
     QTest::newRow("0 of 2") << "0" << int(CurveFacts::Coverage::NoTurns) << "";
     QTest::newRow("-1 of 2") << "-1" << int(CurveFacts::Coverage::NoTurns) << "";
 }
