@@ -240,8 +240,17 @@ void TestCommandLine::factsWindowFollowsThePanel() {
     QVERIFY(panel.actions().contains(panel.Draw2D->actions().value(0)));
     QCOMPARE(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(panel.actions().value(0)->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(panel.actions().value(0)->isChecked());
     panel.actions().value(0)->trigger();
     QVERIFY(!w->isVisible());
+    QVERIFY(!panel.actions().value(0)->isChecked());
+    // Closed by its frame, it opens again at the next F2.
+    panel.actions().value(0)->trigger();
+    QVERIFY(w->isVisible());
+    w->close();
+    QVERIFY(!panel.actions().value(0)->isChecked());
+    panel.actions().value(0)->trigger();
+    QVERIFY(w->isVisible());
 }
 
 // The facts window is a window of the panel's; Tab must not wander into it.
