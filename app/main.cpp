@@ -2,8 +2,13 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "app/DisplayCheck.h"
+#include "app/Launcher.h"
 
 int main(int argc, char* argv[]) {
+    app::Launcher launcher(argc, argv);
+    if (launcher.finished()) {
+        return launcher.exitStatus();
+    }
     // On X11 Qt hands each repaint over in shared memory and then waits for
     // the server to finish with it, a round trip per animation step; sending
     // the few changed pixels instead halves the cost of a step's repaint.
@@ -16,5 +21,6 @@ int main(int argc, char* argv[]) {
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
+    launcher.prepareWindows(panel);
     return QApplication::exec();
 }
