@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "Accessibility/PanelAccessibility.h"
 #include "ControlPanel/ControlPanel.h"
+#include "Help/HelpWindow.h"
 #include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
@@ -14,5 +16,8 @@ int main(int argc, char* argv[]) {
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
+    // Names, switches and help laid over the finished windows.
+    new PanelAccessibility(panel);
+    HelpWindow::attachTo({&panel, panel.Draw2D.get()});
     return QApplication::exec();
 }
