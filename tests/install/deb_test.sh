@@ -18,9 +18,10 @@ echo "PASS built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Package names alone, one a line: "libc6 (>= 2.34), libqt6gui6 ..." -> libc6
+echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends"
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    [[ ",$depends" == *", $lib "* || ",$depends" == *",$lib "* || ",$depends" == *", $lib," * ||
-        ",$depends" == *", $lib" ]] && echo "PASS depends on $lib" || fail "no dependency on $lib"
+    grep -qxF "$lib" "$work/depends" && echo "PASS depends on $lib" || fail "no dependency on $lib"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = rolling-circle ] || fail "package name"
 
