@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/RollMath.h"
@@ -54,11 +55,10 @@ void TControl_Panel::buildControls() {
 
     auto button = [this](const QString& caption, int x, int y, int w, int h,
                          void (TControl_Panel::*handler)()) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new ui::PushButton(caption, this);
         b->setGeometry(x, y, w, h);
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            ui::Application::guard([this, handler] { (this->*handler)(); });
-        });
+        ui::Application::connectHandler(b, &QPushButton::clicked, this,
+                                        [this, handler] { (this->*handler)(); });
         return b;
     };
     auto edit = [this](const QString& text, int x, int y, int w) {
@@ -113,12 +113,12 @@ void TControl_Panel::buildControls() {
     label(QStringLiteral("max"), 209, 67);
     label(QStringLiteral("min"), 213, 158);
 
-    connect(StaticText3, &ui::ClickLabel::clicked, this,
-            [this] { ui::Application::guard([this] { SetUvnitr(); }); });
-    connect(StaticText19, &ui::ClickLabel::clicked, this,
-            [this] { ui::Application::guard([this] { SetSmysl(); }); });
+    ui::Application::connectHandler(StaticText3, &ui::ClickLabel::clicked, this,
+                                    [this] { SetUvnitr(); });
+    ui::Application::connectHandler(StaticText19, &ui::ClickLabel::clicked, this,
+                                    [this] { SetSmysl(); });
 
-    TrackBar1 = new QSlider(Qt::Vertical, this);
+    TrackBar1 = new ui::TrackBar(this);
     TrackBar1->setGeometry(169, 65, 45, 119);
     TrackBar1->setRange(1, 10);
     TrackBar1->setValue(1);
@@ -126,9 +126,6 @@ void TControl_Panel::buildControls() {
     TrackBar1->setTickPosition(QSlider::TicksRight);
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(2);
-    // Position 1, the fastest, at the top; Up and Page Up move towards it.
-    TrackBar1->setInvertedAppearance(true);
-    TrackBar1->setInvertedControls(true);
 
     for (QLineEdit* e : {EditX1, EditX2, EditY1}) {
         e->installEventFilter(this);
@@ -141,7 +138,8 @@ void TControl_Panel::buildControls() {
     }
 
     Timer1 = new ui::TickTimer(1000, this);
-    Timer1->setHandler([this] { ui::Application::guard([this] { Timer1Timer(); }); });
+    ui::Application::connectHandler(Timer1, &ui::TickTimer::ticked, this,
+                                    [this] { Timer1Timer(); });
 }
 
 // Runs while the panel is being created: the plane comes first.
@@ -204,6 +202,8 @@ void TControl_Panel::SetY2() {
     const Ext h = plane.clientHeight();
     plane.Y2 = store(Ext(plane.Y1) + checkedDiv(h * (Ext(plane.X2) - Ext(plane.X1)), w));
     EditY2->setText(QString::fromStdString(formatTwoDecimals(plane.Y2)));
+    // Long values show their sign and leading digits, not their tail.
+    EditY2->setCursorPosition(0);
 }
 
 void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_t G,
@@ -272,11 +272,7 @@ void TControl_Panel::Roll() {
     if (m_runDepth >= kMaxNestedRuns) {
         return;
     }
-    struct Depth {
-        int& depth;
-        explicit Depth(int& d) : depth(++d) {}
-        ~Depth() { --depth; }
-    } depth(m_runDepth);
+    const QScopedValueRollback<int> depth(m_runDepth, m_runDepth + 1);
     TDraw2D& plane = *Draw2D;
     AnimationState& s = state;
     plane.canvas().setMode(ui::Canvas::Mode::NotXor);

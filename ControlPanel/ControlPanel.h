@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QSlider>
 
 #include <functional>
 #include <memory>
@@ -11,7 +9,9 @@
 #include "Graph2d_2006/Draw2D.h"
 #include "ui/ClickLabel.h"
 #include "ui/Form.h"
+#include "ui/PushButton.h"
 #include "ui/TickTimer.h"
+#include "ui/TrackBar.h"
 
 // The control panel: the parameters, the set-up picture ("Setting") and the
 // rolling run ("Start"). Creating it creates the drawing plane.
@@ -24,9 +24,9 @@ public:
     AnimationState state;
     std::unique_ptr<TDraw2D> Draw2D;
 
-    QPushButton* Button2 = nullptr;
-    QPushButton* Start_Button = nullptr;
-    QPushButton* Button1 = nullptr;
+    ui::PushButton* Button2 = nullptr;
+    ui::PushButton* Start_Button = nullptr;
+    ui::PushButton* Button1 = nullptr;
     QLineEdit* EditX1 = nullptr;
     QLineEdit* EditX2 = nullptr;
     QLineEdit* EditY1 = nullptr;
@@ -38,7 +38,7 @@ public:
     QLineEdit* EditP = nullptr;
     ui::ClickLabel* StaticText3 = nullptr;
     ui::ClickLabel* StaticText19 = nullptr;
-    QSlider* TrackBar1 = nullptr;
+    ui::TrackBar* TrackBar1 = nullptr;
     ui::TickTimer* Timer1 = nullptr;
 
     // Handlers. Each may fail with FloatError; the panel's own wiring runs

@@ -3,7 +3,7 @@
 #include "Accessibility/PanelAccessibility.h"
 #include "ControlPanel/ControlPanel.h"
 #include "Help/HelpWindow.h"
-#include "ui/Application.h"
+#include "app/DisplayCheck.h"
 
 int main(int argc, char* argv[]) {
     // On X11 Qt hands each repaint over in shared memory and then waits for
@@ -12,7 +12,9 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    DisplayCheck displayCheck(argc > 0 ? argv[0] : "rolling-circle");
     QApplication app(argc, argv);
+    displayCheck.passed();
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;

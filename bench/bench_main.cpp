@@ -1,17 +1,18 @@
-// What one tick of a run costs, against the 20 ms the fastest pace allows, and
-// the smaller pieces the panel runs on user input.
+// What one step of a run costs, against the 20 ms tick of the fastest pace,
+// and the smaller pieces the panel runs on user input.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <memory>
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/FieldText.h"
-#include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "ui/Application.h"
 
 namespace {
 
@@ -28,62 +29,60 @@ TControl_Panel& panel() {
     return *thePanel;
 }
 
-// The drawing and arithmetic of one pass of Roll's loop, without the wait:
-// erase the wheel, work out the step, draw the wheel back, toggle the fixed
-// circle, move on. A finished course starts over where it ended.
-void rollStep(TControl_Panel& p) {
-    TDraw2D& plane = *p.Draw2D;
-    AnimationState& s = p.state;
-    p.DrawWheel(s.WheelCenter, s.RimPoint, 0, 170, 0);
-    TDraw2D::RollStepMat(s.FixedCenter, s.WheelCenter, s.BigR, s.SmallR, s.StepArc, s.Inside,
-                         plane.Motion);
-    TDraw2D::VecTimesMat(s.WheelCenter, plane.Motion, s.NextWheelCenter);
-    TDraw2D::VecTimesMat(s.RimPoint, plane.Motion, s.NextRimPoint);
-    p.DrawWheel(s.WheelCenter, s.RimPoint, 0, 170, 0);
-    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
-    s.WheelCenter = s.NextWheelCenter;
-    s.RimPoint = s.NextRimPoint;
-    s.Rolled = store(Ext(s.Rolled) + Ext(s.StepArc));
-    if (!courseGoesOn(s.BigR, plane.Turns, s.StepArc, s.Rolled)) {
-        s.Rolled = 0;
-    }
-}
-
-void prepareRun(TControl_Panel& p) {
-    p.CircleDraw();
-    p.Draw2D->canvas().setMode(ui::Canvas::Mode::NotXor);
-    p.Draw2D->CurColor = TRgb{0, 0, 200};
-    p.state.StepArc = stepArcOf(p.state.Speed, p.state.PlusDir);
-    p.state.Rolled = 0;
-}
-
-void BM_RollStep(benchmark::State& st) {
+// Runs the program's own Roll, started as the user starts it (a click on
+// Start, through the handler's guard), with the wait for each tick replaced by
+// a tick delivered at once. The default course is 320 steps and ends where it
+// began, so every course is the same; the time is divided by the steps the
+// run made (the counter "step"), and the set-up and final wheel of each
+// course are shared out among them. With repaint, the event loop first paints
+// what the step changed, as it does during the real wait: from the image into
+// the window's backing store (offscreen here, so without the transfer to an
+// X server).
+void rollCourses(benchmark::State& st, bool repaint) {
     TControl_Panel& p = panel();
-    prepareRun(p);
-    for (auto _ : st) {
-        rollStep(p);
-        benchmark::DoNotOptimize(p.Draw2D->canvas().image().constBits());
-    }
-}
-// Qt's raster engine hands long fills to its thread pool and waits for them:
-// the step's cost is its wall time, and the CPU column counts every thread.
-BENCHMARK(BM_RollStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
-
-// The same step with the repaint the event loop does during the wait: the
-// areas the step marked are painted from the image into the window's backing
-// store (offscreen here, so without the transfer to an X server).
-void BM_RollStepWithRepaint(benchmark::State& st) {
-    TControl_Panel& p = panel();
-    prepareRun(p);
+    QString failure;
+    ui::Application::setErrorHandler([&](const QString& message) { failure = message; });
+    std::int64_t steps = 0;
+    p.setTickDriver([&] {
+        ++steps;
+        if (repaint) {
+            QCoreApplication::processEvents();
+        }
+        p.Timer1Timer();
+    });
     QCoreApplication::processEvents();
     for (auto _ : st) {
-        rollStep(p);
-        QCoreApplication::processEvents();
+        p.Start_Button->click();
+        if (!failure.isEmpty()) {
+            st.SkipWithError(qPrintable(failure));
+            break;
+        }
     }
-    st.counters["paints"] = benchmark::Counter(p.Draw2D->Image1->paintCount());
+    p.setTickDriver(nullptr);
+    ui::Application::setErrorHandler(nullptr);
+    st.SetItemsProcessed(steps);
+    // Seconds per step (rate inverted), and the steps of one course.
+    st.counters["step"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["steps_per_run"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    if (repaint) {
+        st.counters["paints"] = benchmark::Counter(p.Draw2D->Image1->paintCount());
+    }
 }
-BENCHMARK(BM_RollStepWithRepaint)
-    ->Unit(benchmark::kMicrosecond)
+
+void BM_Roll(benchmark::State& st) {
+    rollCourses(st, false);
+}
+// Qt's raster engine hands long fills to its thread pool and waits for them:
+// a step's cost is its wall time, and the CPU column counts every thread.
+BENCHMARK(BM_Roll)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void BM_RollWithRepaint(benchmark::State& st) {
+    rollCourses(st, true);
+}
+BENCHMARK(BM_RollWithRepaint)
+    ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 

@@ -5,7 +5,8 @@
 #      fastest pace                                           target <= 0.03
 #   b) wall time of that run against the timer's floor of 320 x 20 ms = 6.4 s
 #                                                              target within 2 %
-#   c) one step's drawing and arithmetic (rc_bench), against the 20 ms tick
+#   c) one step of the program's own run (rc_bench: Roll with each tick
+#      delivered at once, divided by the steps made), against the 20 ms tick
 #                                                              target < 200 us
 #   d) start-up until both windows are mapped, and peak resident memory
 #
@@ -30,32 +31,18 @@ fi
 cmake --build "$build" -j"$(nproc)" --target rolling-circle rc_bench >/dev/null
 
 work=$(mktemp -d /tmp/rc-bench.XXXXXX)
-xvfb_pid=""
 app_pid=""
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
     rm -rf "$work"
 }
-trap cleanup EXIT
-# An untrapped signal would end the shell without its EXIT trap.
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
-
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+rc_at_exit cleanup
+rc_xvfb_start 1024x768x24
 
 now() { date +%s.%N; }
 visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
@@ -120,7 +107,7 @@ read -r busy1 idle1 < <(cpu_busy)
 awk -v b=$((busy1 - busy0)) -v i=$((idle1 - idle0)) \
     'BEGIN {printf "all cores were %.0f %% busy during the runs (this program, its X server,\n", 100 * b / (b + i + 1e-9); print "the watcher and whatever else ran)"}'
 
-"$build/bench/rc_bench" --benchmark_filter='BM_RollStep|BM_ClearPlane|BM_ReadField' \
+"$build/bench/rc_bench" --benchmark_filter='BM_Roll|BM_ClearPlane|BM_ReadField' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/rc_bench.json" --benchmark_out_format=json >"$out/rc_bench.txt" 2>&1
 
@@ -135,30 +122,32 @@ hwm = max(r[3] for r in runs) / 1024
 
 # Medians in microseconds, by name without the measuring options: real
 # (wall) time, and CPU time of the whole process where the benchmark asks
-# for it (the step's fills run partly on Qt's worker threads).
+# for it (the step's fills run partly on Qt's worker threads). The runs are
+# timed per course and divided by its steps.
 bench, bench_cpu = {}, {}
 for b in json.load(open(sys.argv[2]))["benchmarks"]:
     if b.get("aggregate_name") == "median":
         scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b["time_unit"]]
         name = b["run_name"].replace("/process_time", "").replace("/real_time", "")
-        bench[name] = b["real_time"] * scale
-        bench_cpu[name] = b["cpu_time"] * scale
+        steps = b.get("steps_per_run", 1)
+        bench[name] = b["real_time"] * scale / steps
+        bench_cpu[name] = b["cpu_time"] * scale / steps
 
 floor = 320 * 0.020
-step = bench["BM_RollStep"]
-step_paint = bench["BM_RollStepWithRepaint"]
+step = bench["BM_Roll"]
+step_paint = bench["BM_RollWithRepaint"]
 fields = [v for k, v in bench.items() if k.startswith("BM_ReadField")]
 
 rows = [
     ("a) CPU s per wall s during a run", "%.4f" % cpu_rate, "<= 0.03", cpu_rate <= 0.03),
     ("b) run wall time (floor 6.4 s)", "%.3f s (%+.2f %%)" % (wall, (wall / floor - 1) * 100),
      "within 2 %", abs(wall / floor - 1) <= 0.02),
-    ("c) one step, drawing only", "%.1f us (%.2f %% of 20 ms)" % (step, step / 200),
+    ("c) one step of Roll, no repaint", "%.1f us (%.2f %% of 20 ms)" % (step, step / 200),
      "< 200 us", step < 200),
-    ("   its CPU, all threads", "%.1f us" % bench_cpu["BM_RollStep"], "", None),
+    ("   its CPU, all threads", "%.1f us" % bench_cpu["BM_Roll"], "", None),
     ("   one step with its repaint", "%.1f us (%.2f %% of 20 ms)" % (step_paint, step_paint / 200),
      "< 200 us", step_paint < 200),
-    ("   its CPU, all threads", "%.1f us" % bench_cpu["BM_RollStepWithRepaint"], "", None),
+    ("   its CPU, all threads", "%.1f us" % bench_cpu["BM_RollWithRepaint"], "", None),
     ("   ClearPlane(255,255,255)", "%.1f us" % bench["BM_ClearPlane"], "", None),
     ("   readField, typical texts", "%.1f..%.1f ns" % (min(fields) * 1e3, max(fields) * 1e3), "", None),
     ("d) start-up until both windows mapped", "%.3f s" % startup, "", None),

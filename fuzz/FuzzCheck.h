@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Graph2d_2006/FloatCheck.h"
+#include "tests/common/SameExt.h"
 
 #define FUZZ_CHECK(cond, ...)                                                                      \
     do {                                                                                           \
@@ -21,12 +22,6 @@
     } while (0)
 
 namespace fuzz {
-
-// The 80 bits that carry an extended value; the padding after them is
-// whatever the compiler left there.
-inline bool sameExt(Ext a, Ext b) {
-    return std::memcmp(&a, &b, 10) == 0;
-}
 
 inline bool isOverflowError(const FloatError& e) {
     return e.kind() == FloatError::Kind::Overflow &&

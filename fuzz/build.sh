@@ -1,27 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets into build-fuzz/. Kept apart from the CMake
-# build so that the normal build needs no clang.
+# Builds the libFuzzer targets into build-fuzz/fuzz/: a build folder of its
+# own, configured with clang and RC_FUZZ, so that the normal build needs no
+# clang and the library the targets link is instrumented like them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-CXX=${FUZZ_CXX:-clang++}
 out=build-fuzz
-mkdir -p "$out"
-
-flags=(-std=c++20 -g -O1 -Wall -Wextra -ffp-contract=off -fno-omit-frame-pointer
-       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
-core=(ControlPanel/FieldText.cpp ControlPanel/Real48.cpp Graph2d_2006/FloatCheck.cpp)
-
-build() {
-    local target=$1
-    "$CXX" "${flags[@]}" "fuzz/$target.cpp" "${core[@]}" -o "$out/$target"
-}
-
-for target in fuzz_fieldtext fuzz_format fuzz_real48; do
-    build "$target" &
-done
-status=0
-for job in $(jobs -p); do
-    wait "$job" || status=1
-done
-exit $status
+if [ ! -f "$out/CMakeCache.txt" ]; then
+    CC=${FUZZ_CC:-clang} CXX=${FUZZ_CXX:-clang++} \
+        cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_FUZZ=ON \
+        -DBUILD_TESTING=OFF -DRC_BENCH=OFF -Wno-dev >/dev/null
+fi
+if ! cmake --build "$out" -j"$(nproc)" --target fuzz_fieldtext fuzz_format fuzz_real48 \
+    >"$out/build.log" 2>&1; then
+    cat "$out/build.log" >&2
+    exit 1
+fi

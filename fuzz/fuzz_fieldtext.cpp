@@ -38,7 +38,7 @@ bool sameOutcome(const Outcome& a, const Outcome& b, std::size_t badCharShift) {
         return true;
     }
     const std::size_t expectedBad = a->badChar == npos ? npos : a->badChar + badCharShift;
-    return fuzz::sameExt(a->value, b->value) && b->badChar == expectedBad;
+    return sameExt(a->value, b->value) && b->badChar == expectedBad;
 }
 
 std::string withPrefix(std::string_view prefix, std::string_view text) {
@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A malformed text is worth its mantissa digits, unsigned, unscaled.
         const std::string digits = mantissaRun(text).digits;
         const Outcome plain = parse(digits);
-        FUZZ_CHECK(plain && plain->badChar == npos && fuzz::sameExt(plain->value, first->value),
+        FUZZ_CHECK(plain && plain->badChar == npos && sameExt(plain->value, first->value),
                    "malformed text is not worth its digits '%.80s'", digits.c_str());
         return 0;
     }
@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(sameOutcome(first, parse(withPrefix("+", text)), 0), "'+' changes the reading");
         const Outcome minus = parse(withPrefix("-", text));
         FUZZ_CHECK(minus.has_value() == first.has_value(), "'-' changes whether it overflows");
-        FUZZ_CHECK(!first || (minus->badChar == npos && fuzz::sameExt(minus->value, -first->value)),
+        FUZZ_CHECK(!first || (minus->badChar == npos && sameExt(minus->value, -first->value)),
                    "'-' does not negate exactly");
     }
 

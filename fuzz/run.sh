@@ -26,7 +26,7 @@ for target in fuzz_fieldtext fuzz_format fuzz_real48; do
         options+=(-max_len=6000 -dict=fuzz/fieldtext.dict) ;;
     esac
     echo "== $target, ${seconds}s"
-    if ! "build-fuzz/$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
+    if ! "build-fuzz/fuzz/$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
         > "build-fuzz/$target.log" 2>&1; then
         echo "$target FAILED; its log:" >&2
         tail -n 60 "build-fuzz/$target.log" >&2

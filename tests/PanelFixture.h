@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "ControlPanel/ControlPanel.h"
 #include "Graph2d_2006/FloatCheck.h"
@@ -57,6 +58,51 @@ struct Panel {
         }
         return false;
     }
+};
+
+// The panel's controls by their member names, so that a data table can name
+// the control a row is about. Null for a name the panel does not have or a
+// control that is not a W.
+template <class W = QWidget> W* findControl(TControl_Panel& c, const QString& name) {
+    const std::pair<const char*, QWidget*> controls[] = {{"Button2", c.Button2},
+                                                         {"Start_Button", c.Start_Button},
+                                                         {"Button1", c.Button1},
+                                                         {"EditX1", c.EditX1},
+                                                         {"EditX2", c.EditX2},
+                                                         {"EditY1", c.EditY1},
+                                                         {"EditY2", c.EditY2},
+                                                         {"EditR0", c.EditR0},
+                                                         {"EditN", c.EditN},
+                                                         {"EditR1", c.EditR1},
+                                                         {"EditV2", c.EditV2},
+                                                         {"EditP", c.EditP},
+                                                         {"StaticText3", c.StaticText3},
+                                                         {"StaticText19", c.StaticText19},
+                                                         {"TrackBar1", c.TrackBar1}};
+    for (const auto& [controlName, widget] : controls) {
+        if (name == QLatin1String(controlName)) {
+            return qobject_cast<W*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+struct Halted {
+    int status;
+};
+
+// While it lives, the program's end throws Halted instead of ending the
+// process, so that a test can watch Exit. The end is put back when it goes,
+// also when a failed check leaves the test early: a later test that reaches
+// it by mistake must not end the whole suite with status 0.
+class HaltThrows {
+public:
+    HaltThrows() {
+        ui::Application::setHaltHandler([](int status) { throw Halted{status}; });
+    }
+    ~HaltThrows() { ui::Application::setHaltHandler(nullptr); }
+    HaltThrows(const HaltThrows&) = delete;
+    HaltThrows& operator=(const HaltThrows&) = delete;
 };
 
 inline bool near(TVector v, double x, double y, double tol) {

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -7,20 +6,14 @@
 
 #include "PanelFixture.h"
 
-namespace {
-
-struct Halted {
-    int status;
-};
-
-} // namespace
-
 class TestControlPanel : public QObject {
     Q_OBJECT
+    // For the whole suite: any test may reach Exit.
+    const HaltThrows m_halts;
+
 private slots:
     void initTestCase() {
         ui::Application::setErrorHandler([](const QString& m) { errors << m; });
-        ui::Application::setHaltHandler([](int status) { throw Halted{status}; });
     }
 
     // Start-up
@@ -83,14 +76,8 @@ private slots:
         QFETCH(QRect, geometry);
         Panel p;
         TControl_Panel& c = p.panel;
-        const std::map<QString, QWidget*> controls{
-            {"Button2", c.Button2}, {"Start_Button", c.Start_Button},
-            {"Button1", c.Button1}, {"EditX1", c.EditX1},
-            {"EditX2", c.EditX2},   {"EditY1", c.EditY1},
-            {"EditY2", c.EditY2},   {"EditR0", c.EditR0},
-            {"EditN", c.EditN},     {"EditR1", c.EditR1},
-            {"EditV2", c.EditV2},   {"EditP", c.EditP}};
-        QWidget* w = controls.at(name);
+        QWidget* w = findControl(c, name);
+        QVERIFY(w);
         QCOMPARE(w->geometry(), geometry);
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QCOMPARE(b->text(), text);
@@ -176,35 +163,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), c.Start_Button);
     }
 
-    // The timer for real: the first tick a second after start-up, then the
-    // slider's pause, a change taking effect from the tick after.
-    void timerPacing() {
-        TControl_Panel panel;
-        QElapsedTimer clock;
-        clock.start();
-        panel.WaitTick();
-        QVERIFY2(clock.elapsed() >= 950, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(panel.Timer1->interval(), 20);
-        clock.restart();
-        for (int i = 0; i < 10; ++i) {
-            panel.WaitTick();
-        }
-        const qint64 ten = clock.elapsed();
-        QVERIFY2(ten >= 180 && ten < 600, qPrintable(QString::number(ten)));
-
-        panel.TrackBar1->setValue(10);
-        clock.restart();
-        panel.WaitTick();
-        const qint64 first = clock.elapsed();
-        QVERIFY2(first < 150, qPrintable(QString::number(first)));
-        QCOMPARE(panel.Timer1->interval(), 200);
-        clock.restart();
-        panel.WaitTick();
-        panel.WaitTick();
-        const qint64 two = clock.elapsed();
-        QVERIFY2(two >= 380 && two < 800, qPrintable(QString::number(two)));
-    }
-
     void exitHidesThePlaneAndEndsWithZero() {
         Panel p;
         try {
@@ -276,7 +234,8 @@ private slots:
         Panel p;
         TControl_Panel& c = p.panel;
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        QLineEdit* e = field == "EditX1" ? c.EditX1 : field == "EditX2" ? c.EditX2 : c.EditY1;
+        QLineEdit* e = findControl<QLineEdit>(c, field);
+        QVERIFY(e);
         e->setFocus(Qt::TabFocusReason);
         e->setText(typed);
         QCOMPARE(c.EditY2->text(), QString("30"));

@@ -5,21 +5,13 @@
 #include <limits>
 
 #include "ControlPanel/FieldText.h"
+#include "tests/common/SameExt.h"
 
 Q_DECLARE_METATYPE(Ext)
 
 namespace {
 
 constexpr qint64 kWellFormed = -1;
-
-// Bitwise, so that -0 and +0 differ and nothing is compared with tolerance.
-bool sameExt(Ext a, Ext b) {
-    unsigned char x[sizeof(Ext)] = {};
-    unsigned char y[sizeof(Ext)] = {};
-    std::memcpy(x, &a, 10);
-    std::memcpy(y, &b, 10);
-    return std::memcmp(x, y, 10) == 0;
-}
 
 // The 80-bit pattern as sign/exponent and significand, for failure messages.
 QByteArray extBits(Ext v) {

@@ -5,18 +5,11 @@
 #include <limits>
 
 #include "ControlPanel/Real48.h"
+#include "tests/common/SameExt.h"
 
 Q_DECLARE_METATYPE(Ext)
 
 namespace {
-
-bool sameExt(Ext a, Ext b) {
-    unsigned char x[sizeof(Ext)] = {};
-    unsigned char y[sizeof(Ext)] = {};
-    std::memcpy(x, &a, 10);
-    std::memcpy(y, &b, 10);
-    return std::memcmp(x, y, 10) == 0;
-}
 
 QByteArray toByteArray(const std::array<std::uint8_t, 6>& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), 6);

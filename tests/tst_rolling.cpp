@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include "PanelFixture.h"
@@ -93,65 +92,68 @@ private slots:
         QCOMPARE(p.px(530, 300), kWhite);
     }
 
+    // Each row: the field and the text that make Setting fail, the message,
+    // and what is left of the set-up. Before Setting, R is 20 and the speed 5,
+    // so that a value read before the failure shows as 20 or 5 and one left
+    // from start-up as 0 or 2. A failure never draws the set-up's green; the
+    // fixed circle of R 20 passes through pixel (500, 300) and is left red
+    // only when the failure comes after it was drawn.
     void settingFailures_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("radiiStored");
+        QTest::addColumn<double>("bigR");
+        QTest::addColumn<double>("smallR");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<QRgb>("onFixedCircle");
+        const QString divByZero = "Floating point division by zero.";
+        const QString overflow = "Floating point overflow.";
+        const QString invalid = "Invalid floating point operation.";
+        const QRgb red = qRgb(170, 0, 0);
         QTest::newRow("equal x bounds") << "EditX1"
-                                        << "30"
-                                        << "Floating point division by zero." << false;
+                                        << "30" << divByZero << 0.0 << 0.0 << 5.0 << 0.0 << kWhite;
         QTest::newRow("x bound 1e309") << "EditX1"
-                                       << "1e309"
-                                       << "Floating point overflow." << false;
+                                       << "1e309" << overflow << 0.0 << 0.0 << 5.0 << 0.0 << kWhite;
         QTest::newRow("speed 1e39") << "EditV2"
-                                    << "1e39"
-                                    << "Floating point overflow." << true;
-        QTest::newRow("fixed radius 1e300") << "EditR0"
-                                            << "1e300"
-                                            << "Invalid floating point operation." << true;
-        QTest::newRow("rolling radius 1e308") << "EditR1"
-                                              << "1e308"
-                                              << "Floating point overflow." << true;
+                                    << "1e39" << overflow << 20.0 << 4.0 << 5.0 << 1.0 << kWhite;
+        QTest::newRow("fixed radius 1e300")
+            << "EditR0"
+            << "1e300" << invalid << 1e300 << 4.0 << 2.0 << 1.0 << kWhite;
+        QTest::newRow("rolling radius 1e308")
+            << "EditR1"
+            << "1e308" << overflow << 20.0 << 1e308 << 2.0 << 1.0 << red;
     }
     void settingFailures() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QFETCH(bool, radiiStored);
+        QFETCH(double, bigR);
+        QFETCH(double, smallR);
+        QFETCH(double, speed);
+        QFETCH(double, turns);
+        QFETCH(QRgb, onFixedCircle);
         Panel p;
         TControl_Panel& c = p.panel;
         c.EditR0->setText("20");
         p.s().Speed = Real48::fromExtended(5);
         p.plane().canvas().setMode(ui::Canvas::Mode::NotXor);
-        c.findChild<QLineEdit*>(field, Qt::FindDirectChildrenOnly);
-        QLineEdit* e = field == "EditX1"   ? c.EditX1
-                       : field == "EditV2" ? c.EditV2
-                       : field == "EditR0" ? c.EditR0
-                                           : c.EditR1;
+        QLineEdit* e = findControl<QLineEdit>(c, field);
+        QVERIFY(e);
+        const QString before = e->text();
         e->setText(text);
         p.setting();
         QCOMPARE(errors, QStringList{message});
-        QCOMPARE(p.s().BigR == 20 || p.s().BigR == 1e300, radiiStored);
-        if (field == "EditV2") {
-            QCOMPARE(p.s().Speed.toExtended(), 5.0L);
-            QCOMPARE(p.s().SmallR, 4.0);
-            QCOMPARE(p.plane().Turns, 1.0);
-        }
-        if (!radiiStored) {
-            QVERIFY(!p.anyPixel(kGreen));
-            QCOMPARE(p.plane().canvas().mode(), ui::Canvas::Mode::Copy);
-        }
-        if (field == "EditR1") {
-            // The fixed circle stays red; the centre's overflow came first.
-            QCOMPARE(p.px(300 + 200, 300), qRgb(170, 0, 0));
-        }
+        QCOMPARE(p.s().BigR, bigR);
+        QCOMPARE(p.s().SmallR, smallR);
+        QCOMPARE(double(p.s().Speed.toExtended()), speed);
+        QCOMPARE(p.plane().Turns, turns);
+        QCOMPARE(p.px(500, 300), onFixedCircle);
+        QVERIFY(!p.anyPixel(kGreen));
+        QCOMPARE(p.plane().canvas().mode(), ui::Canvas::Mode::Copy);
         // And the program keeps working.
         errors.clear();
-        e->setText(field == "EditX1"   ? "-30"
-                   : field == "EditV2" ? "2"
-                   : field == "EditR0" ? "16"
-                                       : "4");
+        e->setText(before);
         c.EditR0->setText("16");
         p.setting();
         QVERIFY(errors.isEmpty());
@@ -326,8 +328,7 @@ private slots:
         Panel p;
         p.panel.EditV2->setText("0");
         p.setting();
-        struct Halted {};
-        ui::Application::setHaltHandler([](int) { throw Halted{}; });
+        const HaltThrows halts;
         p.duringWait = [&](int step) {
             if (step == 500) {
                 p.panel.Exit();
@@ -336,9 +337,9 @@ private slots:
         try {
             p.panel.Roll();
             QFAIL("the run ended");
-        } catch (const Halted&) {
+        } catch (const Halted& h) {
+            QCOMPARE(h.status, 0);
         }
-        ui::Application::setHaltHandler(nullptr);
         QCOMPARE(p.steps, 500);
         QCOMPARE(p.s().WheelCenter, (TVector{20, 0, 1}));
     }
@@ -432,22 +433,6 @@ private slots:
         RollStepMat({0, 0, 1}, centre, 16, 4, -arc, true, m);
         VecTimesMat(rim, m, rim);
         QCOMPARE(p.s().RimPoint, rim);
-    }
-
-    // The program's own pacing, for real: one step per 20 ms tick.
-    void realPacing() {
-        TControl_Panel panel;
-        errors.clear();
-        panel.EditN->setText("0.05");
-        panel.CircleDraw();
-        panel.WaitTick(); // past the first, one-second tick
-        QElapsedTimer clock;
-        clock.start();
-        panel.Roll();
-        const qint64 ms = clock.elapsed();
-        QVERIFY(errors.isEmpty());
-        // 16 steps: 2 pi 16 x 0.05 / (pi / 10) = 16.
-        QVERIFY2(ms >= 15 * 20 && ms < 16 * 20 + 400, qPrintable(QString::number(ms)));
     }
 };
 

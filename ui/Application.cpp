@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@ namespace ui::Application {
 namespace {
 std::function<void(int)> haltHandler;
 std::function<void(const QString&)> errorHandler;
+int handlerDepth = 0;
+bool exitPending = false;
 } // namespace
 
 QString title() {
@@ -24,7 +27,17 @@ void waitForEvents() {
 }
 
 void terminate() {
+    if (handlerDepth > 0) {
+        // Ending the loop now would also end every modal box that a handler
+        // still to come inside the run opens: each would close by itself.
+        exitPending = true;
+        return;
+    }
     QCoreApplication::exit(0);
+}
+
+bool terminationPending() {
+    return exitPending;
 }
 
 void halt(int status) {
@@ -66,10 +79,17 @@ void showError(const QString& message) {
 }
 
 void guard(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        showError(QString::fromUtf8(e.what()));
+    {
+        const QScopedValueRollback<int> depth(handlerDepth, handlerDepth + 1);
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            showError(QString::fromUtf8(e.what()));
+        }
+    }
+    if (handlerDepth == 0 && exitPending) {
+        exitPending = false;
+        QCoreApplication::exit(0);
     }
 }
 

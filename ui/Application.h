@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -16,8 +17,13 @@ QString title();
 // Dispatches pending events; when there are none, sleeps until some arrive.
 void waitForEvents();
 
-// Asks the event loop to end; a handler in progress finishes first.
+// Asks the event loop to end. A request that arrives while a handler runs
+// (a run dispatches events inside its handler) is recorded and carried out
+// when the outermost handler returns; until then handlers and error boxes
+// work as usual.
 void terminate();
+// True while a termination request waits for the running handler to return.
+bool terminationPending();
 // Ends the process at once with the given status.
 [[noreturn]] void halt(int status);
 // Tests replace the immediate end with something they can observe.
@@ -34,6 +40,15 @@ QString errorText(const QString& message);
 
 // Runs one event handler; a failure abandons it and shows the error box.
 void guard(const std::function<void()>& handler);
+
+// Connects a signal to a handler that always runs through guard(): the one
+// way the program wires its handlers to Qt.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectHandler(Sender* sender, Signal signal, const QObject* context,
+                                       Handler handler) {
+    return QObject::connect(sender, signal, context,
+                            [handler = std::move(handler)] { guard(handler); });
+}
 
 } // namespace Application
 

@@ -5,11 +5,7 @@ namespace ui {
 TickTimer::TickTimer(int intervalMs, QObject* parent) : QObject(parent) {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(intervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (m_handler) {
-            m_handler();
-        }
-    });
+    connect(&m_timer, &QTimer::timeout, this, &TickTimer::ticked);
 }
 
 bool TickTimer::setInterval(int intervalMs) {

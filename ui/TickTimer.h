@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
 namespace ui {
 
 // A periodic timer on the precise system clock. Setting the interval it
@@ -19,11 +17,12 @@ public:
     int interval() const { return m_timer.interval(); }
     void start() { m_timer.start(); }
     bool isActive() const { return m_timer.isActive(); }
-    void setHandler(std::function<void()> handler) { m_handler = std::move(handler); }
+
+signals:
+    void ticked();
 
 private:
     QTimer m_timer;
-    std::function<void()> m_handler;
 };
 
 } // namespace ui

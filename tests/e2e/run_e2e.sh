@@ -22,7 +22,6 @@ python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
 work=$(mktemp -d /tmp/rc-e2e.XXXXXX)
-xvfb_pid=""
 app_pid=""
 failed=0
 passed=0
@@ -30,42 +29,20 @@ shots=0
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
     if [ "$shots" -eq 0 ]; then
         rm -rf "$work"
     else
         echo "screens of the failures kept in $work"
     fi
 }
-trap cleanup EXIT
-# An untrapped signal would end the shell without its EXIT trap.
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
 
 # --- the X server -----------------------------------------------------------
 
-# -displayfd lets the server pick a free display itself and say which once it
-# accepts connections: no guessing, no race with another server's lock file.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if ! [ -s "$work/display" ]; then
-    echo "FAIL Xvfb did not start"; cat "$work/xvfb.log"
-    exit 1
-fi
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-# The program must reach this server, whatever the caller's session uses.
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
+rc_at_exit cleanup
+rc_xvfb_start 1024x768x24 || { echo "FAIL Xvfb did not start"; exit 1; }
 
 # --- reporting ----------------------------------------------------------------
 

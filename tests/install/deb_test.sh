@@ -12,7 +12,7 @@ fail() { echo "FAIL $*"; failed=1; }
 
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; echo "FAIL cpack"; exit 1; }
-deb=$(ls "$work"/rolling-circle_*.deb 2>/dev/null | head -n1)
+deb=$(find "$work" -maxdepth 1 -name "rolling-circle_*.deb" | head -n1)
 [ -n "$deb" ] || { cat "$work/cpack.log"; echo "FAIL no package"; exit 1; }
 echo "PASS built $(basename "$deb")"
 
@@ -21,7 +21,7 @@ echo "Depends: $depends"
 # Package names alone, one a line: "libc6 (>= 2.34), libqt6gui6 ..." -> libc6
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends"
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -qxF "$lib" "$work/depends" && echo "PASS depends on $lib" || fail "no dependency on $lib"
+    if grep -qxF "$lib" "$work/depends"; then echo "PASS depends on $lib"; else fail "no dependency on $lib"; fi
 done
 [ "$(dpkg-deb -f "$deb" Package)" = rolling-circle ] || fail "package name"
 
@@ -30,6 +30,6 @@ id=org.rollingcircle.RollingCircle
 for f in ./usr/bin/rolling-circle ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/man/man1/rolling-circle.1; do
-    grep -qx -- "$f" "$work/files" && echo "PASS packs $f" || fail "does not pack $f"
+    if grep -qx -- "$f" "$work/files"; then echo "PASS packs $f"; else fail "does not pack $f"; fi
 done
 exit "$failed"

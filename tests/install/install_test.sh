@@ -7,16 +7,15 @@
 set -u
 build=$(realpath "${1:?usage: install_test.sh BUILD_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d /tmp/rc-install.XXXXXX)
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
+rc_xvfb_start 1024x768x24 || exit 1
+work="$RC_XVFB_DIR"
 prefix="$work/prefix"
-xvfb_pid="" app_pid="" failed=0
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+app_pid="" failed=0
+# Expanded when the shell exits, not now.
+# shellcheck disable=SC2016
+rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
 fail() { echo "FAIL $*"; failed=1; }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
@@ -24,37 +23,25 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 id=org.rollingcircle.RollingCircle
 for f in bin/rolling-circle share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/rolling-circle.1; do
-    [ -s "$prefix/$f" ] && echo "PASS installed $f" || fail "not installed: $f"
+    if [ -s "$prefix/$f" ]; then echo "PASS installed $f"; else fail "not installed: $f"; fi
 done
 [ -x "$prefix/bin/rolling-circle" ] || fail "the program is not executable"
 grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
 grep -q '<path d="M' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon has no curve"
 
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { fail "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Started from elsewhere, with nothing of the build folder in reach.
 (cd / && exec "$prefix/bin/rolling-circle") >"$work/program.log" 2>&1 &
 app_pid=$!
 window() {
-    local i id
-    for i in $(seq 300); do
+    local _ id
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
     return 1
 }
-window "Control panel" >/dev/null && echo "PASS the installed program shows the panel" ||
-    fail "no panel"
+if window "Control panel" >/dev/null; then echo "PASS the installed program shows the panel"; else fail "no panel"; fi
 if plane=$(window "Rolling the Circle on the Circle"); then
     echo "PASS the installed program shows the plane"
     /usr/bin/python3 "$here/../e2e/xpix.py" close "$plane" || fail "close request"
@@ -68,8 +55,7 @@ if plane=$(window "Rolling the Circle on the Circle"); then
         wait "$app_pid"
         status=$?
         app_pid=""
-        [ "$status" -eq 0 ] && echo "PASS closing the plane ends it with status 0" ||
-            fail "exit status $status"
+        if [ "$status" -eq 0 ]; then echo "PASS closing the plane ends it with status 0"; else fail "exit status $status"; fi
     fi
 else
     fail "no plane"

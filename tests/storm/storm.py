@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Event storm: thousands of random clicks, keystrokes and field texts sent to
-Rolling Circle under a private Xvfb, checking that the program never dies,
+Rolling Circle on a private X server, checking that the program never dies,
 never stops answering, shows no error box but the ones it may show, and ends
 with status 0 when "Exit" is clicked at the end.
 
-    storm.py [--events N] [--seed S] [--binary PATH] [--out DIR] [--nested-starts N]
+    tests/storm/run.sh [--events N] [--seed S] [--binary PATH] [--out DIR] [--nested-starts N]
 
-Needs Xvfb and xdotool; ImageMagick's convert, if there, makes PNGs of boxes. The X queries (window list, the liveness ping)
-go through libX11 directly, which is much faster than a process per query.
+run.sh starts the server (scripts/xvfb.sh) and passes it as --display. Needs
+Xvfb and the X libraries xdotool brings (libX11, libXtst); ImageMagick's
+convert, if there, makes PNGs of boxes. The X queries (window list, the
+liveness ping) go through libX11 directly, which is much faster than a process
+per query.
 """
 
 import argparse
@@ -354,7 +357,6 @@ class Storm:
         self.rng = random.Random(args.seed)
         self.out = args.out
         os.makedirs(self.out, exist_ok=True)
-        self.xvfb = None
         self.app = None
         self.x = None
         self.display = None
@@ -369,41 +371,11 @@ class Storm:
 
     # -- processes ----------------------------------------------------------
 
-    def start_xvfb(self):
-        first = 300 + self.args.seed % 100
-        for offset in range(100):
-            n = 300 + (first - 300 + offset) % 100
-            if os.path.exists('/tmp/.X%d-lock' % n) or os.path.exists('/tmp/.X11-unix/X%d' % n):
-                continue
-            proc = subprocess.Popen(['Xvfb', ':%d' % n, '-screen', '0', '1280x1024x24',
-                                     '-nolisten', 'tcp', '-noreset'],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            deadline = time.monotonic() + 10
-            while time.monotonic() < deadline and proc.poll() is None:
-                # Ours only once the lock names our server: another one may
-                # have taken the display since the look above.
-                if self.lock_owner(n) == proc.pid and os.path.exists('/tmp/.X11-unix/X%d' % n):
-                    try:
-                        self.x = Xlib(':%d' % n)
-                    except OSError:
-                        time.sleep(0.05)
-                        continue
-                    self.xvfb = proc
-                    self.display = ':%d' % n
-                    return
-                time.sleep(0.05)
-            if proc.poll() is None:
-                proc.kill()
-                proc.wait()
-        raise StormFailure('no free display in :300-:399')
-
-    @staticmethod
-    def lock_owner(n):
-        try:
-            with open('/tmp/.X%d-lock' % n) as f:
-                return int(f.read().strip() or 0)
-        except (OSError, ValueError):
-            return None
+    def connect(self):
+        # The server is the caller's (tests/storm/run.sh starts a private one):
+        # the storm clicks at random, so it never picks a display by itself.
+        self.display = self.args.display
+        self.x = Xlib(self.display)
 
     def env(self):
         env = dict(os.environ)
@@ -435,14 +407,6 @@ class Storm:
         if self.x is not None:
             self.x.close()
             self.x = None
-        if self.xvfb is not None and self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(5)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
-        self.xvfb = None
 
     def check_alive(self):
         status = self.app.poll()
@@ -738,7 +702,7 @@ class Storm:
 
     def run(self):
         started = time.monotonic()
-        self.start_xvfb()
+        self.connect()
         self.start_app()
         self.cpu_start = self.cpu_seconds()
         self.calibrate()
@@ -770,6 +734,8 @@ class Storm:
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('--display', required=True,
+                        help='the X display to storm, a private one: run through run.sh')
     parser.add_argument('--events', type=int, default=600)
     parser.add_argument('--seed', type=int, default=1)
     parser.add_argument('--binary', default=os.path.join(here, '..', '..', 'build',

@@ -1,0 +1,73 @@
+# shellcheck shell=bash
+# A private X server for the scripts that drive the real program (the
+# end-to-end test, the storm, the benchmarks, the screenshot). Source it, then:
+#
+#   rc_xvfb_start [SCREEN]   starts Xvfb (SCREEN default 1024x768x24), exports
+#                            DISPLAY and the environment a Qt program needs to
+#                            reach it, and sets RC_XVFB_DIR, a private folder
+#                            removed at exit (the server's log is in it)
+#   rc_at_exit COMMAND       runs COMMAND (a string for eval) when the shell
+#                            exits, the last registered first, before the
+#                            server is stopped
+#
+# The EXIT trap belongs to this file: a script that sources it registers its
+# own clean-up with rc_at_exit instead of setting a trap of its own.
+
+RC_XVFB_PID=""
+RC_XVFB_DIR=""
+RC_AT_EXIT=()
+
+rc_at_exit() {
+    RC_AT_EXIT+=("$1")
+}
+
+rc_xvfb_cleanup() {
+    local i
+    for ((i = ${#RC_AT_EXIT[@]} - 1; i >= 0; i--)); do
+        eval "${RC_AT_EXIT[i]}" || true
+    done
+    if [ -n "$RC_XVFB_PID" ]; then
+        kill "$RC_XVFB_PID" 2>/dev/null || true
+        # Reaped, so that its lock file and socket are gone when we are.
+        wait "$RC_XVFB_PID" 2>/dev/null || true
+        RC_XVFB_PID=""
+    fi
+    if [ -n "$RC_XVFB_DIR" ]; then
+        rm -rf "$RC_XVFB_DIR"
+        RC_XVFB_DIR=""
+    fi
+}
+
+rc_xvfb_start() {
+    local screen=${1:-1024x768x24}
+    trap rc_xvfb_cleanup EXIT
+    # An untrapped signal would end the shell without its EXIT trap.
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+    RC_XVFB_DIR=$(mktemp -d /tmp/rc-xvfb.XXXXXX)
+    # -displayfd lets the server pick a free display itself and write its
+    # number once it accepts connections: no guessing, no race with another
+    # server over a lock file.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" \
+        3>"$RC_XVFB_DIR/display" >"$RC_XVFB_DIR/xvfb.log" 2>&1 &
+    RC_XVFB_PID=$!
+    local _
+    for _ in $(seq 400); do
+        [ -s "$RC_XVFB_DIR/display" ] && break
+        kill -0 "$RC_XVFB_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if ! [ -s "$RC_XVFB_DIR/display" ]; then
+        echo "Xvfb did not start; its log:" >&2
+        cat "$RC_XVFB_DIR/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(head -n1 "$RC_XVFB_DIR/display")"
+    export DISPLAY
+    # The program must reach this server, whatever the caller's session uses,
+    # and at one pixel per pixel.
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+    export XDG_RUNTIME_DIR="$RC_XVFB_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
