@@ -96,7 +96,7 @@ at the next Start); the slider at the next tick.</p>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><td>Tab, Shift+Tab</td><td>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</td></tr>
 <tr><td>Space, Enter</td><td>press the button that has the focus</td></tr>
-<tr><td>Up, Down, Page Up, Page Down</td><td>move the slider by 1 or 2 when it has the focus</td></tr>
+<tr><td>Up or Left, Down or Right, Page Up, Page Down</td><td>move the slider towards max or min by 1, or by 2, when it has the focus</td></tr>
 <tr><td>Alt+I</td><td>switch the side: Circle out / Circle in</td></tr>
 <tr><td>Alt+D</td><td>switch the turn direction: + / -</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
