@@ -165,15 +165,13 @@ void PanelAccessibility::recordSettings() {
     s.speed = static_cast<double>(p.state.Speed.toExtended());
     s.inside = p.state.Inside;
     s.plusDir = p.state.PlusDir;
+    m_summary.facts = m_facts ? m_facts() : std::string();
     m_summary.setUp = true;
     m_ranSinceSetup = false;
 }
 
 QString PanelAccessibility::planeDescription() const {
     PlaneSummary summary = m_summary;
-    if (summary.setUp && m_facts) {
-        summary.facts = m_facts();
-    }
     if (m_panel.isRunning()) {
         summary.run = PlaneSummary::Run::Running;
     } else if (m_ranSinceSetup) {

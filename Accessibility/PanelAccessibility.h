@@ -22,7 +22,8 @@ public:
     explicit PanelAccessibility(TControl_Panel& panel);
 
     // The curve's lobes and closure as a sentence, when something can tell;
-    // asked each time the plane's description is read after a "Setting".
+    // asked right after each "Setting", while the fields still say what the
+    // picture was drawn from.
     void setCurveFacts(std::function<std::string()> facts) { m_facts = std::move(facts); }
 
     // The plane's description as it reads now.

@@ -224,9 +224,11 @@ private slots:
         QVERIFY2(during[2].endsWith("Rolling: 2 steps rolled so far."), qPrintable(during[2]));
         QVERIFY(picture->text(QAccessible::Description)
                     .endsWith(QString("Run finished after %1 steps.").arg(steps)));
-        // A new Setting starts the description over.
+        // The facts are those of the picture: asked again at the next Setting.
+        a.access->setCurveFacts([] { return std::string("New facts."); });
+        QVERIFY(picture->text(QAccessible::Description).contains("Facts here."));
         a.setting();
-        QVERIFY(picture->text(QAccessible::Description).endsWith("Facts here."));
+        QVERIFY(picture->text(QAccessible::Description).endsWith("New facts."));
         QVERIFY(errors.isEmpty());
     }
 
