@@ -63,6 +63,9 @@ public:
     // overflow.
     static constexpr int kMaxNestedRuns = 32;
 
+    // True while "Start" is rolling the wheel (a run's wait included).
+    bool isRunning() const { return m_runDepth > 0; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -91,3 +91,14 @@ std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& 
     }
     return lines;
 }
+
+std::string curveFactsSummary(const CurveFacts& facts, const PanelSettings& settings) {
+    std::string summary;
+    for (const FactLine& line : curveFactsLines(facts, settings)) {
+        if (line.key == "lobes" || line.key == "close" || line.key == "name" ||
+            line.key == "problem") {
+            summary += (summary.empty() ? "" : " ") + line.text;
+        }
+    }
+    return summary;
+}

@@ -15,3 +15,7 @@ struct FactLine {
 };
 
 std::vector<FactLine> curveFactsLines(const CurveFacts& facts, const PanelSettings& settings);
+
+// The shape in one sentence or two (lobes, closing, a special name), for the
+// plane's description read by screen readers.
+std::string curveFactsSummary(const CurveFacts& facts, const PanelSettings& settings);

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "Accessibility/PanelAccessibility.h"
 #include "ControlPanel/ControlPanel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
+#include "CurveFacts/FactsText.h"
+#include "Help/HelpWindow.h"
 #include "Settings/PanelSettingsIO.h"
 
 namespace app {
@@ -48,6 +51,14 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
         PanelSettingsIO::apply(panel, m_line.settings);
     }
     CurveFactsWindow::attach(panel);
+    // Names, switches and help laid over the finished windows; the plane's
+    // description tells the curve's shape from the fields of each Setting.
+    auto* access = new PanelAccessibility(panel);
+    access->setCurveFacts([&panel] {
+        const PanelSettings settings = PanelSettingsIO::read(panel);
+        return curveFactsSummary(computeCurveFacts(settings), settings);
+    });
+    HelpWindow::attachTo({&panel, panel.Draw2D.get()});
 }
 
 } // namespace app

@@ -11,6 +11,10 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(const QString& text, QWidget* parent = nullptr);
 
+    // A click that comes from elsewhere (a keyboard shortcut, an assistive
+    // tool's press) takes the same path as one of the mouse.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

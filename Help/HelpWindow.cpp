@@ -1,0 +1,127 @@
+#include "Help/HelpWindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#ifndef RC_VERSION
+#define RC_VERSION "unknown"
+#endif
+
+HelpWindow::HelpWindow() {
+    setWindowTitle(QStringLiteral("Rolling Circle Help"));
+    setAccessibleName(QStringLiteral("Rolling Circle Help"));
+    m_text = new QTextBrowser(this);
+    m_text->setAccessibleName(QStringLiteral("Help text"));
+    m_text->setOpenExternalLinks(false);
+    m_text->setHtml(helpHtml());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    resize(520, 560);
+    // A help window is read, not acted on: the text takes the focus, so the
+    // arrow keys and Page Up/Down scroll it and Escape closes it.
+    m_text->setFocus();
+}
+
+HelpWindow* HelpWindow::showHelp() {
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        window = new HelpWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void HelpWindow::showAbout(QWidget* parent) {
+    QMessageBox::about(parent, QStringLiteral("About Rolling Circle"), aboutText());
+}
+
+void HelpWindow::attachTo(std::initializer_list<QWidget*> windows) {
+    for (QWidget* w : windows) {
+        auto* help = new QAction(QStringLiteral("Help"), w);
+        help->setShortcut(QKeySequence(Qt::Key_F1));
+        help->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(help, &QAction::triggered, [] { showHelp(); });
+        auto* about = new QAction(QStringLiteral("About Rolling Circle"), w);
+        QObject::connect(about, &QAction::triggered, w, [w] { showAbout(w); });
+        w->addAction(help);
+        w->addAction(about);
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+}
+
+QString HelpWindow::aboutText() {
+    return QStringLiteral("<p><b>Rolling Circle %1</b></p>"
+                          "<p>A circle rolling on a fixed circle, outside or inside it, and the "
+                          "curve a pen on it traces: epitrochoids and hypotrochoids.</p>")
+        .arg(QStringLiteral(RC_VERSION));
+}
+
+QString HelpWindow::helpHtml() {
+    return QStringLiteral(R"(
+<h2>Rolling Circle</h2>
+<p>A circle (the wheel) rolls without slipping on a fixed circle, outside or
+inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a
+hypotrochoid (inside).</p>
+<p><b>Setting</b> reads every field and draws the set-up picture;
+<b>Start</b> rolls the wheel, one step per tick, and draws the trace; Start
+again continues from the end; <b>Exit</b> ends the program.</p>
+
+<h3>The fields</h3>
+<table border="1" cellpadding="3" cellspacing="0">
+<tr><th>field</th><th>meaning</th></tr>
+<tr><td>x (two fields)</td><td>x left and x right: the world window's left and right bound</td></tr>
+<tr><td>y (left)</td><td>y bottom: the window's bottom bound</td></tr>
+<tr><td>y (right, grey)</td><td>y top: follows the others when you leave one of them, so both axes keep the same scale</td></tr>
+<tr><td>R =</td><td>radius of the fixed circle</td></tr>
+<tr><td>No of Turn</td><td>how many times the point of contact goes round the fixed circle</td></tr>
+<tr><td>r =</td><td>radius of the rolling circle</td></tr>
+<tr><td>speed</td><td>the arc rolled per step, in units of pi/20</td></tr>
+<tr><td>Length of the Pen</td><td>the pen's distance from the wheel's centre, in wheel radii (1 is on the rim)</td></tr>
+<tr><td>Circle out / Circle in</td><td>a switch: the wheel rolls outside or inside</td></tr>
+<tr><td>+ / - (Turn Dir.)</td><td>a switch: counter-clockwise or clockwise</td></tr>
+<tr><td>slider (Speed)</td><td>the pause between steps, 20 ms at max to 200 ms at min</td></tr>
+</table>
+<p>Numbers are written with a "." and may have an exponent (1.6e1). The fields,
+the side and the direction take effect at the next Setting (the direction also
+at the next Start); the slider at the next tick.</p>
+
+<h3>Keyboard</h3>
+<table border="1" cellpadding="3" cellspacing="0">
+<tr><td>Tab, Shift+Tab</td><td>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</td></tr>
+<tr><td>Space, Enter</td><td>press the button that has the focus</td></tr>
+<tr><td>Up or Left, Down or Right, Page Up, Page Down</td><td>move the slider towards max or min by 1, or by 2, when it has the focus</td></tr>
+<tr><td>Alt+I</td><td>switch the side: Circle out / Circle in</td></tr>
+<tr><td>Alt+D</td><td>switch the turn direction: + / -</td></tr>
+<tr><td>F1</td><td>this help</td></tr>
+<tr><td>F2</td><td>the curve's facts</td></tr>
+<tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
+<tr><td>Ctrl+O</td><td>open saved settings</td></tr>
+<tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>
+<tr><td>Ctrl+P</td><td>print the picture</td></tr>
+</table>
+<p>A right click on either window shows the same commands as a menu.
+Screen readers find every field and the slider by name; the two switches read
+as toggle buttons with a press action, and the plane's description tells the
+settings of its picture and how far a run has come.</p>
+
+<h3>Saved files</h3>
+<p>The program keeps nothing by itself from one use to the next. Save writes
+only the file you name in its dialog, in the folder you choose there: a
+picture as PNG or SVG, or the settings as a settings file, which Open and the
+<code>--settings FILE</code> option read back.</p>
+
+<h3>Command line</h3>
+<p>See <code>man rolling-circle</code>: the fields as options
+(<code>--x1 --x2 --y1 -R -r --pen --turns --speed --inside --clockwise</code>),
+<code>--facts</code>, <code>--render OUT.png|svg</code>, <code>--settings FILE</code>,
+<code>--setup-only</code>, <code>--max-steps N</code>, <code>--help</code>,
+<code>--version</code>.</p>
+)");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include <initializer_list>
+
+class QAction;
+class QTextBrowser;
+
+// A short help: what each field means, the keyboard shortcuts, where saved
+// files go; and the About box with the version. One window for the whole
+// program, opened with F1 from either window or from their right-click menus.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    HelpWindow();
+
+    // Adds "Help" (F1) and "About" to each window and its right-click menu.
+    static void attachTo(std::initializer_list<QWidget*> windows);
+    // Shows the one help window, creating it the first time.
+    static HelpWindow* showHelp();
+    static void showAbout(QWidget* parent);
+
+    static QString helpHtml();
+    static QString aboutText();
+
+private:
+    QTextBrowser* m_text = nullptr;
+};

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks that every file is where
+# a desktop looks for it, and starts the installed program on a private Xvfb:
+# both windows must show, and a close request to the plane must end it with
+# status 0.
+# Usage: install_test.sh BUILD_DIR
+set -u
+build=$(realpath "${1:?usage: install_test.sh BUILD_DIR}")
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
+source "$here/../../scripts/xvfb.sh"
+rc_xvfb_start 1024x768x24 || exit 1
+work="$RC_XVFB_DIR"
+prefix="$work/prefix"
+app_pid="" failed=0
+# Expanded when the shell exits, not now.
+# shellcheck disable=SC2016
+rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
+fail() { echo "FAIL $*"; failed=1; }
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log"; fail "cmake --install"; exit 1; }
+id=org.rollingcircle.RollingCircle
+for f in bin/rolling-circle share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/rolling-circle.1; do
+    if [ -s "$prefix/$f" ]; then echo "PASS installed $f"; else fail "not installed: $f"; fi
+done
+[ -x "$prefix/bin/rolling-circle" ] || fail "the program is not executable"
+grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
+grep -q '<path d="M' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon has no curve"
+
+# Started from elsewhere, with nothing of the build folder in reach.
+(cd / && exec "$prefix/bin/rolling-circle") >"$work/program.log" 2>&1 &
+app_pid=$!
+window() {
+    local _ id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+if window "Control panel" >/dev/null; then echo "PASS the installed program shows the panel"; else fail "no panel"; fi
+if plane=$(window "Rolling the Circle on the Circle"); then
+    echo "PASS the installed program shows the plane"
+    /usr/bin/python3 "$here/../e2e/xpix.py" close "$plane" || fail "close request"
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$app_pid" 2>/dev/null; then
+        fail "the program did not end on closing the plane"
+    else
+        wait "$app_pid"
+        status=$?
+        app_pid=""
+        if [ "$status" -eq 0 ]; then echo "PASS closing the plane ends it with status 0"; else fail "exit status $status"; fi
+    fi
+else
+    fail "no plane"
+fi
+[ "$failed" -eq 0 ] || cat "$work/program.log"
+exit "$failed"
