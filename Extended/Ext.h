@@ -69,6 +69,13 @@ inline Float80 ldexp(Float80 x, int n) {
     return x.ldexp(n);
 }
 
+inline bool signbit(long double x) {
+    return std::signbit(x);
+}
+inline bool signbit(Float80 x) {
+    return x.isNegative();
+}
+
 // Halves to even: the rounding mode is never changed from round to nearest.
 inline long double nearbyint(long double x) {
     return std::nearbyint(x);

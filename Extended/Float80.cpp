@@ -133,7 +133,7 @@ Float80 roundPack64(bool negative, int exponent, std::uint64_t sig) {
 
 } // namespace
 
-Float80::Float80(double value) {
+Float80 Float80::fromDouble(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -142,22 +142,18 @@ Float80::Float80(double value) {
     if (biased == 0x7FF) {
         // Loading a signalling not-a-number quiets it, keeping the payload.
         const std::uint64_t quiet = fraction == 0 ? 0 : kQuietBit;
-        *this = fromBits(signOf(negative) | kMaxBiased, kIntegerBit | quiet | (fraction << 11));
-        return;
+        return fromBits(signOf(negative) | kMaxBiased, kIntegerBit | quiet | (fraction << 11));
     }
     if (biased == 0 && fraction == 0) {
-        *this = zero(negative);
-        return;
+        return zero(negative);
     }
     if (biased == 0) {
         const int shift = std::countl_zero(fraction);
-        *this =
-            fromBits(static_cast<std::uint16_t>(signOf(negative) | (-1074 + 63 - shift + kBias)),
-                     fraction << shift);
-        return;
+        return fromBits(static_cast<std::uint16_t>(signOf(negative) | (-1074 + 63 - shift + kBias)),
+                        fraction << shift);
     }
-    *this = fromBits(static_cast<std::uint16_t>(signOf(negative) | (biased - 1023 + kBias)),
-                     (fraction | (std::uint64_t{1} << 52)) << 11);
+    return fromBits(static_cast<std::uint16_t>(signOf(negative) | (biased - 1023 + kBias)),
+                    (fraction | (std::uint64_t{1} << 52)) << 11);
 }
 
 Float80::Float80(long double value) {

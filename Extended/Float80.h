@@ -22,8 +22,11 @@ public:
     static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
     constexpr Float80() = default;
-    // Exact: every double and every 64-bit integer fits.
-    Float80(double value);
+    // Exact: every double and every 64-bit integer fits. A long double must
+    // be converted explicitly, never silently through double.
+    template <typename D>
+    requires std::same_as<D, double> || std::same_as<D, float> Float80(D value)
+        : Float80(fromDouble(value)) {}
     template <std::integral T> constexpr Float80(T value) {
         if (value == 0) {
             return;
@@ -115,6 +118,7 @@ public:
     Float80 nearbyint() const;
 
 private:
+    static Float80 fromDouble(double value);
     static Float80 add(Float80 a, Float80 b, bool negateB);
     static Float80 multiply(Float80 a, Float80 b);
     static Float80 divide(Float80 a, Float80 b);

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(errors, QStringList{message});
         QCOMPARE(p.s().BigR == 20 || p.s().BigR == 1e300, radiiStored);
         if (field == "EditV2") {
-            QCOMPARE(p.s().Speed.toExtended(), 5.0L);
+            QVERIFY(p.s().Speed.toExtended() == 5);
             QCOMPARE(p.s().SmallR, 4.0);
             QCOMPARE(p.plane().Turns, 1.0);
         }
