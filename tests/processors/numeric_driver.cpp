@@ -27,13 +27,13 @@
 
 namespace {
 
-void splitBits(Float80 v, std::uint16_t& se, std::uint64_t& m) {
+[[maybe_unused]] void splitBits(Float80 v, std::uint16_t& se, std::uint64_t& m) {
     se = v.signExponent();
     m = v.significand();
 }
 
 // Only called where long double is the x87 format, stored little-endian.
-void splitBits(long double v, std::uint16_t& se, std::uint64_t& m) {
+[[maybe_unused]] void splitBits(long double v, std::uint16_t& se, std::uint64_t& m) {
     unsigned char raw[sizeof v] = {};
     std::memcpy(raw, &v, sizeof v);
     std::memcpy(&m, raw, 8);
@@ -70,8 +70,7 @@ std::string errorName(const FloatError& e) {
 }
 
 // The result of f as text, or the name of the failure it raised.
-template <typename F>
-std::string attempt(F f) {
+template <typename F> std::string attempt(F f) {
     try {
         return f();
     } catch (const FloatError& e) {
@@ -289,7 +288,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
     }
-    std::fprintf(stderr, "extended real: %s\n", std::is_same_v<Ext, Float80> ? "software" : "hardware");
+    std::fprintf(stderr, "extended real: %s\n",
+                 std::is_same_v<Ext, Float80> ? "software" : "hardware");
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') {

@@ -95,11 +95,11 @@ std::vector<Float80> edgeOperands() {
         bits(0x7FFE, ~std::uint64_t{0}),
         bits(0x7FFE, ~std::uint64_t{0} - 1),
         bits(0x7FFE, kTop),
-        bits(0x7FFF, kTop),                                    // infinity
-        bits(0x7FFF, kTop | Float80::kQuietBit),               // quiet NaN
-        bits(0x7FFF, kTop | Float80::kQuietBit | 0x123),       // quiet NaN, payload
-        bits(0x7FFF, kTop | 1),                                // signalling NaN
-        bits(0x7FFF, kTop | 0xABCD00),                         // signalling NaN
+        bits(0x7FFF, kTop),                              // infinity
+        bits(0x7FFF, kTop | Float80::kQuietBit),         // quiet NaN
+        bits(0x7FFF, kTop | Float80::kQuietBit | 0x123), // quiet NaN, payload
+        bits(0x7FFF, kTop | 1),                          // signalling NaN
+        bits(0x7FFF, kTop | 0xABCD00),                   // signalling NaN
         // The 6-byte real: overflow from 2^127 - 2^86, zero below 2^-128 - 2^-169.
         pow2(127),
         Float80(double(0x1p127 - 0x1p86)),
@@ -174,8 +174,7 @@ public:
     }
 
 private:
-    template <typename Describe>
-    void count(bool same, Describe describe) {
+    template <typename Describe> void count(bool same, Describe describe) {
         ++m_report.operations;
         if (!same) {
             ++m_report.differences;
@@ -299,7 +298,8 @@ public:
             }
             const std::uint64_t m = e.significand() + static_cast<std::uint64_t>(between(-2, 2));
             const int biased = e.signExponent() & 0x7FFF;
-            return canonical(e.isNegative(), biased, (m & kTop) || biased == 0 ? m : e.significand());
+            return canonical(e.isNegative(), biased,
+                             (m & kTop) || biased == 0 ? m : e.significand());
         }
         case 2:
             return canonical(negative, between(0, 140), significand()); // subnormals and near
@@ -329,8 +329,7 @@ public:
             return canonical(negative, ea + between(-70, 70), significand());
         case 1: {
             const int targets[] = {kBias + 0x7FFE, kBias, kBias - 64, kBias + 1, 2 * kBias};
-            return canonical(negative, targets[between(0, 4)] - ea + between(-3, 3),
-                             significand());
+            return canonical(negative, targets[between(0, 4)] - ea + between(-3, 3), significand());
         }
         case 2: {
             const std::uint64_t m = a.significand() + static_cast<std::uint64_t>(between(-3, 3));
@@ -341,9 +340,7 @@ public:
         }
     }
 
-    int scale() {
-        return (word() & 7) == 0 ? between(-40000, 40000) : between(-80, 80);
-    }
+    int scale() { return (word() & 7) == 0 ? between(-40000, 40000) : between(-80, 80); }
 
     const std::vector<Float80>& edges() const { return m_edges; }
 
