@@ -2,7 +2,7 @@
 # then configure and build into build/.
 
 RC_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-             xauth clang libclang-rt-14-dev)
+             xauth clang libclang-rt-14-dev g++-aarch64-linux-gnu qemu-user)
 
 rc_missing_packages() {
     local missing=() p
