@@ -10,7 +10,7 @@ mkdir -p "$out"
 
 flags=(-std=c++20 -g -O1 -Wall -Wextra -ffp-contract=off -fno-omit-frame-pointer
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
-core=(ControlPanel/FieldText.cpp ControlPanel/Real48.cpp Graph2d_2006/FloatCheck.cpp)
+core=(Extended/Float80.cpp ControlPanel/FieldText.cpp ControlPanel/Real48.cpp Graph2d_2006/FloatCheck.cpp)
 
 build() {
     local target=$1
