@@ -1,26 +1,92 @@
 #include "ControlPanel/FieldText.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace {
 
+// 10^n for n up to 27 is exact: 5^n still fits in the 64-bit significand.
+constexpr Ext exactPowerOfTen(int n) {
+    std::uint64_t five = 1;
+    for (int i = 0; i < n; ++i) {
+        five *= 5;
+    }
+    const int shift = std::countl_zero(five);
+    return ext::fromBits(static_cast<std::uint16_t>(Float80::kExponentBias + 63 - shift + n),
+                         five << shift);
+}
+
+// The larger powers are the decimal values rounded to the extended format,
+// written as bit patterns so that every processor uses the same ones.
 constexpr std::array<Ext, 32> kPow10Units = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+    exactPowerOfTen(0),
+    exactPowerOfTen(1),
+    exactPowerOfTen(2),
+    exactPowerOfTen(3),
+    exactPowerOfTen(4),
+    exactPowerOfTen(5),
+    exactPowerOfTen(6),
+    exactPowerOfTen(7),
+    exactPowerOfTen(8),
+    exactPowerOfTen(9),
+    exactPowerOfTen(10),
+    exactPowerOfTen(11),
+    exactPowerOfTen(12),
+    exactPowerOfTen(13),
+    exactPowerOfTen(14),
+    exactPowerOfTen(15),
+    exactPowerOfTen(16),
+    exactPowerOfTen(17),
+    exactPowerOfTen(18),
+    exactPowerOfTen(19),
+    exactPowerOfTen(20),
+    exactPowerOfTen(21),
+    exactPowerOfTen(22),
+    exactPowerOfTen(23),
+    exactPowerOfTen(24),
+    exactPowerOfTen(25),
+    exactPowerOfTen(26),
+    exactPowerOfTen(27),
+    ext::fromBits(0x405C, 0x813F3978F8940984), // 1e28
+    ext::fromBits(0x405F, 0xA18F07D736B90BE5), // 1e29
+    ext::fromBits(0x4062, 0xC9F2C9CD04674EDF), // 1e30
+    ext::fromBits(0x4065, 0xFC6F7C4045812296), // 1e31
 };
 
 constexpr std::array<Ext, 16> kPow10Steps32 = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+    exactPowerOfTen(0),
+    ext::fromBits(0x4069, 0x9DC5ADA82B70B59E), // 1e32
+    ext::fromBits(0x40D3, 0xC2781F49FFCFA6D5), // 1e64
+    ext::fromBits(0x413D, 0xEFB3AB16C59B14A3), // 1e96
+    ext::fromBits(0x41A8, 0x93BA47C980E98CE0), // 1e128
+    ext::fromBits(0x4212, 0xB616A12B7FE617AA), // 1e160
+    ext::fromBits(0x427C, 0xE070F78D3927556B), // 1e192
+    ext::fromBits(0x42E7, 0x8A5296FFE33CC930), // 1e224
+    ext::fromBits(0x4351, 0xAA7EEBFB9DF9DE8E), // 1e256
+    ext::fromBits(0x43BB, 0xD226FC195C6A2F8C), // 1e288
+    ext::fromBits(0x4426, 0x81842F29F2CCE376), // 1e320
+    ext::fromBits(0x4490, 0x9FA42700DB900AD2), // 1e352
+    ext::fromBits(0x44FA, 0xC4C5E310AEF8AA17), // 1e384
+    ext::fromBits(0x4564, 0xF28A9C07E9B09C59), // 1e416
+    ext::fromBits(0x45CF, 0x957A4AE1EBF7F3D4), // 1e448
+    ext::fromBits(0x4639, 0xB83ED8DC0795A262), // 1e480
 };
 
 // 10^5120 is beyond the extended range, so the table stops at 10^4608.
 constexpr std::array<Ext, 10> kPow10Steps512 = {
-    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+    exactPowerOfTen(0),
+    ext::fromBits(0x46A3, 0xE319A0AEA60E91C7), // 1e512
+    ext::fromBits(0x4D48, 0xC976758681750C17), // 1e1024
+    ext::fromBits(0x53ED, 0xB2B8353B3993A7E4), // 1e1536
+    ext::fromBits(0x5A92, 0x9E8B3B5DC53D5DE5), // 1e2048
+    ext::fromBits(0x6137, 0x8CA554C020A1F0A6), // 1e2560
+    ext::fromBits(0x67DB, 0xF9895D25D88B5A8B), // 1e3072
+    ext::fromBits(0x6E80, 0xDD5DC8A2BF27F3F8), // 1e3584
+    ext::fromBits(0x7525, 0xC46052028A20979B), // 1e4096
+    ext::fromBits(0x7BCA, 0xAE3511626ED559F0), // 1e4608
 };
 
 // Far beyond any exponent that can matter, yet small enough that the

@@ -1,7 +1,5 @@
 #include "ControlPanel/Real48.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr int kExponentBias = 129;
@@ -24,10 +22,10 @@ Real48 Real48::fromExtended(Ext value) {
     }
     const bool negative = value < 0;
     int exponent = 0;
-    const Ext fraction = std::frexp(negative ? -value : value, &exponent);
+    const Ext fraction = ext::frexp(negative ? -value : value, &exponent);
     // fraction is in [1/2, 1): scaled by 2^64 it is the 64-bit significand,
     // exactly, and |value| = significand x 2^(exponent - 64).
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const auto significand = static_cast<std::uint64_t>(ext::ldexp(fraction, 64));
     std::uint64_t kept = significand >> 24;
     if ((significand >> 23) & 1) {
         ++kept;
@@ -70,7 +68,7 @@ Ext Real48::toExtended() const {
         stored = (stored << 8) | m_bytes[i];
     }
     // 40 significant bits, far inside the extended format: exact.
-    const Ext magnitude = std::ldexp(static_cast<Ext>(kHiddenBit | stored),
+    const Ext magnitude = ext::ldexp(static_cast<Ext>(kHiddenBit | stored),
                                      m_bytes[0] - kExponentBias - kFractionBits);
     return (m_bytes[5] & kSignBit) ? -magnitude : magnitude;
 }

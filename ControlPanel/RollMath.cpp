@@ -1,12 +1,14 @@
 #include "ControlPanel/RollMath.h"
 
-#include <cmath>
-
 #include "Graph2d_2006/FloatCheck.h"
 
 namespace {
-constexpr Ext kPi = 3.14159265358979323846264338327950288L;
-constexpr Ext kTwoPi = 6.283185307179586477L;
+// pi, 2 pi, 1/40 and 1/10 rounded to the extended format, as bit patterns so
+// that every processor starts from the same constants.
+constexpr Ext kPi = ext::fromBits(0x4000, 0xC90FDAA22168C235);
+constexpr Ext kTwoPi = ext::fromBits(0x4001, 0xC90FDAA22168C235);
+constexpr Ext kOneFortieth = ext::fromBits(0x3FF9, 0xCCCCCCCCCCCCCCCD);
+constexpr Ext kOneTenth = ext::fromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 } // namespace
 
 void penTipOf(TVector C, TVector P, double PenFactor, TVector& tip) {
@@ -15,13 +17,13 @@ void penTipOf(TVector C, TVector P, double PenFactor, TVector& tip) {
 }
 
 double stepArcOf(const Real48& Speed, bool PlusDir) {
-    const double arc = store(-Speed.toExtended() * 2 * kPi * 0.025L);
+    const double arc = store(-Speed.toExtended() * 2 * kPi * kOneFortieth);
     return PlusDir ? -arc : arc;
 }
 
 bool courseGoesOn(double BigR, double Turns, double StepArc, double Rolled) {
-    const Ext course = ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (0.1L * Ext(StepArc));
-    return course >= std::fabs(Ext(Rolled));
+    const Ext course = ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (kOneTenth * Ext(StepArc));
+    return course >= ext::abs(Ext(Rolled));
 }
 
 void placeAtStart(TVector FixedCenter, double BigR, double SmallR, bool Inside,

@@ -1,8 +1,5 @@
 #include "Graph2d_2006/FloatCheck.h"
 
-#include <cfenv>
-#include <cmath>
-
 FloatError::FloatError(Kind kind) : std::runtime_error(messageFor(kind)), m_kind(kind) {}
 
 const char* FloatError::messageFor(Kind kind) {
@@ -23,10 +20,8 @@ void raiseFloatError(FloatError::Kind kind) {
 
 std::int32_t roundToPixel(Ext x) {
     // The comparison also rejects not-a-numbers.
-    if (!(x < 2147483647.5L && x >= -2147483648.5L)) {
+    if (!(x < Ext(2147483647.5) && x >= Ext(-2147483648.5))) {
         raiseFloatError(FloatError::Kind::InvalidOperation);
     }
-    // nearbyint follows the current rounding mode, which is never changed
-    // from round-to-nearest-even in this program.
-    return static_cast<std::int32_t>(std::nearbyintl(x));
+    return static_cast<std::int32_t>(ext::nearbyint(x));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Real arithmetic as the program defines it: expressions are evaluated in
-// 80-bit extended precision (long double on x86-64) and rounded to a 64-bit
+// 80-bit extended precision (Ext, see Extended/Ext.h) and rounded to a 64-bit
 // real where a value is stored. Division by zero, invalid operations and
 // overflow are failures, never infinities or not-a-numbers; each raises
 // FloatError, which the user-interface boundary turns into the error box.
@@ -10,8 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-using Ext = long double;
-static_assert(sizeof(Ext) >= 10, "long double must be the x87 extended format");
+#include "Extended/Ext.h"
 
 class FloatError : public std::runtime_error {
 public:

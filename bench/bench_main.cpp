@@ -11,7 +11,10 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/FieldText.h"
+#include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Graph2d_2006/PlaneMapping.h"
+#include "Graph2d_2006/Transforms.h"
 #include "ui/Application.h"
 
 namespace {
@@ -85,6 +88,63 @@ BENCHMARK(BM_RollWithRepaint)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The arithmetic of one step alone, as the panel does it: the wheel's marks
+// and pen tip twice (erase, draw), the step's transform applied to the centre
+// and the rim point, the pixels of every mark, the course so far. Built with
+// RC_SOFT_EXTENDED=ON it measures the software extended real.
+void BM_RollStepArithmetic(benchmark::State& st) {
+    constexpr double kQuarterTurn = 1.5707963267948966;
+    PlaneMapping map;
+    map.SetWindow(600, 600, -30, 30, -30, 30);
+    const TVector fixed{0, 0, 1};
+    const double bigR = 16;
+    const double smallR = 4;
+    const double penFactor = 1.5;
+    TVector wheel;
+    TVector rim;
+    placeAtStart(fixed, bigR, smallR, false, wheel, rim);
+    const double stepArc = stepArcOf(Real48::fromExtended(2), true);
+    double rolled = 0;
+    std::int64_t pixels = 0;
+    const auto marks = [&](TVector c, TVector p) {
+        TMatrix quarter;
+        RotationAbout(c, quarter, kQuarterTurn);
+        TVector q1;
+        TVector q2;
+        TVector q3;
+        VecTimesMat(p, quarter, q1);
+        VecTimesMat(q1, quarter, q2);
+        VecTimesMat(q2, quarter, q3);
+        TVector tip{0, 0, 1};
+        penTipOf(c, p, penFactor, tip);
+        for (const TVector& v : {q1, q2, q3, tip}) {
+            pixels += map.ScreenX(v.x) + map.ScreenY(v.y);
+        }
+        pixels +=
+            map.ScreenX(store(Ext(c.x) + Ext(smallR))) + map.ScreenY(store(Ext(c.y) - Ext(smallR)));
+    };
+    for (auto _ : st) {
+        marks(wheel, rim);
+        TMatrix motion;
+        TVector nextWheel;
+        TVector nextRim;
+        RollStepMat(fixed, wheel, bigR, smallR, stepArc, false, motion);
+        VecTimesMat(wheel, motion, nextWheel);
+        VecTimesMat(rim, motion, nextRim);
+        marks(wheel, rim);
+        pixels += map.ScreenX(store(Ext(fixed.x) + Ext(bigR)));
+        wheel = nextWheel;
+        rim = nextRim;
+        rolled = store(Ext(rolled) + Ext(stepArc));
+        if (!courseGoesOn(bigR, 1, stepArc, rolled)) {
+            rolled = 0;
+        }
+        benchmark::DoNotOptimize(pixels);
+    }
+    st.SetLabel(ext::kUsesHardware ? "hardware long double" : "software Float80");
+}
+BENCHMARK(BM_RollStepArithmetic)->Unit(benchmark::kNanosecond);
 
 void BM_ClearPlane(benchmark::State& st) {
     TControl_Panel& p = panel();

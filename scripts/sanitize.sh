@@ -19,5 +19,6 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 cd build-asan
 # The tests that need an X server (label xvfb: the end-to-end run and the
-# event storm) are left out; they drive the normal build.
-ctest --output-on-failure --timeout 900 -LE xvfb -E '(e2e|storm)' "$@"
+# event storm) are left out; they drive the normal build, and so does the
+# comparison with other processors, whose foreign builds are not sanitized.
+ctest --output-on-failure --timeout 900 -LE xvfb -E '(e2e|storm|processors_same_numbers)' "$@"

@@ -4,7 +4,8 @@
 RC_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
              xauth clang libclang-rt-14-dev libgmp-dev xclip
              dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-             desktop-file-utils appstream dpkg-dev)
+             desktop-file-utils appstream dpkg-dev
+             g++-aarch64-linux-gnu qemu-user)
 
 rc_missing_packages() {
     local missing=() p

@@ -68,35 +68,38 @@ void TestFieldText::parse_data() {
     QTest::newRow("1.6e1") << QByteArray("1.6e1") << Ext(16) << kWellFormed;
     QTest::newRow("160e-1") << QByteArray("160e-1") << Ext(16) << kWellFormed;
     QTest::newRow("'  16'") << QByteArray("  16") << Ext(16) << kWellFormed;
-    QTest::newRow("0.1") << QByteArray("0.1") << 0.1L << kWellFormed;
+    QTest::newRow("0.1") << QByteArray("0.1") << Ext(0.1L) << kWellFormed;
     QTest::newRow("-2.5E+3") << QByteArray("-2.5E+3") << Ext(-2500) << kWellFormed;
-    QTest::newRow("-0") << QByteArray("-0") << -0.0L << kWellFormed;
-    QTest::newRow(".") << QByteArray(".") << 0.0L << kWellFormed;
-    QTest::newRow("-.") << QByteArray("-.") << -0.0L << kWellFormed;
-    QTest::newRow("e5") << QByteArray("e5") << 0.0L << kWellFormed;
-    QTest::newRow("-") << QByteArray("-") << -0.0L << kWellFormed;
-    QTest::newRow("'   '") << QByteArray("   ") << 0.0L << kWellFormed;
-    QTest::newRow("(empty)") << QByteArray("") << 0.0L << kWellFormed;
+    QTest::newRow("-0") << QByteArray("-0") << -Ext(0.0L) << kWellFormed;
+    QTest::newRow(".") << QByteArray(".") << Ext(0.0L) << kWellFormed;
+    QTest::newRow("-.") << QByteArray("-.") << -Ext(0.0L) << kWellFormed;
+    QTest::newRow("e5") << QByteArray("e5") << Ext(0.0L) << kWellFormed;
+    QTest::newRow("-") << QByteArray("-") << -Ext(0.0L) << kWellFormed;
+    QTest::newRow("'   '") << QByteArray("   ") << Ext(0.0L) << kWellFormed;
+    QTest::newRow("(empty)") << QByteArray("") << Ext(0.0L) << kWellFormed;
 
     // Each step rounds to 64 bits: 8174127949835233855437893 correctly rounded
     // would be 8174127949835233855537152, in doubles another value again.
     QTest::newRow("8174127949835233855437893")
-        << QByteArray("8174127949835233855437893") << 0x1.b0bc174ce949d020p+82L << kWellFormed;
+        << QByteArray("8174127949835233855437893") << Ext(0x1.b0bc174ce949d020p+82L) << kWellFormed;
     // 10^24 x 10^64 x 10^512 in turn, which is not the nearest value to 10^600.
-    QTest::newRow("1e600") << QByteArray("1e600") << 0x1.1d672e2852fdf64ep+1993L << kWellFormed;
-    QTest::newRow("1e-600") << QByteArray("1e-600") << 0x1.cb40954c56aa7d36p-1994L << kWellFormed;
-    QTest::newRow("1e-400") << QByteArray("1e-400") << 0x1.2bfcfc0f923df5f4p-1329L << kWellFormed;
+    QTest::newRow("1e600") << QByteArray("1e600") << Ext(0x1.1d672e2852fdf64ep+1993L)
+                           << kWellFormed;
+    QTest::newRow("1e-600") << QByteArray("1e-600") << Ext(0x1.cb40954c56aa7d36p-1994L)
+                            << kWellFormed;
+    QTest::newRow("1e-400") << QByteArray("1e-400") << Ext(0x1.2bfcfc0f923df5f4p-1329L)
+                            << kWellFormed;
 
     // Exponents beyond any range, and fraction digits that cancel one.
     QTest::newRow("0e99999999999999999999")
-        << QByteArray("0e99999999999999999999") << 0.0L << kWellFormed;
+        << QByteArray("0e99999999999999999999") << Ext(0.0L) << kWellFormed;
     QTest::newRow("1e-99999999999999999999")
-        << QByteArray("1e-99999999999999999999") << 0.0L << kWellFormed;
+        << QByteArray("1e-99999999999999999999") << Ext(0.0L) << kWellFormed;
     QTest::newRow("0.(4999 zeros)1e5000")
-        << (QByteArray("0.") + repeated('0', 4999) + "1e5000") << 1.0L << kWellFormed;
+        << (QByteArray("0.") + repeated('0', 4999) + "1e5000") << Ext(1.0L) << kWellFormed;
     // A 401-digit mantissa scaled by 10^-5200 is still about 10^-4800.
     QTest::newRow("1(400 zeros)e-5200") << (QByteArray("1") + repeated('0', 400) + "e-5200")
-                                        << 0x1.ad17a79240cd4f2ep-15946L << kWellFormed;
+                                        << Ext(0x1.ad17a79240cd4f2ep-15946L) << kWellFormed;
 
     // Malformed: the mantissa digits before the fault, unsigned and unscaled.
     QTest::newRow("16,5") << QByteArray("16,5") << Ext(16) << qint64(2);
@@ -106,9 +109,9 @@ void TestFieldText::parse_data() {
     QTest::newRow("2e+") << QByteArray("2e+") << Ext(2) << qint64(3);
     QTest::newRow("12e5x") << QByteArray("12e5x") << Ext(12) << qint64(4);
     QTest::newRow("-1.2.3") << QByteArray("-1.2.3") << Ext(12) << qint64(4);
-    QTest::newRow("abc") << QByteArray("abc") << 0.0L << qint64(0);
-    QTest::newRow("\\t5") << QByteArray("\t5") << 0.0L << qint64(0);
-    QTest::newRow("' - 5'") << QByteArray(" - 5") << 0.0L << qint64(2);
+    QTest::newRow("abc") << QByteArray("abc") << Ext(0.0L) << qint64(0);
+    QTest::newRow("\\t5") << QByteArray("\t5") << Ext(0.0L) << qint64(0);
+    QTest::newRow("' - 5'") << QByteArray(" - 5") << Ext(0.0L) << qint64(2);
 }
 
 void TestFieldText::parse() {

@@ -22,7 +22,7 @@ std::array<std::uint8_t, 6> toArray(const QByteArray& bytes) {
 }
 
 Ext pow2(int n) {
-    return std::ldexp(1.0L, n);
+    return ext::ldexp(Ext(1), n);
 }
 
 } // namespace
@@ -47,28 +47,30 @@ void TestReal48::store_data() {
 
     const QByteArray zero = QByteArray::fromHex("000000000000");
 
-    QTest::newRow("2") << 2.0L << QByteArray::fromHex("820000000000") << 2.0L;
-    QTest::newRow("1.5") << 1.5L << QByteArray::fromHex("810000000040") << 1.5L;
-    QTest::newRow("-2") << -2.0L << QByteArray::fromHex("820000000080") << -2.0L;
-    QTest::newRow("0.1") << 0.1L << QByteArray::fromHex("7DCDCCCCCC4C") << 0x1.999999999Ap-4L;
+    QTest::newRow("2") << Ext(2.0L) << QByteArray::fromHex("820000000000") << Ext(2.0L);
+    QTest::newRow("1.5") << Ext(1.5L) << QByteArray::fromHex("810000000040") << Ext(1.5L);
+    QTest::newRow("-2") << -Ext(2.0L) << QByteArray::fromHex("820000000080") << -Ext(2.0L);
+    QTest::newRow("0.1") << Ext(0.1L) << QByteArray::fromHex("7DCDCCCCCC4C")
+                         << Ext(0x1.999999999Ap-4L);
     // 2^40 + 1 needs 41 bits: the tie goes away from zero, not to even.
     QTest::newRow("1099511627777")
-        << 1099511627777.0L << QByteArray::fromHex("A90100000000") << 1099511627778.0L;
+        << Ext(1099511627777.0L) << QByteArray::fromHex("A90100000000") << Ext(1099511627778.0L);
     QTest::newRow("-1099511627777")
-        << -1099511627777.0L << QByteArray::fromHex("A90100000080") << -1099511627778.0L;
+        << -Ext(1099511627777.0L) << QByteArray::fromHex("A90100000080") << -Ext(1099511627778.0L);
     QTest::newRow("1099511627779")
-        << 1099511627779.0L << QByteArray::fromHex("A90200000000") << 1099511627780.0L;
+        << Ext(1099511627779.0L) << QByteArray::fromHex("A90200000000") << Ext(1099511627780.0L);
     // Below a tie the value is cut.
     QTest::newRow("2^40 + 1 - 2^-20")
-        << 1099511627777.0L - pow2(-20) << QByteArray::fromHex("A90000000000") << 1099511627776.0L;
+        << Ext(1099511627777.0L) - pow2(-20) << QByteArray::fromHex("A90000000000")
+        << Ext(1099511627776.0L);
     QTest::newRow("2^-128") << pow2(-128) << QByteArray::fromHex("010000000000") << pow2(-128);
     // 41 one bits round up to 2^-128, 40 stay below it.
     QTest::newRow("2^-128 - 2^-169")
         << pow2(-128) - pow2(-169) << QByteArray::fromHex("010000000000") << pow2(-128);
-    QTest::newRow("2^-128 - 2^-168") << pow2(-128) - pow2(-168) << zero << 0.0L;
-    QTest::newRow("-2^-129") << -pow2(-129) << zero << 0.0L;
-    QTest::newRow("0") << 0.0L << zero << 0.0L;
-    QTest::newRow("-0") << -0.0L << zero << 0.0L;
+    QTest::newRow("2^-128 - 2^-168") << pow2(-128) - pow2(-168) << zero << Ext(0.0L);
+    QTest::newRow("-2^-129") << -pow2(-129) << zero << Ext(0.0L);
+    QTest::newRow("0") << Ext(0.0L) << zero << Ext(0.0L);
+    QTest::newRow("-0") << -Ext(0.0L) << zero << Ext(0.0L);
     QTest::newRow("2^127 - 2^87") << pow2(127) - pow2(87) << QByteArray::fromHex("FFFFFFFFFF7F")
                                   << pow2(127) - pow2(87);
     QTest::newRow("-(2^127 - 2^87)")
@@ -100,7 +102,7 @@ void TestReal48::storeFails_data() {
     // 41 one bits round up to 2^127.
     QTest::newRow("2^127 - 2^86") << pow2(127) - pow2(86) << overflow;
     QTest::newRow("-(2^127 - 2^86)") << -(pow2(127) - pow2(86)) << overflow;
-    QTest::newRow("1e4000") << 1e4000L << overflow;
+    QTest::newRow("1e4000") << Ext(1e4000L) << overflow;
     QTest::newRow("inf") << std::numeric_limits<Ext>::infinity() << overflow;
     QTest::newRow("nan") << std::numeric_limits<Ext>::quiet_NaN()
                          << "Invalid floating point operation";
@@ -123,32 +125,32 @@ void TestReal48::storeFails() {
 
 void TestReal48::tenthReadsBack() {
     // The speed field's 0.1 as the panel keeps it.
-    const Ext back = Real48::fromExtended(1.0L / 10).toExtended();
+    const Ext back = Real48::fromExtended(Ext(1) / 10).toExtended();
     QCOMPARE(static_cast<double>(back), 0.10000000000002274);
-    QVERIFY(back == 879609302221.0L / 8796093022208.0L);
+    QVERIFY(back == Ext(879609302221) / Ext(8796093022208));
 }
 
 void TestReal48::roundTrip_data() {
     QTest::addColumn<Ext>("value");
 
-    QTest::newRow("pi") << 3.14159265358979323846L;
-    QTest::newRow("-e") << -2.71828182845904523536L;
-    QTest::newRow("1/3") << 1.0L / 3;
-    QTest::newRow("123.456") << 123.456L;
-    QTest::newRow("1e30") << 1e30L;
-    QTest::newRow("-1e-30") << -1e-30L;
-    QTest::newRow("3e-39") << 3e-39L;
-    QTest::newRow("1.7e38") << 1.7e38L;
+    QTest::newRow("pi") << Ext(3.14159265358979323846L);
+    QTest::newRow("-e") << -Ext(2.71828182845904523536L);
+    QTest::newRow("1/3") << Ext(1.0L) / 3;
+    QTest::newRow("123.456") << Ext(123.456L);
+    QTest::newRow("1e30") << Ext(1e30L);
+    QTest::newRow("-1e-30") << -Ext(1e-30L);
+    QTest::newRow("3e-39") << Ext(3e-39L);
+    QTest::newRow("1.7e38") << Ext(1.7e38L);
 }
 
 void TestReal48::roundTrip() {
     QFETCH(Ext, value);
 
     const Ext back = Real48::fromExtended(value).toExtended();
-    QVERIFY(std::signbit(back) == std::signbit(value));
-    QVERIFY2(std::fabs(back - value) <= std::fabs(value) * pow2(-40),
+    QVERIFY(ext::signbit(back) == ext::signbit(value));
+    QVERIFY2(ext::abs(back - value) <= ext::abs(value) * pow2(-40),
              qPrintable(QString("relative error %1")
-                            .arg(static_cast<double>(std::fabs((back - value) / value)))));
+                            .arg(static_cast<double>(ext::abs((back - value) / value)))));
 }
 
 QTEST_APPLESS_MAIN(TestReal48)
