@@ -3,11 +3,20 @@
 #include <cmath>
 
 #include "ControlPanel/RollMath.h"
+#include "Extended/Ext.h"
 #include "Graph2d_2006/Transforms.h"
 
 namespace {
 
-constexpr Ext kTwoPi = 6.283185307179586477L;
+// The run's own constants (see courseGoesOn), bit for bit.
+constexpr Ext kTwoPi = ext::fromBits(0x4001, 0xC90FDAA22168C235);
+constexpr Ext kOneTenth = ext::fromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
+
+// The largest whole number not above a non-negative x.
+Ext wholePart(Ext x) {
+    const Ext n = ext::nearbyint(x);
+    return n > x ? n - 1 : n;
+}
 
 // The binade of a non-zero real: |x| lies in [2^(e-1), 2^e).
 int binadeOf(double x) {
@@ -35,7 +44,7 @@ RunSteps countRunSteps(double BigR, double SmallR, double Turns, double StepArc,
     }
 
     // The same left side as courseGoesOn, for the room left before the end.
-    const Ext course = ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (0.1L * Ext(StepArc));
+    const Ext course = ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (kOneTenth * Ext(StepArc));
 
     // Within one binade the 64-bit sums lie on a grid of constant spacing, so
     // adding the same step moves by the same rounded amount every time (after
@@ -62,11 +71,11 @@ RunSteps countRunSteps(double BigR, double SmallR, double Turns, double StepArc,
         const double move = rolled - before; // exact within one binade
         const bool sameBinade = before != 0 && binadeOf(before) == binadeOf(rolled);
         if (sameBinade && lastInBinade && move == lastMove && lastBinade == binadeOf(rolled)) {
-            const Ext size = std::fabs(Ext(move));
-            const Ext top = std::ldexp(Ext(1), binadeOf(rolled));
-            const Ext here = std::fabs(Ext(rolled));
-            const Ext room = std::fmin(top - here, course - here);
-            const Ext fits = std::floor(room / size) - 2;
+            const Ext size = ext::abs(Ext(move));
+            const Ext top = ext::ldexp(Ext(1), binadeOf(rolled));
+            const Ext here = ext::abs(Ext(rolled));
+            const Ext room = top - here < course - here ? top - here : course - here;
+            const Ext fits = wholePart(room / size) - 2;
             if (fits >= 1) {
                 const auto jump = static_cast<std::uint64_t>(fits);
                 rolled = store(Ext(rolled) + Ext(jump) * Ext(move));
