@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "PictureFiles/PictureActions.h"
 #include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
@@ -14,5 +15,6 @@ int main(int argc, char* argv[]) {
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
+    PictureActions pictures(panel);
     return QApplication::exec();
 }
