@@ -5,6 +5,7 @@
 
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/RollMath.h"
+#include "ControlPanel/ScaleLink.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "ui/Application.h"
 
@@ -200,9 +201,7 @@ void TControl_Panel::SetY2() {
     plane.X1 = fieldValue(EditX1);
     plane.X2 = fieldValue(EditX2);
     plane.Y1 = fieldValue(EditY1);
-    const Ext w = plane.clientWidth();
-    const Ext h = plane.clientHeight();
-    plane.Y2 = store(Ext(plane.Y1) + checkedDiv(h * (Ext(plane.X2) - Ext(plane.X1)), w));
+    plane.Y2 = linkedY2(plane.X1, plane.X2, plane.Y1, plane.clientWidth(), plane.clientHeight());
     EditY2->setText(QString::fromStdString(formatTwoDecimals(plane.Y2)));
 }
 

@@ -15,10 +15,10 @@
 #include <QPrinter>
 
 #include "ControlPanel/ControlPanel.h"
-#include "CurveFacts/PanelBridge.h"
 #include "PictureFiles/PicturePrinter.h"
 #include "PictureFiles/PictureReader.h"
 #include "PictureFiles/PictureWriter.h"
+#include "Settings/PanelSettingsIO.h"
 #include "ui/Application.h"
 
 namespace {
@@ -92,7 +92,7 @@ QWidget* PictureActions::activeWindow() const {
 
 QString PictureActions::suggestedName(const QString& extension) const {
     return fromStd(
-        SettingsText::suggestedFileName(PanelBridge::read(m_panel), extension.toStdString()));
+        SettingsText::suggestedFileName(PanelSettingsIO::read(m_panel), extension.toStdString()));
 }
 
 PictureGeometry PictureActions::geometry() const {
@@ -102,7 +102,7 @@ PictureGeometry PictureActions::geometry() const {
 }
 
 QString PictureActions::save(const QString& path) {
-    const auto entries = SettingsText::entries(PanelBridge::read(m_panel), RC_VERSION);
+    const auto entries = SettingsText::entries(PanelSettingsIO::read(m_panel), RC_VERSION);
     if (PictureWriter::isSvgName(path)) {
         return PictureWriter::writeSvg(path, geometry(), entries);
     }
@@ -114,7 +114,7 @@ QString PictureActions::openSettings(const QString& path) {
     if (!parsed.settings) {
         return fromStd(parsed.error);
     }
-    PanelBridge::apply(m_panel, *parsed.settings);
+    PanelSettingsIO::apply(m_panel, *parsed.settings);
     return {};
 }
 
@@ -123,13 +123,13 @@ void PictureActions::copy() {
 }
 
 QString PictureActions::caption() const {
-    const PanelSettings s = PanelBridge::read(m_panel);
+    const PanelSettings s = PanelSettingsIO::read(m_panel);
     QString text = QStringLiteral("Rolling Circle %1: %2\n")
                        .arg(QStringLiteral(RC_VERSION), fromStd(SettingsText::curveKind(s)));
     text +=
         QStringLiteral("R = %1, r = %2, pen = %3 r, turns = %4, speed = %5, %6, %7\n")
-            .arg(fromStd(s.R), fromStd(s.r), fromStd(s.pen), fromStd(s.turns), fromStd(s.speed),
-                 s.inside ? QStringLiteral("inside") : QStringLiteral("outside"),
+            .arg(fromStd(s.bigR), fromStd(s.smallR), fromStd(s.pen), fromStd(s.turns),
+                 fromStd(s.speed), s.inside ? QStringLiteral("inside") : QStringLiteral("outside"),
                  s.clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"));
     text += QStringLiteral("world window: x from %1 to %2, y from %3 to %4")
                 .arg(fromStd(s.x1), fromStd(s.x2), fromStd(s.y1), fromStd(s.y2));

@@ -17,8 +17,8 @@ const std::array<std::pair<std::string_view, Member>, 9> kFields{{
     {"x2", &PanelSettings::x2},
     {"y1", &PanelSettings::y1},
     {"y2", &PanelSettings::y2},
-    {"R", &PanelSettings::R},
-    {"r", &PanelSettings::r},
+    {"R", &PanelSettings::bigR},
+    {"r", &PanelSettings::smallR},
     {"pen", &PanelSettings::pen},
     {"turns", &PanelSettings::turns},
     {"speed", &PanelSettings::speed},
@@ -209,8 +209,9 @@ std::string curveKind(const PanelSettings& settings) {
 }
 
 std::string suggestedFileName(const PanelSettings& settings, std::string_view extension) {
-    return curveKind(settings) + "-R" + fileNamePart(settings.R) + "-r" + fileNamePart(settings.r) +
-           "-p" + fileNamePart(settings.pen) + "." + std::string(extension);
+    return curveKind(settings) + "-R" + fileNamePart(settings.bigR) + "-r" +
+           fileNamePart(settings.smallR) + "-p" + fileNamePart(settings.pen) + "." +
+           std::string(extension);
 }
 
 } // namespace SettingsText

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CurveFacts/PanelSettings.h"
+#include "Settings/PanelSettings.h"
 
 struct SettingsEntry {
     std::string key;

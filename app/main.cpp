@@ -2,9 +2,14 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "PictureFiles/PictureActions.h"
+#include "app/Launcher.h"
 #include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
+    app::Launcher launcher(argc, argv);
+    if (launcher.finished()) {
+        return launcher.exitStatus();
+    }
     // On X11 Qt hands each repaint over in shared memory and then waits for
     // the server to finish with it, a round trip per animation step; sending
     // the few changed pixels instead halves the cost of a step's repaint.
@@ -16,5 +21,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
     PictureActions pictures(panel);
+    launcher.prepareWindows(panel);
     return QApplication::exec();
 }

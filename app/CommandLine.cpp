@@ -1,0 +1,154 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "ControlPanel/FieldText.h"
+#include "ControlPanel/Real48.h"
+#include "ControlPanel/ScaleLink.h"
+
+namespace app {
+
+namespace {
+
+// The plane's client area; the scale link needs it to derive the upper bound.
+constexpr int kPlaneSize = 600;
+
+struct Option {
+    std::string_view name;
+    // Empty for a switch; otherwise what the text is, for the usage text.
+    std::string_view value;
+    std::string_view help;
+    void (*apply)(CommandLine& line, const std::string& text);
+};
+
+void setMode(CommandLine& line, CommandLine::Mode mode, std::string_view name) {
+    if (line.mode != CommandLine::Mode::Windows && line.mode != mode) {
+        throw CommandLine::Error("option " + std::string(name) + " cannot be combined with " +
+                                 "another mode");
+    }
+    line.mode = mode;
+}
+
+// The order is that of the usage text.
+const Option kOptions[] = {
+    {"--x1", "TEXT", "left bound of the world window (EditX1)",
+     [](CommandLine& l, const std::string& t) { l.settings.x1 = t; }},
+    {"--x2", "TEXT", "right bound (EditX2)",
+     [](CommandLine& l, const std::string& t) { l.settings.x2 = t; }},
+    {"--y1", "TEXT", "lower bound (EditY1); the upper one follows the scale",
+     [](CommandLine& l, const std::string& t) { l.settings.y1 = t; }},
+    {"-R", "TEXT", "radius of the fixed circle (EditR0)",
+     [](CommandLine& l, const std::string& t) { l.settings.bigR = t; }},
+    {"-r", "TEXT", "radius of the rolling circle (EditR1)",
+     [](CommandLine& l, const std::string& t) { l.settings.smallR = t; }},
+    {"--pen", "TEXT", "length of the pen in units of r (EditP)",
+     [](CommandLine& l, const std::string& t) { l.settings.pen = t; }},
+    {"--turns", "TEXT", "number of turns of the course (EditN)",
+     [](CommandLine& l, const std::string& t) { l.settings.turns = t; }},
+    {"--speed", "TEXT", "arc per step in units of pi/20 (EditV2)",
+     [](CommandLine& l, const std::string& t) { l.settings.speed = t; }},
+    {"--inside", "", "roll inside the fixed circle (\"Circle in\")",
+     [](CommandLine& l, const std::string&) { l.settings.inside = true; }},
+    {"--clockwise", "", "turn clockwise (\" -\")",
+     [](CommandLine& l, const std::string&) { l.settings.clockwise = true; }},
+    {"--facts", "", "print the curve's facts as one line of JSON and exit",
+     [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
+};
+
+const Option* findOption(std::string_view name) {
+    const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                 [name](const Option& o) { return o.name == name; });
+    return it == std::end(kOptions) ? nullptr : it;
+}
+
+// Reads a text the way "Setting" stores it, so that a text the panel would
+// fail on is refused here, with the panel's own message.
+void checkReads(std::string_view option, const std::string& text, bool asSpeed) {
+    try {
+        if (asSpeed) {
+            Real48::fromExtended(parseFieldText(text).value);
+        } else {
+            readField(text);
+        }
+    } catch (const FloatError& e) {
+        throw CommandLine::Error(std::string(option) + " \"" + text + "\": " + e.what());
+    }
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    bool boundsGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string text;
+        bool textAttached = false;
+        // --name=TEXT as well as --name TEXT.
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            text = name.substr(eq + 1);
+            name.resize(eq);
+            textAttached = true;
+        }
+        const Option* option = findOption(name);
+        if (option == nullptr) {
+            throw Error("unknown option " + name);
+        }
+        if (option->value.empty()) {
+            if (textAttached) {
+                throw Error("option " + name + " takes no text");
+            }
+        } else if (!textAttached) {
+            // The next argument is the text even when it starts with "-":
+            // negative bounds are common.
+            if (i + 1 >= args.size()) {
+                throw Error("option " + name + " needs a text");
+            }
+            text = args[++i];
+        }
+        option->apply(line, text);
+        if (name == "--x1" || name == "--x2" || name == "--y1") {
+            boundsGiven = true;
+        }
+        if (option->value == "TEXT" || name == "--inside" || name == "--clockwise") {
+            line.settingsGiven = true;
+        }
+    }
+
+    PanelSettings& s = line.settings;
+    checkReads("--x1", s.x1, false);
+    checkReads("--x2", s.x2, false);
+    checkReads("--y1", s.y1, false);
+    checkReads("-R", s.bigR, false);
+    checkReads("-r", s.smallR, false);
+    checkReads("--pen", s.pen, false);
+    checkReads("--turns", s.turns, false);
+    checkReads("--speed", s.speed, true);
+    // As leaving a bound's field does in the panel; untouched bounds keep the
+    // panel's initial upper bound text.
+    if (boundsGiven) {
+        try {
+            s.y2 = formatTwoDecimals(linkedY2(readField(s.x1), readField(s.x2), readField(s.y1),
+                                              kPlaneSize, kPlaneSize));
+        } catch (const FloatError& e) {
+            throw Error(std::string("the upper bound from --x1, --x2, --y1: ") + e.what());
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::optionSummary() {
+    std::string out;
+    for (const Option& o : kOptions) {
+        std::string head = "  " + std::string(o.name);
+        if (!o.value.empty()) {
+            head += " " + std::string(o.value);
+        }
+        head.resize(std::max<std::size_t>(head.size() + 1, 20), ' ');
+        out += head + std::string(o.help) + "\n";
+    }
+    return out;
+}
+
+} // namespace app
