@@ -1,7 +1,7 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing,
 # then configure and build into build/.
 
-RC_PACKAGES=(cmake g++ make qt6-base-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev poppler-utils libbenchmark-dev xvfb xdotool x11-utils imagemagick
              xauth clang libclang-rt-14-dev)
 
 rc_missing_packages() {
