@@ -75,21 +75,25 @@ Ext scaleByPowerOfTen(Ext mantissa, std::int64_t exponent) {
 
 } // namespace
 
-FieldValue parseFieldText(std::string_view text) {
+FieldDecimal scanFieldText(std::string_view text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
-    Ext mantissa = 0;
+    FieldDecimal d;
 
     // A malformed text is worth the mantissa digits before the fault, with no
     // sign or scaling.
-    const auto malformed = [&](std::size_t at) { return FieldValue{mantissa, at}; };
+    const auto malformed = [&](std::size_t at) {
+        d.negative = false;
+        d.scale = 0;
+        d.badChar = at;
+        return d;
+    };
 
     while (i < size && text[i] == ' ') {
         ++i;
     }
-    bool negative = false;
     if (i < size && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        d.negative = text[i] == '-';
         ++i;
     }
 
@@ -100,7 +104,7 @@ FieldValue parseFieldText(std::string_view text) {
     for (; i < size; ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            mantissa = appendDigit(mantissa, c);
+            d.digits += c;
             if (seenPoint) {
                 ++fractionDigits;
             }
@@ -135,9 +139,21 @@ FieldValue parseFieldText(std::string_view text) {
     if (i != size) {
         return malformed(i);
     }
+    d.scale = exponent - fractionDigits;
+    return d;
+}
 
-    const Ext magnitude = scaleByPowerOfTen(mantissa, exponent - fractionDigits);
-    return FieldValue{negative ? -magnitude : magnitude, std::string_view::npos};
+FieldValue parseFieldText(std::string_view text) {
+    const FieldDecimal d = scanFieldText(text);
+    Ext mantissa = 0;
+    for (const char c : d.digits) {
+        mantissa = appendDigit(mantissa, c);
+    }
+    if (!d.wellFormed()) {
+        return FieldValue{mantissa, d.badChar};
+    }
+    const Ext magnitude = scaleByPowerOfTen(mantissa, d.scale);
+    return FieldValue{d.negative ? -magnitude : magnitude, std::string_view::npos};
 }
 
 double readField(std::string_view text) {

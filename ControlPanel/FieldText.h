@@ -3,6 +3,7 @@
 // The panel's own text formats, independent of the locale: how a field's
 // text is read as a number and how the upper y bound is written back.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,28 @@ struct FieldValue {
     // whole text is well-formed. Nobody reports it to the user.
     std::size_t badChar = std::string_view::npos;
 };
+
+// The decimal number a field text stands for, before any rounding: the value
+// is (negative ? -1 : 1) x digits x 10^scale. A malformed text stands for the
+// integer of the mantissa digits read before the fault, with neither sign nor
+// scale (negative false, scale 0). Both the panel's reading and the exact
+// curve facts start from this, so they cannot disagree about a text.
+struct FieldDecimal {
+    bool negative = false;
+    // The mantissa digits as typed, fraction digits included, leading zeros
+    // kept; empty when the text has none.
+    std::string digits;
+    // The exponent less the number of fraction digits. An exponent beyond
+    // any that can matter is clamped (to 10^15) before the subtraction.
+    std::int64_t scale = 0;
+    // As in FieldValue.
+    std::size_t badChar = std::string_view::npos;
+
+    bool wellFormed() const { return badChar == std::string_view::npos; }
+};
+
+// Splits a field text into its decimal pieces; never fails.
+FieldDecimal scanFieldText(std::string_view text);
 
 // Reads a field text at extended precision. Throws FloatError (overflow)
 // when the result lies beyond the extended range.

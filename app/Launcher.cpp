@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include "ControlPanel/ControlPanel.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveFactsWindow.h"
+#include "CurveFacts/FactsJson.h"
 #include "PictureFiles/PanelRender.h"
 #include "PictureFiles/PictureReader.h"
 #include "Settings/PanelSettingsIO.h"
@@ -62,8 +65,8 @@ int Launcher::runWithoutWindows() {
     case CommandLine::Mode::Windows:
         break;
     case CommandLine::Mode::Facts:
-        std::fprintf(stderr, "%s: --facts is not available yet\n", kProgram);
-        return 2;
+        std::fputs((curveFactsJson(computeCurveFacts(m_line.settings)) + "\n").c_str(), stdout);
+        return 0;
     case CommandLine::Mode::Render:
         return render();
     case CommandLine::Mode::Help:
@@ -106,6 +109,7 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
     if (m_line.settingsGiven) {
         PanelSettingsIO::apply(panel, m_line.settings);
     }
+    CurveFactsWindow::attach(panel);
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing,
 # then configure and build into build/.
 
-RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev poppler-utils libbenchmark-dev xvfb xdotool x11-utils imagemagick
-             xauth clang libclang-rt-14-dev)
+RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
+             xauth clang libclang-rt-14-dev libgmp-dev xclip poppler-utils)
 
 rc_missing_packages() {
     local missing=() p

@@ -1,0 +1,219 @@
+#include "CurveFacts/CurveFacts.h"
+
+#include "ControlPanel/FieldText.h"
+#include "ControlPanel/Real48.h"
+#include "ControlPanel/RollMath.h"
+#include "CurveFacts/ExactField.h"
+
+namespace {
+
+struct Field {
+    const char* label;
+    const std::string& text;
+    ExactField exact;
+};
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// The pieces of a decimal with `places` decimals: "-1.50" for -150 and 2.
+std::string withPoint(const mpz_class& scaled, int places) {
+    std::string digits = mpz_class(abs(scaled)).get_str();
+    if (places > 0) {
+        if (digits.size() <= static_cast<std::size_t>(places)) {
+            digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+        }
+        digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+    }
+    return (sgn(scaled) < 0 ? "-" : "") + digits;
+}
+
+// Exactly: six decimals at most, else a fraction of short terms ("1/3"),
+// else "about" and three decimals.
+std::string shortDecimal(const mpq_class& q) {
+    mpz_class scale = 1;
+    for (int places = 0; places <= 6; ++places) {
+        const mpq_class scaled = q * scale;
+        if (scaled.get_den() == 1) {
+            return withPoint(scaled.get_num(), places);
+        }
+        scale *= 10;
+    }
+    if (q.get_den() < 1'000'000 && abs(q.get_num()) < 1'000'000) {
+        return q.get_str();
+    }
+    // Nearest thousandth, halves up (the value is positive where this is used).
+    const mpq_class thousandths = q * 1000 + mpq_class(1, 2);
+    mpz_class rounded;
+    mpz_fdiv_q(rounded.get_mpz_t(), thousandths.get_num_mpz_t(), thousandths.get_den_mpz_t());
+    return "about " + withPoint(rounded, 3);
+}
+
+// The fields that decide the shape must be positive radii; a sentence when not.
+std::string radiusProblem(const Field& f, const char* zeroMeaning) {
+    if (!f.exact.reads()) {
+        return std::string(f.label) + " " + quoted(f.text) + " cannot be read: " + f.exact.failure +
+               ".";
+    }
+    if (sgn(f.exact.value) == 0) {
+        return std::string(f.label) + " is 0: " + zeroMeaning;
+    }
+    if (sgn(f.exact.value) < 0) {
+        return std::string(f.label) + " is negative (" + f.text +
+               "): the facts need two positive radii.";
+    }
+    return {};
+}
+
+void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pen, bool inside) {
+    const mpq_class absPen = abs(pen);
+    const bool onRim = absPen == 1;
+    auto name = [&facts](const char* n, const char* sentence) {
+        facts.name = n;
+        facts.nameSentence = sentence;
+    };
+    if (inside && ratio == 1) {
+        name("point", "Inside with R = r the wheel's centre does not move: the pen stays at "
+                      "one point.");
+    } else if (sgn(pen) == 0) {
+        name("circle", "The pen sits at the wheel's centre, which draws a circle about the "
+                       "fixed one.");
+    } else if (!inside && ratio == 1) {
+        if (onRim) {
+            name("cardioid", "Outside with R = r and the pen on the rim: a cardioid, one cusp.");
+        } else {
+            name("limaçon", "Outside with R = r: a limaçon, the curve of one lobe.");
+        }
+    } else if (!inside && ratio == 2 && onRim) {
+        name("nephroid", "Outside with R = 2r and the pen on the rim: a nephroid, two cusps.");
+    } else if (inside && ratio == 2) {
+        if (onRim) {
+            name("diameter", "Inside with R = 2r and the pen on the rim: the pen runs to and fro "
+                             "along a diameter of the fixed circle.");
+        } else {
+            name("ellipse", "Inside with R = 2r: the pen draws an ellipse.");
+        }
+    } else if (inside && ratio == 3 && onRim) {
+        name("deltoid", "Inside with R = 3r and the pen on the rim: a deltoid, three cusps.");
+    } else if (inside && ratio == 4 && onRim) {
+        name("astroid", "Inside with R = 4r and the pen on the rim: an astroid, four cusps.");
+    } else if (inside && onRim && ratio == mpq_class(1, 2)) {
+        // A wheel larger than the fixed circle, rolling round it with the
+        // fixed circle inside, draws the epicycloid of a wheel of r - R.
+        name("cardioid", "Inside with r = 2R the wheel goes round the fixed circle as a wheel "
+                         "of r - R = R outside would: a cardioid.");
+    } else if (inside && onRim && ratio == mpq_class(2, 3)) {
+        name("nephroid", "Inside with 2r = 3R the wheel goes round the fixed circle as a wheel "
+                         "of r - R = R/2 outside would: a nephroid.");
+    }
+}
+
+} // namespace
+
+CurveFacts computeCurveFacts(const PanelSettings& s) {
+    CurveFacts facts;
+    Field bigR{"R", s.bigR, readExactField(s.bigR)};
+    Field smallR{"r", s.smallR, readExactField(s.smallR)};
+    Field pen{"Length of the Pen", s.pen, readExactField(s.pen)};
+    Field turns{"No of Turn", s.turns, readExactField(s.turns)};
+
+    for (const Field* f : {&bigR, &smallR, &pen, &turns}) {
+        if (f->exact.malformed) {
+            facts.notes.push_back(std::string(f->label) + " " + quoted(f->text) +
+                                  " is not a number by the panel's rule; the panel reads it as " +
+                                  f->exact.value.get_str() + ".");
+        } else if (f->exact.underflow) {
+            facts.notes.push_back(std::string(f->label) + " " + quoted(f->text) +
+                                  " is too close to 0 for the panel, which reads it as 0.");
+        }
+    }
+
+    // The shape.
+    facts.shapeProblem = radiusProblem(bigR, "there is no fixed circle to roll on.");
+    if (facts.shapeProblem.empty()) {
+        facts.shapeProblem = radiusProblem(smallR, "a wheel of no size draws nothing.");
+    }
+    if (facts.shapeProblem.empty() && !pen.exact.reads()) {
+        facts.shapeProblem = std::string(pen.label) + " " + quoted(pen.text) +
+                             " cannot be read: " + pen.exact.failure + ".";
+    }
+    mpz_class b;
+    if (facts.hasShape()) {
+        const mpq_class ratio = bigR.exact.value / smallR.exact.value;
+        b = ratio.get_den();
+        facts.ratio = ratio.get_num().get_str() + "/" + b.get_str();
+        facts.lobes = ratio.get_num().get_str();
+        facts.closes = b <= CurveFacts::kTurnsBound;
+        if (facts.closes) {
+            facts.turnsToClose = b.get_ui();
+        }
+        const int penVsOne = cmp(abs(pen.exact.value), 1);
+        facts.kind = sgn(pen.exact.value) == 0 ? CurveFacts::Kind::Circle
+                     : penVsOne > 0            ? CurveFacts::Kind::Loops
+                     : penVsOne == 0           ? CurveFacts::Kind::Cusps
+                                               : CurveFacts::Kind::Waves;
+        nameTheCurve(facts, ratio, pen.exact.value, s.inside);
+    }
+
+    // The run, as "Setting" stores the fields and "Start" rolls them. The
+    // bounds matter only in that equal ones make "Setting" fail.
+    try {
+        const double x1 = readField(s.x1);
+        const double x2 = readField(s.x2);
+        const double y1 = readField(s.y1);
+        const double y2 = readField(s.y2);
+        if (x1 == x2 || y1 == y2) {
+            raiseFloatError(FloatError::Kind::DivisionByZero);
+        }
+    } catch (const FloatError& e) {
+        facts.runProblem = std::string("\"Setting\" fails on the window bounds: ") + e.what() + ".";
+    }
+    double BigR = 0;
+    double SmallR = 0;
+    double Turns = 0;
+    Real48 Speed;
+    if (facts.hasRun()) {
+        const char* at = "R";
+        try {
+            BigR = readField(s.bigR);
+            at = "r";
+            SmallR = readField(s.smallR);
+            at = "Length of the Pen";
+            readField(s.pen);
+            at = "No of Turn";
+            Turns = readField(s.turns);
+            at = "speed";
+            Speed = Real48::fromExtended(parseFieldText(s.speed).value);
+        } catch (const FloatError& e) {
+            facts.runProblem = std::string("\"Setting\" fails on ") + at + ": " + e.what() + ".";
+        }
+    }
+    if (facts.hasRun()) {
+        const double StepArc = stepArcOf(Speed, !s.clockwise);
+        facts.run = countRunSteps(BigR, SmallR, Turns, StepArc, s.inside);
+        if (facts.hasShape() && facts.closes && facts.run.end != RunSteps::End::Fails) {
+            const RunSteps whole =
+                countRunSteps(BigR, SmallR, double(facts.turnsToClose), StepArc, s.inside);
+            if (whole.end == RunSteps::End::Steps) {
+                facts.hasStepsToClose = true;
+                facts.stepsToClose = whole.steps;
+            }
+        }
+    }
+
+    if (facts.hasShape() && facts.closes && turns.exact.reads()) {
+        const mpq_class& n = turns.exact.value;
+        if (sgn(n) <= 0) {
+            facts.coverage = CurveFacts::Coverage::NoTurns;
+        } else {
+            const mpq_class times = n / mpq_class(b);
+            const int c = cmp(times, 1);
+            facts.coverage = c == 0  ? CurveFacts::Coverage::Closes
+                             : c < 0 ? CurveFacts::Coverage::FallsShort
+                                     : CurveFacts::Coverage::MoreThanOnce;
+            facts.timesDrawn = shortDecimal(times);
+        }
+    }
+    return facts;
+}

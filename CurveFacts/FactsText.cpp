@@ -1,0 +1,93 @@
+#include "CurveFacts/FactsText.h"
+
+namespace {
+
+// A number of hundreds of digits says nothing more than its size.
+std::string readable(const std::string& digits) {
+    constexpr std::size_t kLongest = 24;
+    if (digits.size() <= kLongest) {
+        return digits;
+    }
+    return digits.substr(0, 6) + "..." + digits.substr(digits.size() - 3) + " (" +
+           std::to_string(digits.size()) + " digits)";
+}
+
+std::string plural(std::uint64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+} // namespace
+
+std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& s) {
+    std::vector<FactLine> lines;
+    auto add = [&lines](const char* key, std::string text) {
+        lines.push_back({key, std::move(text)});
+    };
+    add("setting", std::string(s.inside ? "Inside" : "Outside") + ", turning " +
+                       (s.clockwise ? "clockwise (-)" : "counter-clockwise (+)") + ".");
+    if (f.hasShape()) {
+        add("ratio", "R / r = " + readable(f.ratio.substr(0, f.ratio.find('/'))) + " / " +
+                         readable(f.ratio.substr(f.ratio.find('/') + 1)) + " in lowest terms.");
+        std::string lobes = (f.lobes == "1" ? "1 lobe" : readable(f.lobes) + " lobes");
+        switch (f.kind) {
+        case CurveFacts::Kind::Loops:
+            lobes += ", each a loop (the pen is longer than r).";
+            break;
+        case CurveFacts::Kind::Cusps:
+            lobes += ", each ending in a cusp (the pen is on the rim).";
+            break;
+        case CurveFacts::Kind::Waves:
+            lobes += ", each a smooth wave (the pen is shorter than r).";
+            break;
+        case CurveFacts::Kind::Circle:
+            lobes = "No lobes: the pen at the wheel's centre draws a circle.";
+            break;
+        }
+        add("lobes", lobes);
+        add("close", f.closes
+                         ? "The curve closes after " + plural(f.turnsToClose, "turn", "turns") +
+                               " round the fixed circle."
+                         : "The curve does not close within 10^9 turns.");
+        if (!f.name.empty()) {
+            add("name", "Special curve: " + f.name + ". " + f.nameSentence);
+        }
+    } else {
+        add("problem", f.shapeProblem);
+    }
+
+    if (!f.hasRun()) {
+        add("steps", f.runProblem);
+    } else if (f.run.end == RunSteps::End::Fails) {
+        add("steps", "\"Start\" stops at its first step: " + f.run.failure + ".");
+    } else if (f.run.end == RunSteps::End::NeverEnds) {
+        add("steps", "\"Start\" never ends: the rolled arc stops growing before the course is "
+                     "covered.");
+    } else {
+        add("steps", "\"Start\" makes " + plural(f.run.steps, "step", "steps") + ".");
+    }
+    if (f.hasStepsToClose) {
+        add("stepsToClose",
+            "One closed curve takes " + plural(f.stepsToClose, "step", "steps") + ".");
+    }
+    const std::string n = "No of Turn = " + s.turns;
+    switch (f.coverage) {
+    case CurveFacts::Coverage::Closes:
+        add("coverage", n + " closes the curve.");
+        break;
+    case CurveFacts::Coverage::FallsShort:
+        add("coverage", n + " falls short: it draws " + f.timesDrawn + " of the closed curve.");
+        break;
+    case CurveFacts::Coverage::MoreThanOnce:
+        add("coverage", n + " draws the closed curve " + f.timesDrawn + " times.");
+        break;
+    case CurveFacts::Coverage::NoTurns:
+        add("coverage", n + ": \"Start\" makes a single step.");
+        break;
+    case CurveFacts::Coverage::Unknown:
+        break;
+    }
+    for (const std::string& note : f.notes) {
+        add("note", note);
+    }
+    return lines;
+}

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The "Curve facts" window on a private X server: F2 opens it, its text is
+# read back through the clipboard (select all, copy, xclip) and compared with
+# what --facts prints for the same fields; typing into the panel updates it,
+# and F2 closes it again.
+# Usage: facts_e2e.sh PATH/TO/rolling-circle
+#
+# Every check polls until it holds or its time runs out, so a loaded machine
+# only makes the run slower. On a failure the screen is kept as a PNG.
+# shellcheck disable=SC2317
+set -u
+
+prog=$(realpath "${1:?usage: facts_e2e.sh PATH/TO/rolling-circle}")
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+work=$(mktemp -d /tmp/rc-facts.XXXXXX)
+xvfb_pid=""
+app_pid=""
+failed=0
+passed=0
+shots=0
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$shots" -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "screens of the failures kept in $work"
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if ! [ -s "$work/display" ]; then
+    echo "FAIL Xvfb did not start"
+    cat "$work/xvfb.log"
+    exit 1
+fi
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+check() {
+    local name=$1
+    shift
+    if "$@" >"$work/check.out" 2>&1; then
+        echo "PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name"
+        sed 's/^/    /' "$work/check.out"
+        failed=$((failed + 1))
+        shots=$((shots + 1))
+        import -window root "$work/failure-$shots.png" 2>/dev/null
+    fi
+}
+
+finish() {
+    echo "facts e2e: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit $?
+}
+
+# The id of the window titled exactly $1 (visible or not, as $2 says).
+window_id() {
+    local deadline=$((SECONDS + 10)) id
+    while :; do
+        id=$(xdotool search ${2:+--onlyvisible} --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Waits until the facts window is shown ($1 = yes) or hidden ($1 = no).
+facts_shown() {
+    local deadline=$((SECONDS + 10)) id
+    while :; do
+        id=$(xdotool search --name '^Curve facts$' 2>/dev/null | head -n1)
+        if [ "$1" = yes ]; then
+            [ -n "$id" ] && is_visible "$id" && return 0
+        else
+            { [ -z "$id" ] || ! is_visible "$id"; } && return 0
+        fi
+        [ "$SECONDS" -ge "$deadline" ] && { echo "facts window shown: want $1"; return 1; }
+        sleep 0.05
+    done
+}
+
+# The facts window's text, through the clipboard.
+facts_text() {
+    local id
+    id=$(window_id 'Curve facts' yes) || return 1
+    read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
+        /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+    xdotool mousemove --sync $((x + 40)) $((y + 40)) click 1
+    xdotool key ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# expect_facts WORDS...: the window's text comes to contain every one of the
+# given lines (each a fixed string), within a few seconds.
+expect_facts() {
+    local deadline=$((SECONDS + 10)) text missing
+    while :; do
+        text=$(facts_text)
+        missing=""
+        for want in "$@"; do
+            grep -qF -- "$want" <<<"$text" || missing+="  [$want]"
+        done
+        [ -z "$missing" ] && return 0
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "missing:$missing"
+            echo "text:"
+            echo "$text"
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+# The sentences the window must show for the JSON of --facts with $@.
+sentences_of_json() {
+    "$prog" --facts "$@" | "$python" -c '
+import json, sys
+f = json.load(sys.stdin)
+print("%s lobes" % f["lobes"] if f["lobes"] != 1 else "1 lobe")
+print("closes after %s turn" % f["turnsToClose"])
+print("\"Start\" makes %s step" % f["steps"])
+print("One closed curve takes %s step" % f["stepsToClose"])
+if f["name"]:
+    print("Special curve: %s." % f["name"])
+'
+}
+
+"$prog" -R 48 -r 18 >>"$work/program.log" 2>&1 &
+app_pid=$!
+
+panel=$(window_id 'Control panel' yes) || { echo "FAIL no panel"; finish; }
+window_id 'Rolling the Circle on the Circle' yes >/dev/null || { echo "FAIL no plane"; finish; }
+read -r px py < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF}
+    /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+# The "Scale" caption: a click there takes no focus and runs no handler.
+xdotool mousemove --sync $((px + 55)) $((py + 55)) click 1
+
+check "F2 on the panel opens the facts window" eval 'xdotool key F2 && facts_shown yes'
+
+mapfile -t want < <(sentences_of_json -R 48 -r 18)
+check "the window shows the JSON's facts for -R 48 -r 18 (${want[*]})" expect_facts "${want[@]}"
+check "-R 48 -r 18: 8 lobes closing after 3 turns" \
+    expect_facts "8 lobes" "closes after 3 turns" "No of Turn = 1 falls short: it draws 1/3"
+
+# Typing into the panel: R = 3, r = 1, inside, pen 1 gives the deltoid.
+fill() {
+    xdotool mousemove --sync $((px + $1 + 10)) $((py + $2 + 10)) click 1
+    xdotool key ctrl+a type -- "$3"
+}
+fill 39 156 3
+fill 39 215 1
+fill 39 267 1
+xdotool mousemove --sync $((px + 40)) $((py + 195)) click 1 # "Circle out"
+mapfile -t want < <(sentences_of_json -R 3 -r 1 --pen 1 --inside)
+check "typing and toggling update the window to the deltoid (${want[*]})" \
+    expect_facts "${want[@]}" "Inside" "Special curve: deltoid."
+
+# "Setting" is the reference: a field typed after it is marked.
+xdotool mousemove --sync $((px + 37)) $((py + 26)) click 1
+fill 104 156 2
+check "a change after \"Setting\" is marked" \
+    expect_facts "* No of Turn = 2 draws the closed curve 2 times." \
+    "Changed since the last \"Setting\": No of Turn."
+
+# "Start" with the fields of the last "Setting" (one turn): the window
+# follows the run to its end.
+xdotool mousemove --sync $((px + 107)) $((py + 26)) click 1
+check "the window shows the step and turn a run has reached" \
+    expect_facts "Run: step 60, turn 1.000 of 1 reached."
+
+plane=$(window_id 'Rolling the Circle on the Circle' yes)
+read -r qx qy < <(xwininfo -id "$plane" | awk '/Absolute upper-left X/ {x=$NF}
+    /Absolute upper-left Y/ {y=$NF} END {print x, y}')
+xdotool mousemove --sync $((qx + 20)) $((qy + 20))
+check "F2 on the plane closes the facts window" \
+    eval 'xdotool mousemove --sync $((qx + 20)) $((qy + 20)) click 1 key F2 && facts_shown no'
+check "the plane's right-click menu offers \"Curve facts\"" eval '
+    xdotool mousemove --sync $((qx + 20)) $((qy + 20)) click 3 &&
+    sleep 0.5 && xdotool key Down Return && facts_shown yes'
+
+finish

@@ -1,0 +1,247 @@
+#include <QtTest>
+
+#include <QProcess>
+
+#include "ControlPanel/ControlPanel.h"
+#include "CurveFacts/CurveFactsWindow.h"
+#include "Settings/PanelSettingsIO.h"
+#include "app/CommandLine.h"
+
+namespace {
+
+std::vector<std::string> split(const QString& line) {
+    std::vector<std::string> out;
+    for (const QString& a : QProcess::splitCommand(line)) {
+        out.push_back(a.toStdString());
+    }
+    return out;
+}
+
+// The program itself, with no display at all.
+struct Run {
+    int status;
+    QByteArray out;
+    QByteArray err;
+};
+Run runProgram(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(RC_PROGRAM), args);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void refused_data();
+    void refused();
+    void programFactsWithoutDisplay();
+    void programRefusesInOneLine_data();
+    void programRefusesInOneLine();
+    void settingsReachThePanel();
+    void factsWindowFollowsThePanel();
+};
+
+void TestCommandLine::parse_data() {
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("(none)") << ""
+                            << "all"
+                            << "-30 30 -30 30 16 4 1.5 1 2 out plus";
+    QTest::newRow("-R 48 -r 18") << "-R 48 -r 18"
+                                 << "all"
+                                 << "-30 30 -30 30 48 18 1.5 1 2 out plus";
+    QTest::newRow("switches") << "--inside --clockwise"
+                              << "all"
+                              << "-30 30 -30 30 16 4 1.5 1 2 in minus";
+    // Texts are kept as typed, negative ones included.
+    QTest::newRow("--pen -1.50") << "--pen -1.50"
+                                 << "pen"
+                                 << "-1.50";
+    QTest::newRow("--turns=2e0") << "--turns=2e0"
+                                 << "turns"
+                                 << "2e0";
+    QTest::newRow("-r 6,4") << "-r 6,4"
+                            << "r"
+                            << "6,4";
+    QTest::newRow("--speed ' 3'") << "--speed \" 3\""
+                                  << "speed"
+                                  << " 3";
+    // The upper bound follows the others as leaving their fields makes it.
+    QTest::newRow("--x2 40") << "--x2 40"
+                             << "y2"
+                             << "40.00";
+    QTest::newRow("--x1 -30") << "--x1 -30"
+                              << "y2"
+                              << "30.00";
+    QTest::newRow("--y1 0 --x1 -10") << "--y1 0 --x1 -10"
+                                     << "y2"
+                                     << "40.00";
+    QTest::newRow("bounds untouched") << "-R 5"
+                                      << "y2"
+                                      << "30";
+    QTest::newRow("--facts") << "--facts"
+                             << "mode"
+                             << "facts";
+    QTest::newRow("fields only") << "-R 5"
+                                 << "mode"
+                                 << "windows";
+}
+
+void TestCommandLine::parse() {
+    QFETCH(QString, args);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const app::CommandLine line = app::CommandLine::parse(split(args));
+    const PanelSettings& s = line.settings;
+    QString got;
+    if (field == "all") {
+        got = QString::fromStdString(s.x1 + " " + s.x2 + " " + s.y1 + " " + s.y2 + " " + s.bigR +
+                                     " " + s.smallR + " " + s.pen + " " + s.turns + " " + s.speed) +
+              (s.inside ? " in" : " out") + (s.clockwise ? " minus" : " plus");
+    } else if (field == "pen") {
+        got = QString::fromStdString(s.pen);
+    } else if (field == "turns") {
+        got = QString::fromStdString(s.turns);
+    } else if (field == "r") {
+        got = QString::fromStdString(s.smallR);
+    } else if (field == "speed") {
+        got = QString::fromStdString(s.speed);
+    } else if (field == "y2") {
+        got = QString::fromStdString(s.y2);
+    } else if (field == "mode") {
+        got = line.mode == app::CommandLine::Mode::Facts ? "facts" : "windows";
+    }
+    QCOMPARE(got, value);
+    QCOMPARE(line.settingsGiven, !args.isEmpty() && args != "--facts");
+}
+
+void TestCommandLine::refused_data() {
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("--bogus") << "--bogus"
+                             << "unknown option --bogus";
+    QTest::newRow("-R") << "-R"
+                        << "option -R needs a text";
+    QTest::newRow("--inside=1") << "--inside=1"
+                                << "option --inside takes no text";
+    QTest::newRow("48") << "48"
+                        << "unknown option 48";
+    QTest::newRow("-R 1e5000") << "-R 1e5000"
+                               << "-R \"1e5000\": Floating point overflow";
+    QTest::newRow("--speed 1e39") << "--speed 1e39"
+                                  << "--speed \"1e39\": Floating point overflow";
+    QTest::newRow("huge x bounds") << "--x1 -1e308 --x2 1e308"
+                                   << "the upper bound from --x1, --x2, --y1: Floating point "
+                                      "overflow";
+}
+
+void TestCommandLine::refused() {
+    QFETCH(QString, args);
+    QFETCH(QString, message);
+    try {
+        app::CommandLine::parse(split(args));
+        QFAIL("accepted");
+    } catch (const app::CommandLine::Error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
+}
+
+void TestCommandLine::programFactsWithoutDisplay() {
+    const Run run = runProgram({"--facts", "-R", "48", "-r", "18"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    QVERIFY(run.out.endsWith('\n'));
+    QCOMPARE(run.out.count('\n'), 1);
+    const QJsonObject o = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(o.value("lobes").toInt(), 8);
+    QCOMPARE(o.value("turnsToClose").toInt(), 3);
+    QCOMPARE(o.value("kind").toString(), QStringLiteral("loops"));
+    QCOMPARE(o.value("steps").toInt(), 960);
+    QCOMPARE(o.value("stepsToClose").toInt(), 2880);
+    QVERIFY(o.value("name").isNull());
+}
+
+void TestCommandLine::programRefusesInOneLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("--facts --bogus") << QStringList{"--facts", "--bogus"};
+    QTest::newRow("--facts -r") << QStringList{"--facts", "-r"};
+    QTest::newRow("-R 1e5000 --facts") << QStringList{"-R", "1e5000", "--facts"};
+    // Refused before any window is made: no display is needed to say so.
+    QTest::newRow("-R 1e5000") << QStringList{"-R", "1e5000"};
+}
+
+void TestCommandLine::programRefusesInOneLine() {
+    QFETCH(QStringList, args);
+    const Run run = runProgram(args);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("rolling-circle: ") && run.err.count('\n') == 1,
+             run.err.constData());
+}
+
+void TestCommandLine::settingsReachThePanel() {
+    TControl_Panel panel;
+    PanelSettings s;
+    s.x1 = "-10";
+    s.y2 = "50.00";
+    s.bigR = "48";
+    s.smallR = "6,4";
+    s.pen = "";
+    s.inside = true;
+    s.clockwise = true;
+    PanelSettingsIO::apply(panel, s);
+    QCOMPARE(PanelSettingsIO::read(panel), s);
+    QCOMPARE(panel.StaticText3->text(), QStringLiteral("Circle in"));
+    QCOMPARE(panel.StaticText19->text(), QStringLiteral(" -"));
+    // Applying again changes nothing: the toggles are not clicked twice.
+    PanelSettingsIO::apply(panel, s);
+    QCOMPARE(PanelSettingsIO::read(panel), s);
+    PanelSettingsIO::apply(panel, PanelSettings{});
+    QCOMPARE(PanelSettingsIO::read(panel), PanelSettings{});
+    QCOMPARE(panel.StaticText3->text(), QStringLiteral("Circle out"));
+    QCOMPARE(panel.StaticText19->text(), QStringLiteral(" +"));
+}
+
+void TestCommandLine::factsWindowFollowsThePanel() {
+    TControl_Panel panel;
+    CurveFactsWindow* w = CurveFactsWindow::attach(panel);
+    w->toggle();
+    QVERIFY(w->isVisible());
+    QVERIFY2(w->text().contains("4 lobes"), qPrintable(w->text()));
+    panel.EditR0->setText("48");
+    panel.EditR1->setText("18");
+    QVERIFY2(w->text().contains("8 lobes") && w->text().contains("closes after 3 turns"),
+             qPrintable(w->text()));
+    QVERIFY(!w->text().contains("* "));
+    // Clicking the toggle's label runs the panel's handler, then the window's.
+    QTest::mouseClick(panel.StaticText3, Qt::LeftButton);
+    QVERIFY2(w->text().startsWith("  Inside"), qPrintable(w->text()));
+    panel.Button2->click();
+    panel.EditN->setText("3");
+    QVERIFY2(w->text().contains("* No of Turn = 3 closes the curve."), qPrintable(w->text()));
+    QVERIFY(w->text().contains("Changed since the last \"Setting\": No of Turn."));
+    // The window's action is on both windows and in their right-click menus.
+    QVERIFY(panel.actions().contains(panel.Draw2D->actions().value(0)));
+    QCOMPARE(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(panel.actions().value(0)->shortcut(), QKeySequence(Qt::Key_F2));
+    panel.actions().value(0)->trigger();
+    QVERIFY(!w->isVisible());
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
