@@ -87,15 +87,16 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         return out;
     }
     if (!job.setupOnly) {
-        // In the windows such a run never ends; Exit is the only way out.
-        if (panel.state.Speed.toExtended() == 0) {
-            out.status = 2;
-            out.message = QStringLiteral("a speed of 0 never ends the run; give --speed a "
-                                         "value other than 0");
-            return out;
-        }
         ProgressBar bar(job.progress, expectedSteps(panel.state, panel.Draw2D->Turns));
+        bool neverEnds = false;
         panel.setTickDriver([&] {
+            // A step of length 0 leaves the rolled arc at 0: a course that
+            // went on after the first step goes on for ever. In the windows
+            // only Exit ends it; here it is refused.
+            if (out.steps >= 1 && panel.state.StepArc == 0) {
+                neverEnds = true;
+                throw StepLimit();
+            }
             if (out.steps >= job.maxSteps) {
                 stopped = true;
                 throw StepLimit();
@@ -105,6 +106,12 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         });
         panel.Start_Button->click();
         panel.setTickDriver(nullptr);
+        if (neverEnds) {
+            out.status = 2;
+            out.message = QStringLiteral("a speed of 0 never ends the run; give --speed a "
+                                         "value other than 0");
+            return out;
+        }
         if (stopped) {
             out.status = 1;
             out.message = QStringLiteral("the run had not ended after %1 steps (--max-steps)")

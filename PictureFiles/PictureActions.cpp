@@ -15,6 +15,8 @@
 #include <QPrinter>
 
 #include "ControlPanel/ControlPanel.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/FactsText.h"
 #include "PictureFiles/PicturePrinter.h"
 #include "PictureFiles/PictureReader.h"
 #include "PictureFiles/PictureWriter.h"
@@ -133,6 +135,9 @@ QString PictureActions::caption() const {
                  s.clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"));
     text += QStringLiteral("world window: x from %1 to %2, y from %3 to %4")
                 .arg(fromStd(s.x1), fromStd(s.x2), fromStd(s.y1), fromStd(s.y2));
+    for (const FactLine& line : curveFactsLines(computeCurveFacts(s), s)) {
+        text += QLatin1Char('\n') + fromStd(line.text);
+    }
     return text;
 }
 

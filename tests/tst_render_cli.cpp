@@ -70,6 +70,13 @@ private slots:
                  p.image().convertToFormat(QImage::Format_RGB32));
     }
 
+    // A speed of 0 with no turns to go makes one step and ends.
+    void speedZeroWithoutTurns() {
+        const QString file = m_dir.filePath(QStringLiteral("still.png"));
+        QCOMPARE(runProgram({"--speed", "0", "--turns", "-1", "--render", file}).status, 0);
+        QVERIFY(QFileInfo::exists(file));
+    }
+
     void setupOnlyStopsAfterSetting() {
         const QString file = m_dir.filePath(QStringLiteral("setup.png"));
         QCOMPARE(runProgram({"--setup-only", "--render", file}).status, 0);
@@ -121,11 +128,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addRow("radius 0") << QStringList{"-R", "0"} << 1
                                   << "Floating point division by zero.";
-        QTest::addRow("equal bounds") << QStringList{"--x1", "5", "--x2", "5"} << 1
-                                      << "Floating point division by zero.";
+        QTest::addRow("equal bounds")
+            << QStringList{"--x1", "5", "--x2", "5"} << 1 << "Floating point division by zero.";
         QTest::addRow("wheel out of range")
             << QStringList{"-r", "1e300"} << 1 << "Invalid floating point operation.";
         QTest::addRow("speed 0") << QStringList{"--speed", "0"} << 2 << "speed of 0";
+        QTest::addRow("speed 0, radius 0")
+            << QStringList{"--speed", "0", "-R", "0"} << 1 << "Invalid floating point operation.";
         QTest::addRow("speed below the 6-byte range")
             << QStringList{"--speed", "1e-40"} << 2 << "speed of 0";
         QTest::addRow("step limit")
