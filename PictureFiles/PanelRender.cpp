@@ -80,6 +80,10 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             failure = message;
         }
     });
+    // The handler refers to this call's variables: gone with them.
+    struct ResetHandler {
+        ~ResetHandler() { ui::Application::setErrorHandler(nullptr); }
+    } resetHandler;
     panel.Button2->click();
     if (!failure.isEmpty()) {
         out.status = 1;

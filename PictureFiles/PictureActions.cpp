@@ -65,8 +65,13 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
     copyAction->setShortcutContext(Qt::WindowShortcut);
     connect(copyAction, &QAction::triggered, this, [this] { copy(); });
 
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
     for (QWidget* window : {static_cast<QWidget*>(&m_panel), plane}) {
         window->setContextMenuPolicy(Qt::ActionsContextMenu);
+        if (!window->actions().isEmpty()) {
+            window->addAction(separator);
+        }
         window->addAction(saveAction);
         if (window == plane) {
             window->addAction(copyAction);

@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
-    PictureActions pictures(panel);
     launcher.prepareWindows(panel);
+    // After the facts window's entry: the right-click menus list it first.
+    PictureActions pictures(panel);
     return QApplication::exec();
 }

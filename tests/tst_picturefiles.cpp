@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -302,6 +303,45 @@ private slots:
         const QString error = p.pictures.openSettings(file);
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(PanelSettingsIO::read(p.panel) == before);
+    }
+
+    // A file dropped on either window, on a field too, opens as Ctrl+O does;
+    // a file that is no picture shows the box and changes nothing.
+    void dropOpens() {
+        const QString file = m_dir.filePath(QStringLiteral("dropped.png"));
+        {
+            PicturePanel p;
+            p.panel.EditR0->setText(QStringLiteral("7"));
+            QCOMPARE(p.pictures.save(file), QString());
+        }
+        const QString plain = m_dir.filePath(QStringLiteral("plain.txt"));
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("R = 9\n");
+        f.close();
+        PicturePanel q;
+        const auto drop = [](QWidget* target, const QString& path) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &enter);
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+            return enter.isAccepted() && event.isAccepted();
+        };
+        for (QWidget* target : {static_cast<QWidget*>(&q.plane()), static_cast<QWidget*>(&q.panel),
+                                static_cast<QWidget*>(q.panel.EditN)}) {
+            q.panel.EditR0->setText(QStringLiteral("1"));
+            QVERIFY(drop(target, file));
+            QCOMPARE(q.panel.EditR0->text(), QStringLiteral("7"));
+            QCOMPARE(q.panel.EditN->text(), QStringLiteral("1"));
+        }
+        QVERIFY(errors.isEmpty());
+        QVERIFY(drop(&q.plane(), plain));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(plain), qPrintable(errors.front()));
+        QCOMPARE(q.panel.EditR0->text(), QStringLiteral("7"));
     }
 
     void openMissingFile() {
