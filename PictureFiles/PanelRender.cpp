@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/RollMath.h"
+#include "CurveFacts/RunSteps.h"
 #include "PictureFiles/PictureActions.h"
 #include "Settings/PanelSettingsIO.h"
 #include "ui/Application.h"
@@ -27,17 +29,26 @@ public:
         m_clock.start();
     }
     ~ProgressBar() {
+        // The bar's last state, then the line is left to the messages.
         if (m_shown) {
+            draw();
             std::fputc('\n', stderr);
         }
     }
     void step(long long done) {
+        m_done = done;
         if (!m_enabled || (done & 63) != 0 || m_clock.elapsed() < 1000 ||
             m_clock.elapsed() - m_last < 100) {
             return;
         }
         m_last = m_clock.elapsed();
         m_shown = true;
+        draw();
+    }
+
+private:
+    void draw() const {
+        const long long done = m_done;
         const double share = m_expected > 0 ? std::min(1.0, double(done) / m_expected) : 0;
         char bar[31];
         const int filled = int(share * 30);
@@ -50,20 +61,13 @@ public:
         std::fflush(stderr);
     }
 
-private:
     bool m_enabled;
     long long m_expected;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    long long m_done = 0;
     bool m_shown = false;
 };
-
-// The steps the course takes, near enough for a progress bar.
-long long expectedSteps(const AnimationState& s, double turns) {
-    const double arc = std::fabs(s.Speed.toExtended() * 3.141592653589793 / 20);
-    const double steps = 2 * 3.141592653589793 * std::fabs(s.BigR * turns) / arc + 1;
-    return std::isfinite(steps) && steps < 1e15 ? (long long)steps : 0;
-}
 
 } // namespace
 
@@ -91,16 +95,22 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         return out;
     }
     if (!job.setupOnly) {
-        ProgressBar bar(job.progress, expectedSteps(panel.state, panel.Draw2D->Turns));
-        bool neverEnds = false;
+        // The run's own count, in its own arithmetic: a run that never
+        // ends (only Exit ends it in the windows) is refused here.
+        const AnimationState& st = panel.state;
+        const RunSteps count = countRunSteps(st.BigR, st.SmallR, panel.Draw2D->Turns,
+                                             stepArcOf(st.Speed, st.PlusDir), st.Inside);
+        if (count.end == RunSteps::End::NeverEnds) {
+            out.status = 2;
+            out.message = st.Speed.toExtended() == 0
+                              ? QStringLiteral("a speed of 0 never ends the run; give --speed a "
+                                               "value other than 0")
+                              : QStringLiteral("the steps are too small for the run ever to "
+                                               "end; give --speed a larger value");
+            return out;
+        }
+        ProgressBar bar(job.progress, (long long)count.steps);
         panel.setTickDriver([&] {
-            // A step of length 0 leaves the rolled arc at 0: a course that
-            // went on after the first step goes on for ever. In the windows
-            // only Exit ends it; here it is refused.
-            if (out.steps >= 1 && panel.state.StepArc == 0) {
-                neverEnds = true;
-                throw StepLimit();
-            }
             if (out.steps >= job.maxSteps) {
                 stopped = true;
                 throw StepLimit();
@@ -110,12 +120,6 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         });
         panel.Start_Button->click();
         panel.setTickDriver(nullptr);
-        if (neverEnds) {
-            out.status = 2;
-            out.message = QStringLiteral("a speed of 0 never ends the run; give --speed a "
-                                         "value other than 0");
-            return out;
-        }
         if (stopped) {
             out.status = 1;
             out.message = QStringLiteral("the run had not ended after %1 steps (--max-steps)")

@@ -133,6 +133,8 @@ private slots:
         QTest::addRow("wheel out of range")
             << QStringList{"-r", "1e300"} << 1 << "Invalid floating point operation.";
         QTest::addRow("speed 0") << QStringList{"--speed", "0"} << 2 << "speed of 0";
+        // Each step too small to change the rolled arc's sum.
+        QTest::addRow("speed 1e-30") << QStringList{"--speed", "1e-30"} << 2 << "too small";
         QTest::addRow("speed 0, radius 0")
             << QStringList{"--speed", "0", "-R", "0"} << 1 << "Invalid floating point operation.";
         QTest::addRow("speed below the 6-byte range")
