@@ -4,6 +4,7 @@
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/RollMath.h"
 #include "CurveFacts/ExactField.h"
+#include "CurveFacts/SettingCheck.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string withPoint(const mpz_class& scaled, int places) {
 }
 
 // Exactly: six decimals at most, else a fraction of short terms ("1/3"),
-// else "about" and three decimals.
+// else "about" and three decimals (positive values only).
 std::string shortDecimal(const mpq_class& q) {
     mpz_class scale = 1;
     for (int places = 0; places <= 6; ++places) {
@@ -42,6 +43,9 @@ std::string shortDecimal(const mpq_class& q) {
     }
     if (q.get_den() < 1'000'000 && abs(q.get_num()) < 1'000'000) {
         return q.get_str();
+    }
+    if (q < mpq_class(1, 1000)) {
+        return "less than 0.001";
     }
     // Nearest thousandth, halves up (the value is positive where this is used).
     const mpq_class thousandths = q * 1000 + mpq_class(1, 2);
@@ -156,38 +160,17 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
         nameTheCurve(facts, ratio, pen.exact.value, s.inside);
     }
 
-    // The run, as "Setting" stores the fields and "Start" rolls them. The
-    // bounds matter only in that equal ones make "Setting" fail.
-    try {
-        const double x1 = readField(s.x1);
-        const double x2 = readField(s.x2);
-        const double y1 = readField(s.y1);
-        const double y2 = readField(s.y2);
-        if (x1 == x2 || y1 == y2) {
-            raiseFloatError(FloatError::Kind::DivisionByZero);
-        }
-    } catch (const FloatError& e) {
-        facts.runProblem = std::string("\"Setting\" fails on the window bounds: ") + e.what() + ".";
-    }
+    // The run, as "Setting" stores the fields and "Start" rolls them.
+    facts.runProblem = settingFailure(s);
     double BigR = 0;
     double SmallR = 0;
     double Turns = 0;
     Real48 Speed;
     if (facts.hasRun()) {
-        const char* at = "R";
-        try {
-            BigR = readField(s.bigR);
-            at = "r";
-            SmallR = readField(s.smallR);
-            at = "Length of the Pen";
-            readField(s.pen);
-            at = "No of Turn";
-            Turns = readField(s.turns);
-            at = "speed";
-            Speed = Real48::fromExtended(parseFieldText(s.speed).value);
-        } catch (const FloatError& e) {
-            facts.runProblem = std::string("\"Setting\" fails on ") + at + ": " + e.what() + ".";
-        }
+        BigR = readField(s.bigR);
+        SmallR = readField(s.smallR);
+        Turns = readField(s.turns);
+        Speed = Real48::fromExtended(parseFieldText(s.speed).value);
     }
     if (facts.hasRun()) {
         const double StepArc = stepArcOf(Speed, !s.clockwise);

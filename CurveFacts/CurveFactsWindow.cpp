@@ -103,15 +103,20 @@ CurveFactsWindow* CurveFactsWindow::attach(TControl_Panel& panel) {
 
 void CurveFactsWindow::toggle() {
     if (isVisible()) {
-        m_poll.stop();
         hide();
     } else {
         refresh();
         show();
         raise();
         m_poll.start();
+        m_toggle->setChecked(true);
     }
-    m_toggle->setChecked(isVisible());
+}
+
+void CurveFactsWindow::hideEvent(QHideEvent* event) {
+    m_poll.stop();
+    m_toggle->setChecked(false);
+    QWidget::hideEvent(event);
 }
 
 void CurveFactsWindow::refresh() {

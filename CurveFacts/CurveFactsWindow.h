@@ -32,6 +32,10 @@ public:
     // Reads the panel again and rewrites the text where it changed.
     void refresh();
 
+protected:
+    // Closing the window by its frame hides it like F2 does.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QString composeText() const;
 

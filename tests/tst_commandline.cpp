@@ -51,6 +51,7 @@ private slots:
     void programRefusesInOneLine();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
+    void factsWindowKeepsThePanelsTabOrder();
 };
 
 void TestCommandLine::parse_data() {
@@ -239,8 +240,34 @@ void TestCommandLine::factsWindowFollowsThePanel() {
     QVERIFY(panel.actions().contains(panel.Draw2D->actions().value(0)));
     QCOMPARE(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(panel.actions().value(0)->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(panel.actions().value(0)->isChecked());
     panel.actions().value(0)->trigger();
     QVERIFY(!w->isVisible());
+    QVERIFY(!panel.actions().value(0)->isChecked());
+    // Closed by its frame, it opens again at the next F2.
+    panel.actions().value(0)->trigger();
+    QVERIFY(w->isVisible());
+    w->close();
+    QVERIFY(!panel.actions().value(0)->isChecked());
+    panel.actions().value(0)->trigger();
+    QVERIFY(w->isVisible());
+}
+
+// The facts window is a window of the panel's; Tab must not wander into it.
+void TestCommandLine::factsWindowKeepsThePanelsTabOrder() {
+    TControl_Panel c;
+    CurveFactsWindow* w = CurveFactsWindow::attach(c);
+    w->toggle();
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    c.Start_Button->setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
+                                c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
+                                c.EditV2,       c.TrackBar1, c.Start_Button};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -165,8 +165,8 @@ void TestCurveFacts::facts() {
     QCOMPARE(f.closes ? qint64(f.turnsToClose) : kNull, turnsToClose);
     QCOMPARE(QString(kindName(f.kind)), kind);
     QCOMPARE(QString::fromStdString(f.name), name);
-    QVERIFY2(f.hasRun(), f.runProblem.c_str());
-    QCOMPARE(f.run.end == RunSteps::End::Steps ? qint64(f.run.steps) : kNull, steps);
+    // Radii of 10^300 put the set-up picture beyond the pixel range: no run.
+    QCOMPARE(f.hasRun() && f.run.end == RunSteps::End::Steps ? qint64(f.run.steps) : kNull, steps);
     QCOMPARE(f.hasStepsToClose ? qint64(f.stepsToClose) : kNull, stepsToClose);
 }
 
@@ -205,6 +205,17 @@ void TestCurveFacts::problems_data() {
                              << "1e309"
                              << "r \"1e309\" cannot be read: Floating point overflow."
                              << "\"Setting\" fails on r: Floating point overflow.";
+    // Readable, but the set-up picture fails: no run to count.
+    QTest::newRow("R 1e300") << "1e300"
+                             << "4"
+                             << ""
+                             << "\"Setting\" fails on the fixed circle: Invalid floating point "
+                                "operation.";
+    QTest::newRow("r 1e308") << "16"
+                             << "1e308"
+                             << ""
+                             << "\"Setting\" fails on the starting position: Floating point "
+                                "overflow.";
     // Too small for a 64-bit real: the panel reads 0.
     QTest::newRow("r 1e-400") << "16"
                               << "1e-400"
@@ -238,7 +249,8 @@ void TestCurveFacts::problems() {
     QCOMPARE(got, steps);
     // The JSON holds up whatever the fields.
     const std::string json = curveFactsJson(f);
-    QVERIFY(json.find("\"lobes\":null") != std::string::npos);
+    QCOMPARE(json.find("\"lobes\":null") != std::string::npos, !shapeProblem.isEmpty());
+    QVERIFY(json.find("\"steps\":null") != std::string::npos || f.hasRun());
 }
 
 void TestCurveFacts::coverage_data() {
@@ -253,6 +265,11 @@ void TestCurveFacts::coverage_data() {
     QTest::newRow("1 of 2") << "1" << int(CurveFacts::Coverage::FallsShort) << "0.5";
     QTest::newRow("2/3 of 2") << "0.666" << int(CurveFacts::Coverage::FallsShort) << "0.333";
     QTest::newRow("2e0 of 2") << "2e0" << int(CurveFacts::Coverage::Closes) << "1";
+    QTest::newRow("2/3 of 2 exactly")
+        << "0.6666666" << int(CurveFacts::Coverage::FallsShort) << "about 0.333";
+    QTest::newRow("1e-9 of 2") << "1e-9" << int(CurveFacts::Coverage::FallsShort)
+                               << "less than 0.001";
+    QTest::newRow("3 of 2 as 3.00") << "3.00" << int(CurveFacts::Coverage::MoreThanOnce) << "1.5";
     QTest::newRow("0 of 2") << "0" << int(CurveFacts::Coverage::NoTurns) << "";
     QTest::newRow("-1 of 2") << "-1" << int(CurveFacts::Coverage::NoTurns) << "";
 }

@@ -7,6 +7,9 @@
 #
 # Every check polls until it holds or its time runs out, so a loaded machine
 # only makes the run slower. On a failure the screen is kept as a PNG.
+# xdotool's mousemove --sync would wait for a motion that never comes when the
+# pointer is already there; the X server keeps the order of moves and clicks
+# anyway.
 # shellcheck disable=SC2317
 set -u
 
@@ -110,7 +113,7 @@ facts_text() {
     id=$(window_id 'Curve facts' yes) || return 1
     read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
         /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-    xdotool mousemove --sync $((x + 40)) $((y + 40)) click 1
+    xdotool mousemove $((x + 40)) $((y + 40)) click 1
     xdotool key ctrl+a ctrl+c
     xclip -o -selection clipboard 2>/dev/null
 }
@@ -158,7 +161,7 @@ window_id 'Rolling the Circle on the Circle' yes >/dev/null || { echo "FAIL no p
 read -r px py < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 # The "Scale" caption: a click there takes no focus and runs no handler.
-xdotool mousemove --sync $((px + 55)) $((py + 55)) click 1
+xdotool mousemove $((px + 55)) $((py + 55)) click 1
 
 check "F2 on the panel opens the facts window" eval 'xdotool key F2 && facts_shown yes'
 
@@ -169,19 +172,19 @@ check "-R 48 -r 18: 8 lobes closing after 3 turns" \
 
 # Typing into the panel: R = 3, r = 1, inside, pen 1 gives the deltoid.
 fill() {
-    xdotool mousemove --sync $((px + $1 + 10)) $((py + $2 + 10)) click 1
+    xdotool mousemove $((px + $1 + 10)) $((py + $2 + 10)) click 1
     xdotool key ctrl+a type -- "$3"
 }
 fill 39 156 3
 fill 39 215 1
 fill 39 267 1
-xdotool mousemove --sync $((px + 40)) $((py + 195)) click 1 # "Circle out"
+xdotool mousemove $((px + 40)) $((py + 195)) click 1 # "Circle out"
 mapfile -t want < <(sentences_of_json -R 3 -r 1 --pen 1 --inside)
 check "typing and toggling update the window to the deltoid (${want[*]})" \
     expect_facts "${want[@]}" "Inside" "Special curve: deltoid."
 
 # "Setting" is the reference: a field typed after it is marked.
-xdotool mousemove --sync $((px + 37)) $((py + 26)) click 1
+xdotool mousemove $((px + 37)) $((py + 26)) click 1
 fill 104 156 2
 check "a change after \"Setting\" is marked" \
     expect_facts "* No of Turn = 2 draws the closed curve 2 times." \
@@ -189,18 +192,17 @@ check "a change after \"Setting\" is marked" \
 
 # "Start" with the fields of the last "Setting" (one turn): the window
 # follows the run to its end.
-xdotool mousemove --sync $((px + 107)) $((py + 26)) click 1
+xdotool mousemove $((px + 107)) $((py + 26)) click 1
 check "the window shows the step and turn a run has reached" \
     expect_facts "Run: step 60, turn 1.000 of 1 reached."
 
 plane=$(window_id 'Rolling the Circle on the Circle' yes)
 read -r qx qy < <(xwininfo -id "$plane" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-xdotool mousemove --sync $((qx + 20)) $((qy + 20))
 check "F2 on the plane closes the facts window" \
-    eval 'xdotool mousemove --sync $((qx + 20)) $((qy + 20)) click 1 key F2 && facts_shown no'
+    eval 'xdotool mousemove $((qx + 20)) $((qy + 20)) click 1 key F2 && facts_shown no'
 check "the plane's right-click menu offers \"Curve facts\"" eval '
-    xdotool mousemove --sync $((qx + 20)) $((qy + 20)) click 3 &&
+    xdotool mousemove $((qx + 20)) $((qy + 20)) click 3 &&
     sleep 0.5 && xdotool key Down Return && facts_shown yes'
 
 finish
