@@ -103,9 +103,9 @@ QString PictureActions::suggestedName(const QString& extension) const {
 }
 
 PictureGeometry PictureActions::geometry() const {
-    const TDraw2D& plane = *m_panel.Draw2D;
+    TDraw2D& plane = *m_panel.Draw2D;
     return PictureGeometry::of(m_panel.state, plane.X1, plane.X2, plane.Y1, plane.Y2,
-                               const_cast<TDraw2D&>(plane).canvas().width(), m_trace);
+                               plane.canvas().width(), m_trace);
 }
 
 QString PictureActions::save(const QString& path) {
