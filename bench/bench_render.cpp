@@ -27,8 +27,8 @@ void renderOnce(benchmark::State& st, PanelSettings settings, const char* suffix
         steps += out.steps;
     }
     st.counters["steps"] = benchmark::Counter(double(steps) / st.iterations());
-    st.counters["per_step"] =
-        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    st.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate |
+                                                                    benchmark::Counter::kInvert);
 }
 
 void BM_RenderDefault(benchmark::State& st) {

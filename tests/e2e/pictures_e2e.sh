@@ -99,9 +99,9 @@ answer_dialog() {
 
 "$prog" >>"$work/program.log" 2>&1 &
 app_pid=$!
-panel=$(window_id "Control panel") && plane=$(window_id "Rolling the Circle on the Circle") || {
+if ! panel=$(window_id "Control panel") || ! plane=$(window_id "Rolling the Circle on the Circle"); then
     echo "FAIL the windows did not appear"; exit 1
-}
+fi
 read -r px py < <(origin "$panel")
 read -r qx qy < <(origin "$plane")
 click_panel() { xdotool mousemove --sync $((px + $1)) $((py + $2)) click 1; }
@@ -122,9 +122,10 @@ save_png() {
     [ "$(digest_png "$work/saved.png")" = "$(digest_png "$work/run.png")" ] ||
         { echo "saved.png is not the plane's picture"; return 1; }
     # The settings inside it give the same set-up picture.
-    "$prog" --settings "$work/saved.png" --setup-only --render "$work/again.png" &&
-        [ "$(digest_png "$work/again.png")" = "$(digest_png "$work/setup.png")" ] ||
-        { echo "the settings in saved.png do not give the set-up picture"; return 1; }
+    if ! "$prog" --settings "$work/saved.png" --setup-only --render "$work/again.png" ||
+        [ "$(digest_png "$work/again.png")" != "$(digest_png "$work/setup.png")" ]; then
+        echo "the settings in saved.png do not give the set-up picture"; return 1
+    fi
 }
 check "Ctrl+S in the plane saves its pixels and settings as PNG" save_png
 

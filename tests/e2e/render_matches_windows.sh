@@ -78,9 +78,10 @@ run_case() {
     "$prog" >>"$work/program.log" 2>&1 &
     app_pid=$!
     local panel plane
-    panel=$(window_id "Control panel") && plane=$(window_id "Rolling the Circle on the Circle") || {
+    if ! panel=$(window_id "Control panel") ||
+        ! plane=$(window_id "Rolling the Circle on the Circle"); then
         echo "FAIL $name: the windows did not appear"; failed=$((failed + 1)); return
-    }
+    fi
     read -r px py < <(origin "$panel")
     read -r qx qy < <(origin "$plane")
     click() { xdotool mousemove --sync $((px + $1)) $((py + $2)) click 1; }
