@@ -190,7 +190,7 @@ void PictureActions::saveWithDialog(QWidget* parent) {
 
 void PictureActions::printWithDialog(QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(suggestedName(QString()).chopped(1));
+    printer.setDocName(suggestedName(QStringLiteral("pdf")));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(tr("Print picture"));
     if (dialog.exec() != QDialog::Accepted) {

@@ -1,6 +1,7 @@
 #include "PictureFiles/PicturePrinter.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 
 #include <algorithm>
@@ -26,6 +27,10 @@ QString PicturePrinter::print(QPrinter& printer, const QImage& image, const QStr
     // Every pixel of the plane becomes a sharp square on paper.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, image);
+    // The plane is mostly white: a light frame shows where it ends.
+    painter.setPen(QPen(QColor(190, 190, 190), std::max(1, page.width() / 800)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(target);
     painter.drawText(QRect(0, int(target.bottom()) + margin, page.width(), captionBox.height()),
                      Qt::TextWordWrap | Qt::AlignLeft, caption);
     return painter.end() ? QString() : QStringLiteral("the page could not be finished");
