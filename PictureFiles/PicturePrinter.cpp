@@ -31,6 +31,7 @@ QString PicturePrinter::print(QPrinter& printer, const QImage& image, const QStr
     painter.setPen(QPen(QColor(190, 190, 190), std::max(1, page.width() / 800)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(target);
+    painter.setPen(Qt::black);
     painter.drawText(QRect(0, int(target.bottom()) + margin, page.width(), captionBox.height()),
                      Qt::TextWordWrap | Qt::AlignLeft, caption);
     return painter.end() ? QString() : QStringLiteral("the page could not be finished");
