@@ -225,6 +225,9 @@ void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_
     plane.canvas().setPenWidth(1);
     state.PenTip = tip;
     plane.DrawLine(state.LastTip, state.PenTip, kTrace);
+    if (m_traceObserver) {
+        m_traceObserver->wheelDrawn(TRgb{R, G, B}, state.LastTip, state.PenTip);
+    }
     state.LastTip = state.PenTip;
 }
 
@@ -250,6 +253,9 @@ void TControl_Panel::CircleDraw() {
     placeAtStart(s.FixedCenter, s.BigR, s.SmallR, s.Inside, s.WheelCenter, s.RimPoint);
     s.LastTip.w = 1;
     penTipOf(s.WheelCenter, s.RimPoint, s.PenFactor, s.LastTip);
+    if (m_traceObserver) {
+        m_traceObserver->traceStarted(s.LastTip);
+    }
     plane.CurColor = kGreen;
     plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
     DrawWheel(s.WheelCenter, s.RimPoint, plane.CurColor.r, plane.CurColor.g, plane.CurColor.b);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ControlPanel/AnimationState.h"
+#include "ControlPanel/TraceObserver.h"
 #include "Graph2d_2006/Draw2D.h"
 #include "ui/ClickLabel.h"
 #include "ui/Form.h"
@@ -66,6 +67,10 @@ public:
     // True while "Start" is rolling the wheel (a run's wait included).
     bool isRunning() const { return m_runDepth > 0; }
 
+    // Saving a picture as geometry follows the trace through this; null when
+    // nobody listens. The observer must outlive the panel or be reset first.
+    void setTraceObserver(TraceObserver* observer) { m_traceObserver = observer; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,4 +79,5 @@ private:
     void buildControls();
     std::function<void()> m_tickDriver;
     int m_runDepth = 0;
+    TraceObserver* m_traceObserver = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 
 #include "ControlPanel/FieldText.h"
@@ -54,7 +55,39 @@ const Option kOptions[] = {
      [](CommandLine& l, const std::string&) { l.settings.clockwise = true; }},
     {"--facts", "", "print the curve's facts as one line of JSON and exit",
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
+    {"--settings", "FILE", "start from the settings of a picture saved by this program",
+     [](CommandLine&, const std::string&) {}},
+    {"--render", "FILE", "write the picture of Setting and Start to FILE (.png or .svg) and exit",
+     [](CommandLine& l, const std::string& t) {
+         setMode(l, CommandLine::Mode::Render, "--render");
+         l.renderFile = t;
+     }},
+    {"--setup-only", "", "with --render: the picture of Setting alone",
+     [](CommandLine& l, const std::string&) { l.setupOnly = true; }},
+    {"--max-steps", "N", "with --render: fail a run still going after N steps (default 1000000)",
+     [](CommandLine& l, const std::string& t) {
+         const bool digits =
+             !t.empty() && t.size() <= 12 &&
+             std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+         l.maxSteps = digits ? std::stoll(t) : 0;
+         if (l.maxSteps < 1) {
+             throw CommandLine::Error(
+                 "--max-steps needs a whole number of steps from 1 to 999999999999");
+         }
+     }},
+    {"--help", "", "print this help and exit", [](CommandLine&, const std::string&) {}},
+    {"--version", "", "print the program's version and exit",
+     [](CommandLine&, const std::string&) {}},
 };
+
+bool hasSuffix(const std::string& name, std::string_view suffix) {
+    if (name.size() <= suffix.size()) {
+        return false;
+    }
+    return std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(), [](char a, char b) {
+        return a == std::tolower(static_cast<unsigned char>(b));
+    });
+}
 
 const Option* findOption(std::string_view name) {
     const auto it = std::find_if(std::begin(kOptions), std::end(kOptions),
@@ -78,9 +111,25 @@ void checkReads(std::string_view option, const std::string& text, bool asSpeed) 
 
 } // namespace
 
-CommandLine CommandLine::parse(const std::vector<std::string>& args) {
+CommandLine CommandLine::parse(const std::vector<std::string>& args, const SettingsLoader& load) {
     CommandLine line;
+    // Help and version win wherever they stand, whatever else is wrong.
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            line.mode = Mode::Help;
+            return line;
+        }
+    }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        line.mode = Mode::Version;
+        return line;
+    }
     bool boundsGiven = false;
+    bool fromFile = false;
+    // The options that set a field since the last --settings: a text of the
+    // command line that the panel cannot read is bad usage, one from a file
+    // is the picture's own and fails at "Setting" as in the windows.
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string text;
@@ -108,23 +157,49 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args) {
             text = args[++i];
         }
         option->apply(line, text);
+        given.insert(name);
         if (name == "--x1" || name == "--x2" || name == "--y1") {
             boundsGiven = true;
+        }
+        if (name == "--settings") {
+            if (!load) {
+                throw Error("--settings is not available here");
+            }
+            line.settings = load(text);
+            fromFile = true;
+            boundsGiven = false;
+            given.clear();
+            line.settingsGiven = true;
+            continue;
         }
         if (option->value == "TEXT" || name == "--inside" || name == "--clockwise") {
             line.settingsGiven = true;
         }
     }
 
+    if (line.mode != Mode::Render && (line.setupOnly || line.maxSteps != kDefaultMaxSteps)) {
+        throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
+                    " needs --render");
+    }
+    if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
+        !hasSuffix(line.renderFile, ".svg")) {
+        throw Error("--render \"" + line.renderFile + "\": the file name must end in .png or .svg");
+    }
+
     PanelSettings& s = line.settings;
-    checkReads("--x1", s.x1, false);
-    checkReads("--x2", s.x2, false);
-    checkReads("--y1", s.y1, false);
-    checkReads("-R", s.bigR, false);
-    checkReads("-r", s.smallR, false);
-    checkReads("--pen", s.pen, false);
-    checkReads("--turns", s.turns, false);
-    checkReads("--speed", s.speed, true);
+    const auto check = [&](std::string_view option, const std::string& text, bool asSpeed) {
+        if (!fromFile || given.count(std::string(option)) != 0) {
+            checkReads(option, text, asSpeed);
+        }
+    };
+    check("--x1", s.x1, false);
+    check("--x2", s.x2, false);
+    check("--y1", s.y1, false);
+    check("-R", s.bigR, false);
+    check("-r", s.smallR, false);
+    check("--pen", s.pen, false);
+    check("--turns", s.turns, false);
+    check("--speed", s.speed, true);
     // As leaving a bound's field does in the panel; untouched bounds keep the
     // panel's initial upper bound text.
     if (boundsGiven) {

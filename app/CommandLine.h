@@ -7,6 +7,7 @@
 // A new option is one row of the table in CommandLine.cpp; a new mode is one
 // more Mode and the code that runs it (app/Launcher.cpp).
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ public:
         Windows,
         // The curve's facts as one line of JSON on standard output.
         Facts,
+        // The picture of "Setting" and "Start" written to a file, without a
+        // display and without waiting for the timer.
+        Render,
+        // The usage text, or the program's name and version.
+        Help,
+        Version,
     };
 
     // A command line that cannot be followed, with a one-line reason.
@@ -32,12 +39,25 @@ public:
 
     // args excludes the program name. Throws Error for an unknown option, a
     // missing text, two modes at once, or a text the panel's rule fails on.
-    static CommandLine parse(const std::vector<std::string>& args);
+    // --settings FILE takes the settings of a saved picture through load,
+    // which throws Error with the reason when it cannot; options after it
+    // override them, options before it are overridden.
+    using SettingsLoader = std::function<PanelSettings(const std::string& path)>;
+    static CommandLine parse(const std::vector<std::string>& args,
+                             const SettingsLoader& load = nullptr);
 
     Mode mode = Mode::Windows;
     PanelSettings settings;
     // True when any field or toggle was given, so windows need to be told.
     bool settingsGiven = false;
+
+    // --render: the file to write, .png or .svg.
+    std::string renderFile;
+    // --setup-only: stop after "Setting".
+    bool setupOnly = false;
+    // --max-steps: a run that has not ended after this many steps fails.
+    static constexpr long long kDefaultMaxSteps = 1000000;
+    long long maxSteps = kDefaultMaxSteps;
 
     // One line per option, for a usage text.
     static std::string optionSummary();

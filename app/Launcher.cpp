@@ -1,6 +1,9 @@
 #include "app/Launcher.h"
 
+#include <QApplication>
+
 #include <cstdio>
+#include <unistd.h>
 
 #include "Accessibility/PanelAccessibility.h"
 #include "ControlPanel/ControlPanel.h"
@@ -9,6 +12,8 @@
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "Help/HelpWindow.h"
+#include "PictureFiles/PanelRender.h"
+#include "PictureFiles/PictureReader.h"
 #include "Settings/PanelSettingsIO.h"
 
 namespace app {
@@ -17,12 +22,35 @@ namespace {
 
 constexpr const char* kProgram = "rolling-circle";
 
+PanelSettings loadSettings(const std::string& path) {
+    const SettingsText::Parsed parsed = PictureReader::readSettings(QString::fromLocal8Bit(path));
+    if (!parsed.settings) {
+        throw CommandLine::Error("--settings \"" + path + "\": " + parsed.error);
+    }
+    return *parsed.settings;
+}
+
+void printHelp() {
+    std::printf("Usage: %s [OPTION]...\n"
+                "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
+                "Without a mode option the two windows open, their fields set by the\n"
+                "options given.\n\n%s\n"
+                "Examples:\n"
+                "  %s --render curve.png\n"
+                "  %s -R 16 -r 6.4 --turns 100 --render long.svg\n"
+                "  %s --settings curve.png --inside --render inside.png\n\n"
+                "Exit status: 0 done, 1 the calculation failed or the file could not be\n"
+                "written, 2 the command line could not be followed.\n",
+                kProgram, CommandLine::optionSummary().c_str(), kProgram, kProgram, kProgram);
+}
+
 } // namespace
 
 Launcher::Launcher(int argc, char* argv[]) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    m_argv0 = argc > 0 ? argv[0] : kProgram;
     try {
-        m_line = CommandLine::parse(args);
+        m_line = CommandLine::parse(args, loadSettings);
     } catch (const CommandLine::Error& e) {
         std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
         m_finished = true;
@@ -42,8 +70,42 @@ int Launcher::runWithoutWindows() {
     case CommandLine::Mode::Facts:
         std::fputs((curveFactsJson(computeCurveFacts(m_line.settings)) + "\n").c_str(), stdout);
         return 0;
+    case CommandLine::Mode::Render:
+        return render();
+    case CommandLine::Mode::Help:
+        printHelp();
+        return 0;
+    case CommandLine::Mode::Version:
+        std::printf("%s %s\n", kProgram, RC_VERSION);
+        return 0;
     }
     return 0;
+}
+
+int Launcher::render() {
+    // No display is needed, nor used when there is one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the session (no runtime folder, no fonts configured)
+    // mean nothing for a file; standard error is for the render's own words.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        }
+    });
+    int qtArgc = 1;
+    char* qtArgv[] = {m_argv0.data(), nullptr};
+    QApplication app(qtArgc, qtArgv);
+    PanelRender::Job job;
+    job.settings = m_line.settings;
+    job.output = QString::fromLocal8Bit(m_line.renderFile);
+    job.setupOnly = m_line.setupOnly;
+    job.maxSteps = m_line.maxSteps;
+    job.progress = isatty(STDERR_FILENO) != 0;
+    const PanelRender::Outcome outcome = PanelRender::run(job);
+    if (outcome.status != 0) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, outcome.message.toLocal8Bit().constData());
+    }
+    return outcome.status;
 }
 
 void Launcher::prepareWindows(TControl_Panel& panel) const {

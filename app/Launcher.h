@@ -27,7 +27,9 @@ public:
 
 private:
     int runWithoutWindows();
+    int render();
 
+    std::string m_argv0;
     CommandLine m_line;
     bool m_finished = false;
     int m_status = 0;

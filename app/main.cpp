@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "PictureFiles/PictureActions.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
 
@@ -22,5 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
     launcher.prepareWindows(panel);
+    // After the facts window's entry: the right-click menus list it first.
+    PictureActions pictures(panel);
     return QApplication::exec();
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "Settings/PanelSettings.h"
+
+// Makes the picture that "Setting" followed by "Start" makes in the windows,
+// with the real panel and plane, the timer's ticks delivered at once. Needs a
+// QApplication; any platform does, the offscreen one included.
+class PanelRender {
+public:
+    struct Job {
+        PanelSettings settings;
+        QString output; // .svg as geometry, anything else as PNG
+        bool setupOnly = false;
+        long long maxSteps = 1000000;
+        // A bar on standard error once the render has taken a second.
+        bool progress = false;
+    };
+    struct Outcome {
+        // 0 written; 1 the arithmetic failed, the run did not end or the
+        // file could not be written; 2 refused (a speed of 0).
+        int status = 0;
+        QString message;
+        long long steps = 0;
+    };
+    static Outcome run(const Job& job);
+};

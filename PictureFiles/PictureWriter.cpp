@@ -1,0 +1,120 @@
+#include "PictureFiles/PictureWriter.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor colourOf(TRgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QPen penOf(TRgb c, double width) {
+    QPen pen(colourOf(c), width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+QString software() {
+    return QString::fromUtf8(SettingsText::kProgram.data(), SettingsText::kProgram.size()) +
+           QLatin1Char(' ') + QStringLiteral(RC_VERSION);
+}
+
+// Opens the temporary file, lets write() fill it, and renames it over the
+// target only if everything went well.
+template <typename Write> QString writeWhole(const QString& path, Write&& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    QString error = write(file);
+    if (error.isEmpty() && file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+    }
+    if (!error.isEmpty()) {
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return {};
+}
+
+} // namespace
+
+bool PictureWriter::isSvgName(const QString& path) {
+    return QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+QString PictureWriter::writePng(const QString& path, const QImage& image,
+                                const std::vector<SettingsEntry>& settings) {
+    return writeWhole(path, [&](QSaveFile& file) {
+        QImageWriter writer(&file, "png");
+        writer.setText(QStringLiteral("Software"), software());
+        for (const SettingsEntry& e : settings) {
+            writer.setText(QString::fromStdString(e.key), QString::fromStdString(e.value));
+        }
+        return writer.write(image) ? QString() : writer.errorString();
+    });
+}
+
+QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
+                                const std::vector<SettingsEntry>& settings) {
+    if (!g.hasWindow()) {
+        return QStringLiteral("the plane has no world window to draw in yet (click \"Setting\")");
+    }
+    return writeWhole(path, [&](QSaveFile& file) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(QSize(600, 600));
+        const double left = std::min(g.X1, g.X2);
+        const double top = std::max(g.Y1, g.Y2);
+        svg.setViewBox(QRectF(left, -top, std::fabs(g.X2 - g.X1), std::fabs(g.Y2 - g.Y1)));
+        svg.setTitle(software());
+        // Qt writes the description as it is: the encoded values hold no
+        // character that XML would take for markup.
+        svg.setDescription(QString::fromStdString(SettingsText::asLines(settings)));
+
+        QPainter p(&svg);
+        // World to view box: y upward; a window given right to left or top to
+        // bottom is mirrored, as the plane's mapping mirrors it.
+        const double sx = g.X2 > g.X1 ? 1 : -1;
+        const double sy = g.Y2 > g.Y1 ? -1 : 1;
+        p.setTransform(
+            QTransform(sx, 0, 0, sy, sx > 0 ? 0 : g.X1 + g.X2, sy < 0 ? 0 : -(g.Y1 + g.Y2)));
+        p.setBrush(Qt::NoBrush);
+
+        const double wide = 2 * g.pixel;
+        p.setPen(penOf(g.fixedColour, wide));
+        p.drawEllipse(QPointF(g.fixedCenter.x, g.fixedCenter.y), g.fixedRadius, g.fixedRadius);
+
+        if (g.trace.size() > 1) {
+            QPainterPath path;
+            path.moveTo(g.trace.front().x, g.trace.front().y);
+            for (std::size_t i = 1; i < g.trace.size(); ++i) {
+                path.lineTo(g.trace[i].x, g.trace[i].y);
+            }
+            p.setPen(penOf(g.traceColour, g.pixel));
+            p.drawPath(path);
+        }
+
+        if (g.wheel) {
+            const PictureGeometry::Wheel& w = *g.wheel;
+            p.setPen(penOf(w.colour, wide));
+            p.drawEllipse(QPointF(w.center.x, w.center.y), w.radius, w.radius);
+            for (const PictureGeometry::Segment& s : {w.longSpoke, w.crossSpoke}) {
+                p.drawLine(QPointF(s.from.x, s.from.y), QPointF(s.to.x, s.to.y));
+            }
+        }
+        return p.end() ? QString() : QStringLiteral("the drawing could not be written");
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+#include "PictureFiles/PictureGeometry.h"
+#include "PictureFiles/SettingsText.h"
+
+// Writes a picture whole or not at all: into a temporary file beside the
+// target, renamed over it only once everything is written. Each function
+// returns the reason of a failure, or an empty string.
+class PictureWriter {
+public:
+    // The plane's pixels as they are, the settings as PNG text chunks.
+    static QString writePng(const QString& path, const QImage& image,
+                            const std::vector<SettingsEntry>& settings);
+    // The drawing as geometry in world coordinates (y upward, the world
+    // window as the view box), the settings in the description.
+    static QString writeSvg(const QString& path, const PictureGeometry& geometry,
+                            const std::vector<SettingsEntry>& settings);
+    // By the name's suffix: .svg as geometry, anything else as PNG.
+    static bool isSvgName(const QString& path);
+};

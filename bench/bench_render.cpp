@@ -1,0 +1,68 @@
+// The command line's render, in process: the real panel and plane offscreen,
+// "Setting" and "Start" with the ticks delivered at once, the PNG written.
+// Reported per render and per step of the run.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "PictureFiles/PanelRender.h"
+
+namespace {
+
+QTemporaryDir* outputDir = nullptr;
+
+void renderOnce(benchmark::State& st, PanelSettings settings, const char* suffix) {
+    PanelRender::Job job;
+    job.settings = std::move(settings);
+    job.output = outputDir->filePath(QStringLiteral("bench.") + QLatin1String(suffix));
+    long long steps = 0;
+    for (auto _ : st) {
+        const PanelRender::Outcome out = PanelRender::run(job);
+        if (out.status != 0) {
+            st.SkipWithError(out.message.toUtf8().constData());
+            return;
+        }
+        steps += out.steps;
+    }
+    st.counters["steps"] = benchmark::Counter(double(steps) / st.iterations());
+    st.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate |
+                                                                    benchmark::Counter::kInvert);
+}
+
+void BM_RenderDefault(benchmark::State& st) {
+    renderOnce(st, PanelSettings{}, "png");
+}
+BENCHMARK(BM_RenderDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+PanelSettings longCurve() {
+    PanelSettings s;
+    s.bigR = "16";
+    s.smallR = "6.4";
+    s.turns = "100";
+    return s;
+}
+
+void BM_RenderLong(benchmark::State& st) {
+    renderOnce(st, longCurve(), "png");
+}
+BENCHMARK(BM_RenderLong)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_RenderLongSvg(benchmark::State& st) {
+    renderOnce(st, longCurve(), "svg");
+}
+BENCHMARK(BM_RenderLongSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    outputDir = &dir;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

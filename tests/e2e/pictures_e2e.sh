@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Save, open and copy through the real windows on a private Xvfb: the keys
+# typed through xdotool, Qt's own file dialog answered by typing, the files
+# and the clipboard compared with what the command line renders.
+# Usage: pictures_e2e.sh PATH/TO/rolling-circle
+set -u
+
+prog=$(realpath "${1:?usage: pictures_e2e.sh PATH/TO/rolling-circle}")
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+work=$(mktemp -d /tmp/rc-pictures.XXXXXX)
+xvfb_pid=""
+app_pid=""
+failed=0
+passed=0
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "kept for inspection: $work"; fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "FAIL Xvfb did not start"; exit 1; }
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+xpix() { "$python" "$here/xpix.py" "$@"; }
+
+check() {
+    local name=$1
+    shift
+    if "$@" >"$work/check.out" 2>&1; then
+        echo "PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name"
+        sed 's/^/    /' "$work/check.out"
+        failed=$((failed + 1))
+        import -window root "$work/failure-$failed.png" 2>/dev/null
+    fi
+}
+
+window_id() {
+    local deadline=$((SECONDS + ${2:-15})) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+gone() {
+    local deadline=$((SECONDS + 10))
+    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        END {print x, y}'
+}
+digest_png() { convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1; }
+# The plane on the screen shows the picture of the PNG $1, within $2 seconds.
+plane_shows() {
+    local want got deadline=$((SECONDS + $2))
+    want=$(digest_png "$1")
+    while got=$(xpix digest "$qx" "$qy" 600 600); [ "$got" != "$want" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "the plane is not the picture $1"; return 1; }
+        sleep 0.2
+    done
+}
+# Answers Qt's file dialog titled $1 with the path $2.
+answer_dialog() {
+    window_id "$1" >/dev/null || { echo "no dialog '$1'"; return 1; }
+    xdotool key ctrl+a type -- "$2"
+    xdotool key Return
+}
+
+"$prog" --setup-only --render "$work/setup.png" || exit 1
+"$prog" --render "$work/run.png" || exit 1
+
+"$prog" >>"$work/program.log" 2>&1 &
+app_pid=$!
+if ! panel=$(window_id "Control panel") || ! plane=$(window_id "Rolling the Circle on the Circle"); then
+    echo "FAIL the windows did not appear"; exit 1
+fi
+read -r px py < <(origin "$panel")
+read -r qx qy < <(origin "$plane")
+click_panel() { xdotool mousemove --sync $((px + $1)) $((py + $2)) click 1; }
+
+click_panel 37 26  # Setting
+click_panel 107 26 # Start
+check "the run ends on the rendered picture" plane_shows "$work/run.png" 60
+
+# Without a window manager a click is what makes a window active.
+activate_plane() { xdotool mousemove --sync $((qx + 20)) $((qy + 20)) click 1; }
+
+save_png() {
+    activate_plane
+    xdotool key ctrl+s
+    answer_dialog "Save picture" "$work/saved.png" || return 1
+    gone "Save picture" || { echo "the dialog stayed"; return 1; }
+    for _ in $(seq 100); do [ -s "$work/saved.png" ] && break; sleep 0.05; done
+    [ "$(digest_png "$work/saved.png")" = "$(digest_png "$work/run.png")" ] ||
+        { echo "saved.png is not the plane's picture"; return 1; }
+    # The settings inside it give the same set-up picture.
+    if ! "$prog" --settings "$work/saved.png" --setup-only --render "$work/again.png" ||
+        [ "$(digest_png "$work/again.png")" != "$(digest_png "$work/setup.png")" ]; then
+        echo "the settings in saved.png do not give the set-up picture"; return 1
+    fi
+}
+check "Ctrl+S in the plane saves its pixels and settings as PNG" save_png
+
+# The same name again: the dialog asks first; "No" keeps the file as it was.
+replace_refused() {
+    local before
+    before=$(stat -c %Y.%s "$work/saved.png")
+    sleep 1.1
+    activate_plane
+    xdotool key ctrl+s
+    answer_dialog "Save picture" "$work/saved.png" || return 1
+    # The question has the dialog's title: two windows of that name.
+    local deadline=$((SECONDS + 10))
+    until [ "$(xdotool search --onlyvisible --name '^Save picture$' | wc -l)" -eq 2 ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "no question before replacing"; return 1; }
+        sleep 0.05
+    done
+    xdotool key Escape # the question's "No"
+    until [ "$(xdotool search --onlyvisible --name '^Save picture$' | wc -l)" -le 1 ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "the question stayed"; return 1; }
+        sleep 0.05
+    done
+    # No window manager hands the focus back to the dialog.
+    xdotool windowfocus --sync "$(window_id "Save picture")"
+    xdotool key Escape
+    gone "Save picture" || { echo "the dialog stayed"; return 1; }
+    [ "$(stat -c %Y.%s "$work/saved.png")" = "$before" ] || { echo "the file changed"; return 1; }
+}
+check "saving over a file asks first; No leaves it" replace_refused
+
+copy_picture() {
+    activate_plane
+    xdotool key ctrl+c
+    sleep 0.3
+    xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>"$work/xclip.err" ||
+        { cat "$work/xclip.err"; return 1; }
+    [ "$(digest_png "$work/clip.png")" = "$(digest_png "$work/run.png")" ] ||
+        { echo "the clipboard's image is not the plane's"; return 1; }
+}
+check "Ctrl+C in the plane copies its image" copy_picture
+
+# Change a field, open the saved picture from the panel: the field comes
+# back, and Setting draws the saved set-up picture.
+open_settings() {
+    click_panel 62 166 # R =
+    xdotool key ctrl+a type 9
+    xdotool key ctrl+o
+    answer_dialog "Open settings" "$work/saved.png" || return 1
+    gone "Open settings" || { echo "the dialog stayed"; return 1; }
+    click_panel 37 26 # Setting
+    plane_shows "$work/setup.png" 10
+}
+check "Ctrl+O in the panel restores the fields from the PNG" open_settings
+
+refused_file() {
+    echo "not a picture" >"$work/plain.png"
+    xdotool key ctrl+o
+    answer_dialog "Open settings" "$work/plain.png" || return 1
+    window_id "Rolling Circle" 10 >/dev/null || { echo "no error box"; return 1; }
+    xdotool key Return
+    gone "Rolling Circle"
+}
+check "a file that is no picture is refused with a box" refused_file
+
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+app_pid=""
+echo "pictures e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,468 @@
+// Saving, opening, copying and printing pictures, without their dialogs.
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "PanelFixture.h"
+#include "PictureFiles/PictureActions.h"
+#include "PictureFiles/SettingsText.h"
+#include "Settings/PanelSettingsIO.h"
+
+Q_DECLARE_METATYPE(PanelSettings)
+
+namespace {
+
+// A panel whose pictures can be saved and opened.
+struct PicturePanel : Panel {
+    PictureActions pictures{panel};
+};
+
+PanelSettings
+settingsWith(std::initializer_list<std::pair<std::string PanelSettings::*, const char*>> texts,
+             bool inside = false, bool clockwise = false) {
+    PanelSettings s;
+    for (const auto& [member, text] : texts) {
+        s.*member = text;
+    }
+    s.inside = inside;
+    s.clockwise = clockwise;
+    return s;
+}
+
+// The path's data of the SVG's trace: its one <path> element.
+QString svgPathData(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&f);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("path")) {
+            return xml.attributes().value(QLatin1String("d")).toString();
+        }
+        if (!xml.isStartElement()) {
+            xml.readNext();
+        }
+    }
+    return {};
+}
+
+QList<QPointF> svgPathPoints(const QString& file) {
+    QList<QPointF> points;
+    static const QRegularExpression command(
+        QStringLiteral("[ML]\\s*([-+0-9.eE]+)[ ,]([-+0-9.eE]+)"));
+    auto it = command.globalMatch(svgPathData(file));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        points << QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return points;
+}
+
+bool isGreen(QRgb c) {
+    return qGreen(c) > 100 && qGreen(c) > qRed(c) + 50 && qGreen(c) > qBlue(c) + 50;
+}
+
+bool isDark(QRgb c) {
+    return qGray(c) < 100;
+}
+
+} // namespace
+
+class TestPictureFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ui::Application::setErrorHandler([](const QString& m) { errors << m; });
+        QVERIFY(m_dir.isValid());
+    }
+
+    // Every field text and toggle comes back exactly, from both formats, and
+    // opening draws nothing.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<PanelSettings>("settings");
+        using S = PanelSettings;
+        const std::pair<const char*, PanelSettings> cases[] = {
+            {"defaults", PanelSettings{}},
+            {"inside, clockwise", settingsWith({}, true, true)},
+            {"odd numbers",
+             settingsWith(
+                 {{&S::bigR, "1.2.3"}, {&S::smallR, "-.5e1"}, {&S::pen, "+1."}, {&S::speed, "2e"}},
+                 true, false)},
+            {"blanks and empty",
+             settingsWith({{&S::x1, " -30"}, {&S::x2, "30 "}, {&S::turns, ""}, {&S::speed, "\t2"}},
+                          false, true)},
+            {"markup and percent",
+             settingsWith({{&S::pen, "<b>&amp;\"'%41"}, {&S::turns, "1: 2\nspeed: 9"}})},
+            {"beyond ASCII",
+             settingsWith({{&S::bigR, "16\u00a0\u00e9\u20ac"}, {&S::y2, "-1.#INF"}})},
+        };
+        for (const char* suffix : {"png", "svg"}) {
+            for (const auto& [name, settings] : cases) {
+                QTest::addRow("%s: %s", suffix, name) << QString(suffix) << settings;
+            }
+        }
+    }
+    void roundTrip() {
+        QFETCH(QString, suffix);
+        QFETCH(PanelSettings, settings);
+        const QString file = m_dir.filePath(QStringLiteral("round.") + suffix);
+        {
+            PicturePanel p;
+            p.setting();
+            p.start();
+            PanelSettingsIO::apply(p.panel, settings);
+            QCOMPARE(p.pictures.save(file), QString());
+        }
+        PicturePanel q;
+        const QImage before = q.image();
+        QCOMPARE(q.pictures.openSettings(file), QString());
+        QVERIFY(PanelSettingsIO::read(q.panel) == settings);
+        QCOMPARE(q.panel.StaticText3->text(),
+                 settings.inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
+        QCOMPARE(q.panel.StaticText19->text(),
+                 settings.clockwise ? QStringLiteral(" -") : QStringLiteral(" +"));
+        QCOMPARE(q.image(), before);
+        QVERIFY(errors.isEmpty());
+    }
+
+    // The PNG is the plane pixel for pixel.
+    void pngHoldsThePixels() {
+        PicturePanel p;
+        p.click(p.panel.StaticText3);
+        p.setting();
+        p.start();
+        const QString file = m_dir.filePath(QStringLiteral("pixels.png"));
+        QCOMPARE(p.pictures.save(file), QString());
+        const QImage saved(file);
+        QCOMPARE(saved.size(), QSize(600, 600));
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 p.image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(saved.text(QStringLiteral("side")), QStringLiteral("inside"));
+        QCOMPARE(saved.text(QStringLiteral("Software")),
+                 QStringLiteral("Rolling Circle " RC_VERSION));
+    }
+
+    // One point per segment the runs drew since the last "Setting", plus the
+    // start; a valid SVG for Qt's own renderer.
+    void svgTracePoints_data() {
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("nestAt");
+        QTest::addColumn<int>("settingAt");
+        QTest::addColumn<int>("expectedPoints");
+        QTest::addRow("one run") << 1 << 0 << 0 << 321;
+        QTest::addRow("two runs") << 2 << 0 << 0 << 641;
+        // The outer run's steps 2 to 10 draw a segment each, the nested run
+        // 320; the outer run then ends on the nested run's end position,
+        // where its final wheel adds no segment.
+        QTest::addRow("nested run") << 1 << 10 << 0 << 330;
+        // "Setting" in the 100th wait starts the trace over; the outer run
+        // then makes its remaining 220 steps and the final segment.
+        QTest::addRow("setting during a run") << 1 << 0 << 100 << 222;
+        QTest::addRow("no run") << 0 << 0 << 0 << 0;
+    }
+    void svgTracePoints() {
+        QFETCH(int, runs);
+        QFETCH(int, nestAt);
+        QFETCH(int, settingAt);
+        QFETCH(int, expectedPoints);
+        PicturePanel p;
+        p.setting();
+        p.duringWait = [&](int step) {
+            if (step == nestAt) {
+                p.start();
+            }
+            if (step == settingAt) {
+                p.setting();
+            }
+        };
+        int steps = 0;
+        for (int i = 0; i < runs; ++i) {
+            steps += p.start();
+        }
+        QVERIFY(errors.isEmpty());
+        if (nestAt == 0 && settingAt == 0) {
+            QCOMPARE(expectedPoints, runs == 0 ? 0 : steps + 1);
+        }
+        QCOMPARE(int(p.pictures.trace().points().size()), std::max(expectedPoints, 1));
+
+        const QString file = m_dir.filePath(QStringLiteral("trace.svg"));
+        QCOMPARE(p.pictures.save(file), QString());
+        QSvgRenderer renderer(file);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBoxF(), QRectF(-30, -30, 60, 60));
+        const QList<QPointF> points = svgPathPoints(file);
+        QCOMPARE(points.size(), expectedPoints);
+        if (runs > 0 && settingAt == 0) {
+            // World coordinates: the default pen starts at (26, 0).
+            QCOMPARE(points.front(), QPointF(26, 0));
+        }
+    }
+
+    // A file the program cannot write leaves nothing behind and says why.
+    // The tests run as root, whom permissions do not stop: these places
+    // refuse a new file to every user.
+    void saveFailures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("parent is a regular file")
+            << m_dir.filePath(QStringLiteral("plain-file/picture.png")) << "Not a directory";
+        QTest::addRow("parent does not exist")
+            << m_dir.filePath(QStringLiteral("gone/picture.svg")) << "No such file or directory";
+        // The kernel creates no files in /proc, not even for root.
+        QTest::addRow("kernel's own folder") << QStringLiteral("/proc/picture.png") << "";
+    }
+    void saveFailures() {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        {
+            QFile plain(m_dir.filePath(QStringLiteral("plain-file")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        PicturePanel p;
+        p.setting();
+        const QString error = p.pictures.save(path);
+        QVERIFY2(!error.isEmpty(), qPrintable(path));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(path));
+        // No temporary file either.
+        const QDir parent = QFileInfo(path).dir();
+        if (parent.exists()) {
+            for (const QString& name : parent.entryList(QDir::Files)) {
+                QVERIFY2(!name.startsWith(QStringLiteral("picture.")), qPrintable(name));
+            }
+        }
+    }
+
+    // Replacing an existing file: the new picture, whole.
+    void saveReplaces() {
+        const QString file = m_dir.filePath(QStringLiteral("replaced.png"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        PicturePanel p;
+        p.setting();
+        QCOMPARE(p.pictures.save(file), QString());
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+                 p.image().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("replaced.png*")}).size(), 1);
+    }
+
+    // Anything else than a whole picture of this program is refused with the
+    // reason, and the panel is left as it was.
+    void openRefuses_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        PanelSettings s;
+        s.bigR = "7";
+        QByteArray png = pngWith(SettingsText::entries(s, "1.0"));
+        QByteArray svg = svgWith(SettingsText::asLines(SettingsText::entries(s, "1.0")));
+        std::vector<SettingsEntry> noSpeed = SettingsText::entries(s, "1.0");
+        std::erase_if(noSpeed, [](const SettingsEntry& e) { return e.key == "speed"; });
+        std::vector<SettingsEntry> badValue = SettingsText::entries(s, "1.0");
+        badValue[4].value = "%G7";
+
+        QTest::addRow("text file") << QByteArray("R = 16\n") << "neither a PNG nor an SVG";
+        QTest::addRow("empty file") << QByteArray() << "neither a PNG nor an SVG";
+        QTest::addRow("truncated PNG") << png.left(png.size() / 2) << "damaged";
+        QTest::addRow("PNG from elsewhere") << pngWith({}) << "no settings saved by Rolling Circle";
+        QTest::addRow("PNG without speed") << pngWith(noSpeed) << "\"speed\" is missing";
+        QTest::addRow("PNG with a broken value") << pngWith(badValue) << "\"R\" is damaged";
+        QTest::addRow("truncated SVG") << svg.left(svg.size() - 20) << "damaged";
+        QTest::addRow("SVG without description")
+            << svgWith(QString()) << "no settings saved by Rolling Circle";
+        QTest::addRow("other XML") << QByteArray("<?xml version=\"1.0\"?><html/>") << "not an SVG";
+    }
+    void openRefuses() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString file = m_dir.filePath(QStringLiteral("refused"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        PicturePanel p;
+        p.click(p.panel.StaticText19);
+        const PanelSettings before = PanelSettingsIO::read(p.panel);
+        const QString error = p.pictures.openSettings(file);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(PanelSettingsIO::read(p.panel) == before);
+    }
+
+    // A file dropped on either window, on a field too, opens as Ctrl+O does;
+    // a file that is no picture shows the box and changes nothing.
+    void dropOpens() {
+        const QString file = m_dir.filePath(QStringLiteral("dropped.png"));
+        {
+            PicturePanel p;
+            p.panel.EditR0->setText(QStringLiteral("7"));
+            QCOMPARE(p.pictures.save(file), QString());
+        }
+        const QString plain = m_dir.filePath(QStringLiteral("plain.txt"));
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("R = 9\n");
+        f.close();
+        PicturePanel q;
+        const auto drop = [](QWidget* target, const QString& path) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &enter);
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+            return enter.isAccepted() && event.isAccepted();
+        };
+        for (QWidget* target : {static_cast<QWidget*>(&q.plane()), static_cast<QWidget*>(&q.panel),
+                                static_cast<QWidget*>(q.panel.EditN)}) {
+            q.panel.EditR0->setText(QStringLiteral("1"));
+            QVERIFY(drop(target, file));
+            QCOMPARE(q.panel.EditR0->text(), QStringLiteral("7"));
+            QCOMPARE(q.panel.EditN->text(), QStringLiteral("1"));
+        }
+        QVERIFY(errors.isEmpty());
+        QVERIFY(drop(&q.plane(), plain));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.front().contains(plain), qPrintable(errors.front()));
+        QCOMPARE(q.panel.EditR0->text(), QStringLiteral("7"));
+    }
+
+    void openMissingFile() {
+        PicturePanel p;
+        const QString error =
+            p.pictures.openSettings(m_dir.filePath(QStringLiteral("nothing.png")));
+        QVERIFY2(error.contains(QStringLiteral("cannot be read")), qPrintable(error));
+    }
+
+    void suggestedNames_data() {
+        QTest::addColumn<PanelSettings>("settings");
+        QTest::addColumn<QString>("name");
+        using S = PanelSettings;
+        QTest::addRow("defaults") << PanelSettings{} << "epitrochoid-R16-r4-p1.5.png";
+        QTest::addRow("inside, pen on the rim")
+            << settingsWith({{&S::pen, "1.0"}}, true) << "hypocycloid-R16-r4-p1.0.png";
+        QTest::addRow("odd characters") << settingsWith({{&S::bigR, "1/2 *"}, {&S::smallR, ""}})
+                                        << "epitrochoid-R1_2__-r_-p1.5.png";
+    }
+    void suggestedNames() {
+        QFETCH(PanelSettings, settings);
+        QFETCH(QString, name);
+        PicturePanel p;
+        PanelSettingsIO::apply(p.panel, settings);
+        QCOMPARE(p.pictures.suggestedName(QStringLiteral("png")), name);
+    }
+
+    void copyPutsTheImageOnTheClipboard() {
+        PicturePanel p;
+        p.setting();
+        p.pictures.copy();
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 p.image().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Printed to a PDF file, the page shows the picture undistorted, centred,
+    // with the caption under it. pdftoppm renders the page back.
+    void printToPdf() {
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty()) {
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        }
+        PicturePanel p;
+        p.setting();
+        const QString pdf = m_dir.filePath(QStringLiteral("page.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QCOMPARE(p.pictures.print(printer), QString());
+
+        const QString prefix = m_dir.filePath(QStringLiteral("page"));
+        QCOMPARE(QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"),
+                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                              pdf, prefix}),
+                 0);
+        const QImage page(prefix + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        // The set-up picture's green: the fixed circle spans plane pixels
+        // 140..460 across and down, the wheel's long spoke reaches 560 on the
+        // right.
+        QRect green;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (isGreen(page.pixel(x, y))) {
+                    green |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!green.isEmpty());
+        const double scale = green.height() / 320.0;
+        QVERIFY2(std::fabs(green.width() / 420.0 - scale) < 0.02 * scale,
+                 qPrintable(QString("green %1 x %2").arg(green.width()).arg(green.height())));
+        // Scaled to fit: the picture is most of the page's width.
+        QVERIFY(600 * scale > 0.75 * page.width());
+        QVERIFY(600 * scale <= page.width());
+        const double left = green.left() - 140 * scale;
+        const double right = left + 600 * scale;
+        QVERIFY2(std::fabs(left - (page.width() - right)) < 4,
+                 qPrintable(QString("left %1 right %2").arg(left).arg(right)));
+        // Caption: dark text below the picture, none inside it but the
+        // picture's own drawing.
+        const int below = int(green.top() - 140 * scale + 600 * scale) + 2;
+        int dark = 0;
+        for (int y = below; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                dark += isDark(page.pixel(x, y));
+            }
+        }
+        QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+    }
+
+private:
+    static QByteArray pngWith(const std::vector<SettingsEntry>& entries) {
+        QImage image(60, 60, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        for (const SettingsEntry& e : entries) {
+            image.setText(QString::fromStdString(e.key), QString::fromStdString(e.value));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.write(image);
+        return bytes;
+    }
+    static QByteArray svgWith(const std::string& description) {
+        return svgWith(QString::fromStdString(description));
+    }
+    static QByteArray svgWith(const QString& description) {
+        QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                         "viewBox=\"0 0 10 10\">\n";
+        if (!description.isEmpty()) {
+            svg += "<desc>" + description.toUtf8() + "</desc>\n";
+        }
+        svg += "<circle cx=\"5\" cy=\"5\" r=\"4\"/>\n</svg>\n";
+        return svg;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestPictureFiles)
+#include "tst_picturefiles.moc"
