@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Lines and wide outlines are rasterised here, as runs of pixels, up to this
@@ -14,6 +15,12 @@ namespace {
 constexpr qint64 kMaxRasterised = 2048;
 // Outlines are kept for the few sizes a session draws over and over.
 constexpr int kMaxKeptOutlines = 64;
+// The length of outline each reported area covers: shorter pieces hug a thin
+// outline closer, each one costs a rectangle more on the way to the screen.
+#ifndef RC_PIECE
+#define RC_PIECE 32
+#endif
+constexpr qint64 kPiece = RC_PIECE;
 } // namespace
 
 namespace ui {
@@ -29,7 +36,7 @@ void Canvas::resize(int width, int height) {
 }
 
 // The one place where the pen's raster mode reaches the painter.
-template <typename Paint> void Canvas::paint(const QRect& area, Paint&& draw) {
+template <typename Paint> void Canvas::paint(const Areas& areas, Paint&& draw) {
     if (m_image.isNull()) {
         return;
     }
@@ -40,15 +47,75 @@ template <typename Paint> void Canvas::paint(const QRect& area, Paint&& draw) {
     painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     draw(painter);
     painter.end();
-    if (m_changed && !area.isEmpty()) {
-        m_changed(area);
+    report(areas);
+}
+
+void Canvas::report(const Areas& areas) const {
+    if (m_changed) {
+        for (const QRect& area : areas) {
+            if (!area.isEmpty()) {
+                m_changed(area);
+            }
+        }
     }
+}
+
+// The pixels a line from `from` to `to` can touch, as boxes along it: a long
+// slanted line's one box would be mostly pixels it never touches, and each of
+// those is converted, sent to the screen and copied there.
+Canvas::Areas Canvas::lineAreas(QPoint from, QPoint to) const {
+    const qint64 dx = qint64(to.x()) - from.x();
+    const qint64 dy = qint64(to.y()) - from.y();
+    const qint64 length = std::max(std::abs(dx), std::abs(dy));
+    Areas areas;
+    if (length > kMaxRasterised) {
+        areas.append(touched(from.x(), from.y(), to.x(), to.y()));
+        return areas;
+    }
+    const qint64 pieces = (length + kPiece - 1) / kPiece;
+    qint64 x0 = from.x();
+    qint64 y0 = from.y();
+    for (qint64 k = 1; k <= pieces; ++k) {
+        const qint64 x1 = from.x() + dx * k / pieces;
+        const qint64 y1 = from.y() + dy * k / pieces;
+        areas.append(touched(x0, y0, x1, y1));
+        x0 = x1;
+        y0 = y1;
+    }
+    return areas;
+}
+
+// The pixels the outline of the ellipse in the box can touch, as boxes along
+// it, a quarter at a time so that each piece's ends span its box.
+Canvas::Areas Canvas::ringAreas(qint64 left, qint64 top, qint64 right, qint64 bottom) const {
+    Areas areas;
+    const double cx = 0.5 * double(left + right);
+    const double cy = 0.5 * double(top + bottom);
+    const double a = 0.5 * double(right - left);
+    const double b = 0.5 * double(bottom - top);
+    const int pieces = std::max(1, int(std::ceil(1.5708 * std::max(a, b) / kPiece)));
+    const auto at = [&](int quarter, int k) {
+        const double angle = 1.5707963267948966 * (quarter + double(k) / pieces);
+        return QPoint(int(std::lround(cx + a * std::cos(angle))),
+                      int(std::lround(cy + b * std::sin(angle))));
+    };
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        QPoint p0 = at(quarter, 0);
+        for (int k = 1; k <= pieces; ++k) {
+            const QPoint p1 = at(quarter, k);
+            // The drawn outline strays from the true one by up to a pixel,
+            // and the piece's ends were rounded.
+            areas.append(touched(p0.x(), p0.y(), p1.x(), p1.y(), 2));
+            p0 = p1;
+        }
+    }
+    return areas;
 }
 
 // The pixels a figure spanning the given corners can touch, within the image.
 // Pixel coordinates may be anywhere in the int range: work in 64 bits.
-QRect Canvas::touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const {
-    const qint64 pad = m_width + 1;
+QRect Canvas::touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2, int spread) const {
+    const qint64 pad = m_width + spread;
     const qint64 left = std::max<qint64>(std::min(x1, x2) - pad, 0);
     const qint64 top = std::max<qint64>(std::min(y1, y2) - pad, 0);
     const qint64 right = std::min<qint64>(std::max(x1, x2) + pad, m_image.width() - 1);
@@ -74,14 +141,15 @@ void Canvas::lineTo(int x, int y) {
     const QPoint across = dy > dx ? QPoint(1, 0) : QPoint(0, 1);
     const int first = -(m_width / 2);
     const int last = m_width - m_width / 2 - 1;
-    const QRect area = touched(from.x(), from.y(), to.x(), to.y());
+    const Areas areas = lineAreas(from, to);
 
     if (std::max(dx, dy) <= kMaxRasterised) {
         Runs runs;
         for (int k = first; k <= last; ++k) {
             addLineRuns(QPoint(across.x() * k, across.y() * k), from, to, runs);
         }
-        paint(area, [&](QPainter& p) { fillRuns(p, runs); });
+        fillRuns(runs);
+        report(areas);
         return;
     }
 
@@ -100,7 +168,7 @@ void Canvas::lineTo(int x, int y) {
             clip -= QRect(int(endX), int(endY), 1, 1);
         }
     }
-    paint(area, [&](QPainter& p) {
+    paint(areas, [&](QPainter& p) {
         p.setPen(QPen(m_color, 1, Qt::SolidLine, Qt::SquareCap));
         p.setClipRegion(clip);
         p.drawLines(lines.constData(), int(lines.size()));
@@ -167,7 +235,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const QRectF box(double(left), double(top), double(right - left), double(bottom - top));
     const bool copy = m_mode == Mode::Copy;
     if (right - left > kMaxRasterised || bottom - top > kMaxRasterised) {
-        paint(touched(left, top, right, bottom), [&](QPainter& p) {
+        paint({touched(left, top, right, bottom)}, [&](QPainter& p) {
             // A white fill under not-xor leaves every pixel as it was.
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             p.drawEllipse(box);
@@ -175,9 +243,18 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
 
-    const QRect area = touched(left, top, right, bottom);
-    if (m_width <= 1) {
-        paint(area, [&](QPainter& p) {
+    // A white fill in copy mode covers the whole box; under not-xor only the
+    // outline changes anything.
+    const Areas areas =
+        copy ? Areas{touched(left, top, right, bottom)} : ringAreas(left, top, right, bottom);
+    // A thin outline is laid down from its runs as a wide one is, below, when
+    // the painter would not have clipped it: the fixed circle is toggled so
+    // every step, and the painter would fetch, combine and store each of its
+    // pixels through a 32-bit buffer.
+    const bool inside = left - 2 >= 0 && top - 2 >= 0 && right + 2 < m_image.width() &&
+                        bottom + 2 < m_image.height();
+    if (m_width <= 1 && (copy || !inside)) {
+        paint(areas, [&](QPainter& p) {
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             p.drawEllipse(box);
         });
@@ -197,16 +274,16 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
             runs.append(QRect(int(x0), int(y), int(x1 - x0) + 1, 1));
         }
     }
-    paint(area, [&](QPainter& p) {
-        if (copy) {
-            p.save();
+    if (copy) {
+        paint(areas, [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
             p.drawEllipse(box);
-            p.restore();
-        }
-        fillRuns(p, runs);
-    });
+        });
+    } else {
+        report(areas);
+    }
+    fillRuns(runs);
 }
 
 const Canvas::Outline& Canvas::outline(int width, int height) {
@@ -245,13 +322,41 @@ const Canvas::Outline& Canvas::outline(int width, int height) {
     return *m_outlines.insert(key, std::move(runs));
 }
 
-// Runs are filled as rectangles one pixel high: each pixel once, so not-xor
-// stays exact, and at a small cost per run, where Qt's lines cost a thousand
-// instructions each and its wide strokes hand their fills to worker threads.
-void Canvas::fillRuns(QPainter& p, const Runs& runs) const {
-    p.setPen(Qt::NoPen);
-    p.setBrush(m_color);
-    p.drawRects(runs.constData(), int(runs.size()));
+// Runs are laid down byte by byte: each pixel once, so not-xor stays exact,
+// where the painter would fetch every pixel into a 32-bit buffer, combine and
+// store it back, and consult its thread pool for every fill.
+void Canvas::fillRuns(const Runs& runs) {
+    if (runs.isEmpty() || m_image.isNull()) {
+        return;
+    }
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const uchar b = uchar(m_color.blue());
+    const uchar g = uchar(m_color.green());
+    const uchar r = uchar(m_color.red());
+    if (m_mode == Mode::NotXor) {
+        // not (pen xor pixel) is (not pen) xor pixel.
+        const uchar nb = uchar(~b);
+        const uchar ng = uchar(~g);
+        const uchar nr = uchar(~r);
+        for (const QRect& run : runs) {
+            uchar* px = bits + run.y() * stride + 3 * qsizetype(run.x());
+            for (int n = run.width(); n > 0; --n, px += 3) {
+                px[0] ^= nb;
+                px[1] ^= ng;
+                px[2] ^= nr;
+            }
+        }
+        return;
+    }
+    for (const QRect& run : runs) {
+        uchar* px = bits + run.y() * stride + 3 * qsizetype(run.x());
+        for (int n = run.width(); n > 0; --n, px += 3) {
+            px[0] = b;
+            px[1] = g;
+            px[2] = r;
+        }
+    }
 }
 
 } // namespace ui

@@ -43,7 +43,8 @@ public:
     uchar* scanLine(int row) { return m_image.scanLine(row); }
     const QImage& image() const { return m_image; }
 
-    // Called with the area every line or ellipse may have changed.
+    // Called, for every line or ellipse, with areas that together cover every
+    // pixel it may have changed.
     void setChangedHandler(std::function<void(const QRect&)> handler) {
         m_changed = std::move(handler);
     }
@@ -61,9 +62,14 @@ private:
     // Horizontal runs of pixels, each a rectangle one pixel high.
     using Runs = QVarLengthArray<QRect, 1024>;
 
-    template <typename Paint> void paint(const QRect& area, Paint&& draw);
-    void fillRuns(QPainter& p, const Runs& runs) const;
-    QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
+    using Areas = QVarLengthArray<QRect, 64>;
+
+    template <typename Paint> void paint(const Areas& areas, Paint&& draw);
+    Areas lineAreas(QPoint from, QPoint to) const;
+    Areas ringAreas(qint64 left, qint64 top, qint64 right, qint64 bottom) const;
+    void fillRuns(const Runs& runs);
+    void report(const Areas& areas) const;
+    QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2, int spread = 1) const;
     const Outline& outline(int width, int height);
     void addLineRuns(QPoint shift, QPoint from, QPoint to, Runs& runs) const;
 

@@ -1,9 +1,11 @@
 #include "ui/ImageView.h"
 
+#include <QAbstractEventDispatcher>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -33,10 +35,21 @@ void expandRow(const uchar* bgr, quint32* out, int count) {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this](const QRect& area) {
-        m_pending |= area;
-        update(m_pending);
-    });
+    m_canvas.setChangedHandler([this](const QRect& area) { m_pending += area; });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ImageView::showPending);
+    }
+}
+
+void ImageView::showPending() {
+    if (m_pending.isEmpty()) {
+        return;
+    }
+    // A hidden view is painted whole when it is shown.
+    const QRegion area = std::exchange(m_pending, QRegion());
+    if (isVisible()) {
+        repaint(area);
+    }
 }
 
 void ImageView::setPictureSize(int width, int height) {
@@ -55,18 +68,20 @@ void ImageView::paintEvent(QPaintEvent* event) {
     if (m_screenCopy.size() != image.size()) {
         m_screenCopy = QImage(image.size(), QImage::Format_RGB32);
     }
-    m_pending = QRect();
-    const QRect area = event->region().boundingRect();
-    if (!image.rect().contains(area)) {
-        painter.fillRect(area, palette().window());
+    // Whatever the reason for this paint, it shows the pending areas too.
+    m_pending -= event->region();
+    for (const QRect& area : event->region()) {
+        if (!image.rect().contains(area)) {
+            painter.fillRect(area, palette().window());
+        }
+        const QRect shown = area.intersected(image.rect());
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            expandRow(image.constScanLine(y) + 3 * shown.left(),
+                      reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left(),
+                      shown.width());
+        }
+        painter.drawImage(shown.topLeft(), m_screenCopy, shown);
     }
-    const QRect shown = area.intersected(image.rect());
-    for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        expandRow(image.constScanLine(y) + 3 * shown.left(),
-                  reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left(),
-                  shown.width());
-    }
-    painter.drawImage(shown.topLeft(), m_screenCopy, shown);
 }
 
 } // namespace ui
