@@ -1,6 +1,7 @@
 #include "ui/ImageView.h"
 
 #include <QAbstractEventDispatcher>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -65,14 +66,27 @@ void ImageView::paintEvent(QPaintEvent* event) {
     ++m_paintCount;
     QPainter painter(this);
     const QImage& image = m_canvas.image();
-    if (m_screenCopy.size() != image.size()) {
-        m_screenCopy = QImage(image.size(), QImage::Format_RGB32);
-    }
     // Whatever the reason for this paint, it shows the pending areas too.
     m_pending -= event->region();
+    QPoint offset;
+    QImage* window = windowBuffer(painter, offset);
+    if (!window && m_screenCopy.size() != image.size()) {
+        m_screenCopy = QImage(image.size(), QImage::Format_RGB32);
+    }
     for (const QRect& area : event->region()) {
         if (!image.rect().contains(area)) {
             painter.fillRect(area, palette().window());
+        }
+        if (window) {
+            const QRect shown =
+                area.intersected(image.rect()).intersected(window->rect().translated(-offset));
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                expandRow(image.constScanLine(y) + 3 * shown.left(),
+                          reinterpret_cast<quint32*>(window->scanLine(y + offset.y())) +
+                              shown.left() + offset.x(),
+                          shown.width());
+            }
+            continue;
         }
         const QRect shown = area.intersected(image.rect());
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
@@ -81,6 +95,32 @@ void ImageView::paintEvent(QPaintEvent* event) {
                       shown.width());
         }
         painter.drawImage(shown.topLeft(), m_screenCopy, shown);
+    }
+}
+
+// The window's own 32-bit buffer, when the painter paints straight into one
+// at a plain offset (the usual case on X11 and offscreen): expanding the rows
+// there saves a copy of every changed pixel and a buffer's worth of cache.
+QImage* ImageView::windowBuffer(QPainter& painter, QPoint& offset) const {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image) {
+        return nullptr;
+    }
+    auto* buffer = static_cast<QImage*>(engine->paintDevice());
+    const QTransform t = painter.deviceTransform();
+    offset = mapTo(window(), QPoint());
+    if (t.type() > QTransform::TxTranslate || t.dx() != offset.x() || t.dy() != offset.y() ||
+        buffer->devicePixelRatio() != 1.0) {
+        return nullptr;
+    }
+    switch (buffer->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return buffer;
+    default:
+        return nullptr;
     }
 }
 
