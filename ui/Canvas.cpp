@@ -15,12 +15,16 @@ namespace {
 constexpr qint64 kMaxRasterised = 2048;
 // Outlines are kept for the few sizes a session draws over and over.
 constexpr int kMaxKeptOutlines = 64;
-// The length of outline each reported area covers: shorter pieces hug a thin
-// outline closer, each one costs a rectangle more on the way to the screen.
-#ifndef RC_PIECE
-#define RC_PIECE 32
-#endif
-constexpr qint64 kPiece = RC_PIECE;
+// Every changed area costs on its way to the screen, per rectangle (a
+// request to the X server and its bookkeeping, more than a few hundred
+// pixels' worth) and per pixel (converted, sent, copied twice). On a 2-core
+// Xvfb machine a slack of 256 pixels beyond twice the pixels drawn cost least
+// of 16 to 4096 (bench/screen_cost.sh); pieces of outline 32 px long are the
+// same trade for the painter's outlines, whose pixels are not known here.
+constexpr qint64 kPiece = 32;
+constexpr qint64 kBoxSlack = 256;
+// A run may join one of this many of the latest boxes.
+constexpr qsizetype kRecentBoxes = 8;
 } // namespace
 
 namespace ui {
@@ -60,27 +64,40 @@ void Canvas::report(const Areas& areas) const {
     }
 }
 
-// The pixels a line from `from` to `to` can touch, as boxes along it: a long
-// slanted line's one box would be mostly pixels it never touches, and each of
-// those is converted, sent to the screen and copied there.
-Canvas::Areas Canvas::lineAreas(QPoint from, QPoint to) const {
-    const qint64 dx = qint64(to.x()) - from.x();
-    const qint64 dy = qint64(to.y()) - from.y();
-    const qint64 length = std::max(std::abs(dx), std::abs(dy));
-    Areas areas;
-    if (length > kMaxRasterised) {
-        areas.append(touched(from.x(), from.y(), to.x(), to.y()));
-        return areas;
+// Runs of pixels gathered into a few boxes that hold nothing else but some
+// slack: a box takes a neighbouring run while it stays at most about twice
+// the pixels it holds, so straight stretches make long thin boxes and slanted
+// ones small squares. Every pixel is in some box.
+Canvas::Areas Canvas::coverRuns(const Runs& runs) const {
+    struct Box {
+        QRect rect;
+        qint64 pixels;
+    };
+    QVarLengthArray<Box, 64> boxes;
+    for (const QRect& run : runs) {
+        bool taken = false;
+        // The runs of an outline or a line come row by row or along it: the
+        // box a run belongs with is among the last few.
+        for (qsizetype i = boxes.size() - 1; i >= 0 && i >= boxes.size() - kRecentBoxes; --i) {
+            Box& box = boxes[i];
+            if (!box.rect.adjusted(-1, -1, 1, 1).intersects(run)) {
+                continue;
+            }
+            const QRect merged = box.rect.united(run);
+            const qint64 pixels = box.pixels + run.width();
+            if (qint64(merged.width()) * merged.height() <= 2 * pixels + kBoxSlack) {
+                box = {merged, pixels};
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) {
+            boxes.append({run, run.width()});
+        }
     }
-    const qint64 pieces = (length + kPiece - 1) / kPiece;
-    qint64 x0 = from.x();
-    qint64 y0 = from.y();
-    for (qint64 k = 1; k <= pieces; ++k) {
-        const qint64 x1 = from.x() + dx * k / pieces;
-        const qint64 y1 = from.y() + dy * k / pieces;
-        areas.append(touched(x0, y0, x1, y1));
-        x0 = x1;
-        y0 = y1;
+    Areas areas;
+    for (const Box& box : boxes) {
+        areas.append(box.rect);
     }
     return areas;
 }
@@ -141,15 +158,13 @@ void Canvas::lineTo(int x, int y) {
     const QPoint across = dy > dx ? QPoint(1, 0) : QPoint(0, 1);
     const int first = -(m_width / 2);
     const int last = m_width - m_width / 2 - 1;
-    const Areas areas = lineAreas(from, to);
-
     if (std::max(dx, dy) <= kMaxRasterised) {
         Runs runs;
         for (int k = first; k <= last; ++k) {
             addLineRuns(QPoint(across.x() * k, across.y() * k), from, to, runs);
         }
         fillRuns(runs);
-        report(areas);
+        report(coverRuns(runs));
         return;
     }
 
@@ -168,7 +183,7 @@ void Canvas::lineTo(int x, int y) {
             clip -= QRect(int(endX), int(endY), 1, 1);
         }
     }
-    paint(areas, [&](QPainter& p) {
+    paint({touched(from.x(), from.y(), to.x(), to.y())}, [&](QPainter& p) {
         p.setPen(QPen(m_color, 1, Qt::SolidLine, Qt::SquareCap));
         p.setClipRegion(clip);
         p.drawLines(lines.constData(), int(lines.size()));
@@ -281,7 +296,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
             p.drawEllipse(box);
         });
     } else {
-        report(areas);
+        report(coverRuns(runs));
     }
     fillRuns(runs);
 }

@@ -65,7 +65,7 @@ private:
     using Areas = QVarLengthArray<QRect, 64>;
 
     template <typename Paint> void paint(const Areas& areas, Paint&& draw);
-    Areas lineAreas(QPoint from, QPoint to) const;
+    Areas coverRuns(const Runs& runs) const;
     Areas ringAreas(qint64 left, qint64 top, qint64 right, qint64 bottom) const;
     void fillRuns(const Runs& runs);
     void report(const Areas& areas) const;
