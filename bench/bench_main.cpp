@@ -78,7 +78,8 @@ void BM_RollStepWithRepaint(benchmark::State& st) {
     QCoreApplication::processEvents();
     for (auto _ : st) {
         rollStep(p);
-        QCoreApplication::processEvents();
+        // What the event loop does when it is about to sleep in the wait.
+        p.Draw2D->Image1->showPending();
     }
     st.counters["paints"] = benchmark::Counter(p.Draw2D->Image1->paintCount());
 }
@@ -86,6 +87,36 @@ BENCHMARK(BM_RollStepWithRepaint)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The real Roll with nothing to wait for: a tick driver delivers every tick
+// at once, as a render without a screen does. Per step: the arithmetic and
+// the drawing, the areas gathered for a repaint that never comes, and Roll's
+// own loop; the course's set-up (Setting) is outside the timing.
+void BM_RollRun(benchmark::State& st) {
+    TControl_Panel& p = panel();
+    p.setTickDriver([&p] { p.Timer1Timer(); });
+    std::int64_t steps = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        p.CircleDraw();
+        st.ResumeTiming();
+        p.Roll();
+        steps += 320;
+    }
+    p.setTickDriver({});
+    st.counters["per_step_us"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate |
+                                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RollRun)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Setting alone: clearing the plane, reading the fields, the set-up picture.
+void BM_Setting(benchmark::State& st) {
+    TControl_Panel& p = panel();
+    for (auto _ : st) {
+        p.CircleDraw();
+    }
+}
+BENCHMARK(BM_Setting)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_ClearPlane(benchmark::State& st) {
     TControl_Panel& p = panel();

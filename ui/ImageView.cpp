@@ -32,11 +32,33 @@ void expandRow(const uchar* bgr, quint32* out, int count) {
     }
 }
 
+constexpr qsizetype kMaxPendingAreas = 1024;
+
+// The union of the areas, halves first: adding them one by one to an ever
+// more complex region would cost in the square of their number.
+QRegion unite(const QRect* areas, qsizetype count) {
+    if (count == 1) {
+        return QRegion(areas[0]);
+    }
+    const qsizetype half = count / 2;
+    return unite(areas, half).united(unite(areas + half, count - half));
+}
+
 } // namespace
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this](const QRect& area) { m_pending += area; });
+    m_canvas.setChangedHandler([this](const QRect& area) {
+        m_pendingBounds |= area;
+        // Drawing that never lets the loop sleep (a run driven without a
+        // timer) would pile up areas without end: past a point, their
+        // bounding box stands for them.
+        if (m_pending.size() >= kMaxPendingAreas) {
+            m_pending.clear();
+            m_pending.append(m_pendingBounds);
+        }
+        m_pending.append(area);
+    });
     if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &ImageView::showPending);
     }
@@ -46,8 +68,10 @@ void ImageView::showPending() {
     if (m_pending.isEmpty()) {
         return;
     }
+    const QRegion area = unite(m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    m_pendingBounds = QRect();
     // A hidden view is painted whole when it is shown.
-    const QRegion area = std::exchange(m_pending, QRegion());
     if (isVisible()) {
         repaint(area);
     }
@@ -66,8 +90,11 @@ void ImageView::paintEvent(QPaintEvent* event) {
     ++m_paintCount;
     QPainter painter(this);
     const QImage& image = m_canvas.image();
-    // Whatever the reason for this paint, it shows the pending areas too.
-    m_pending -= event->region();
+    // Whatever the reason for this paint, it may show the pending areas too.
+    if (event->region().contains(m_pendingBounds)) {
+        m_pending.clear();
+        m_pendingBounds = QRect();
+    }
     QPoint offset;
     QImage* window = windowBuffer(painter, offset);
     if (!window && m_screenCopy.size() != image.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include "ui/Canvas.h"
@@ -39,7 +40,8 @@ private:
     // What changed since the last paint. Not update(): each call would post
     // an event and wake the loop, and the pixels would go out a figure at a
     // time instead of once per step.
-    QRegion m_pending;
+    QVarLengthArray<QRect, 256> m_pending;
+    QRect m_pendingBounds;
     int m_paintCount = 0;
 };
 
