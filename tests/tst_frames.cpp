@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
@@ -112,6 +113,59 @@ private slots:
         QCOMPARE(frames.size(), expected.size());
         for (int i = 0; i < frames.size(); ++i) {
             QVERIFY2(frames[i] == expected[i], qPrintable(QString("frame %1 differs").arg(i)));
+        }
+    }
+
+    // The thin outline toggled every step is laid down from kept runs; for
+    // any size and place it must be the painter's own ellipse, on any pixels.
+    void thinOutlineUnderNotXorIsThePaintersEllipse_data() {
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("fixed circle 320") << QRect(140, 140, 320, 320);
+        QTest::newRow("odd 101 x 101") << QRect(50, 60, 101, 101);
+        QTest::newRow("ellipse 37 x 210") << QRect(200, 20, 37, 210);
+        QTest::newRow("ellipse 300 x 9") << QRect(10, 280, 300, 9);
+        QTest::newRow("tiny 2 x 3") << QRect(5, 5, 2, 3);
+        QTest::newRow("near the edge") << QRect(2, 2, 595, 595);
+        QTest::newRow("past the edge") << QRect(-40, 500, 200, 200);
+    }
+
+    void thinOutlineUnderNotXorIsThePaintersEllipse() {
+        QFETCH(QRect, box);
+        ui::Canvas canvas;
+        canvas.resize(600, 600);
+        // Earlier drawing under the outline, so that not-xor meets more than
+        // white.
+        for (int y = 0; y < 600; ++y) {
+            uchar* row = canvas.scanLine(y);
+            for (int i = 0; i < 3 * 600; ++i) {
+                row[i] = uchar((y * 7 + i * 13) & 0xff);
+            }
+        }
+        QImage expected = canvas.image().copy();
+        {
+            QPainter p(&expected);
+            p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            p.setPen(QPen(QColor(0, 0, 200), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(box));
+        }
+        canvas.setMode(ui::Canvas::Mode::NotXor);
+        canvas.setPenWidth(1);
+        canvas.setPenColor(QColor(0, 0, 200));
+        QRegion reported;
+        canvas.setChangedHandler([&](const QRect& area) { reported += area; });
+        canvas.ellipse(box.right() + 1, box.top(), box.left(), box.bottom() + 1);
+        QCOMPARE(canvas.image(), expected);
+        // Every changed pixel lies in an area the canvas reported.
+        const QImage before = canvas.image();
+        canvas.ellipse(box.right() + 1, box.top(), box.left(), box.bottom() + 1);
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (canvas.image().pixel(x, y) != before.pixel(x, y) &&
+                    !reported.contains(QPoint(x, y))) {
+                    QFAIL(qPrintable(QString("pixel %1,%2 changed unreported").arg(x).arg(y)));
+                }
+            }
         }
     }
 

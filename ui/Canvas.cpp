@@ -15,13 +15,13 @@ namespace {
 constexpr qint64 kMaxRasterised = 2048;
 // Outlines are kept for the few sizes a session draws over and over.
 constexpr int kMaxKeptOutlines = 64;
+// Room around a thin outline's mask for what the painter draws past the box.
+constexpr int kThinMargin = 32;
 // Every changed area costs on its way to the screen, per rectangle (a
 // request to the X server and its bookkeeping, more than a few hundred
 // pixels' worth) and per pixel (converted, sent, copied twice). On a 2-core
 // Xvfb machine a slack of 256 pixels beyond twice the pixels drawn cost least
-// of 16 to 4096 (bench/screen_cost.sh); pieces of outline 32 px long are the
-// same trade for the painter's outlines, whose pixels are not known here.
-constexpr qint64 kPiece = 32;
+// of 16 to 4096 (bench/screen_cost.sh).
 constexpr qint64 kBoxSlack = 256;
 // A run may join one of this many of the latest boxes.
 constexpr qsizetype kRecentBoxes = 8;
@@ -98,33 +98,6 @@ Canvas::Areas Canvas::coverRuns(const Runs& runs) const {
     Areas areas;
     for (const Box& box : boxes) {
         areas.append(box.rect);
-    }
-    return areas;
-}
-
-// The pixels the outline of the ellipse in the box can touch, as boxes along
-// it, a quarter at a time so that each piece's ends span its box.
-Canvas::Areas Canvas::ringAreas(qint64 left, qint64 top, qint64 right, qint64 bottom) const {
-    Areas areas;
-    const double cx = 0.5 * double(left + right);
-    const double cy = 0.5 * double(top + bottom);
-    const double a = 0.5 * double(right - left);
-    const double b = 0.5 * double(bottom - top);
-    const int pieces = std::max(1, int(std::ceil(1.5708 * std::max(a, b) / kPiece)));
-    const auto at = [&](int quarter, int k) {
-        const double angle = 1.5707963267948966 * (quarter + double(k) / pieces);
-        return QPoint(int(std::lround(cx + a * std::cos(angle))),
-                      int(std::lround(cy + b * std::sin(angle))));
-    };
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        QPoint p0 = at(quarter, 0);
-        for (int k = 1; k <= pieces; ++k) {
-            const QPoint p1 = at(quarter, k);
-            // The drawn outline strays from the true one by up to a pixel,
-            // and the piece's ends were rounded.
-            areas.append(touched(p0.x(), p0.y(), p1.x(), p1.y(), 2));
-            p0 = p1;
-        }
     }
     return areas;
 }
@@ -258,18 +231,21 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
 
-    // A white fill in copy mode covers the whole box; under not-xor only the
-    // outline changes anything.
-    const Areas areas =
-        copy ? Areas{touched(left, top, right, bottom)} : ringAreas(left, top, right, bottom);
-    // A thin outline is laid down from its runs as a wide one is, below, when
-    // the painter would not have clipped it: the fixed circle is toggled so
-    // every step, and the painter would fetch, combine and store each of its
-    // pixels through a 32-bit buffer.
-    const bool inside = left - 2 >= 0 && top - 2 >= 0 && right + 2 < m_image.width() &&
-                        bottom + 2 < m_image.height();
-    if (m_width <= 1 && (copy || !inside)) {
-        paint(areas, [&](QPainter& p) {
+    if (m_width <= 1 && !copy) {
+        const KeptOutline& kept = outline(int(right - left), int(bottom - top));
+        if (kept.whole && m_image.rect().contains(kept.bounds.translated(int(left), int(top)))) {
+            Runs runs;
+            for (const Run& r : kept.runs) {
+                runs.append(QRect(int(left + r.x0), int(top + r.y), r.x1 - r.x0 + 1, 1));
+            }
+            report(coverRuns(runs));
+            fillRuns(runs);
+            return;
+        }
+    }
+    if (m_width <= 1) {
+        // The painter's thin outline may stick out of the box (see outline).
+        paint({touched(left, top, right, bottom, kThinMargin)}, [&](QPainter& p) {
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             p.drawEllipse(box);
         });
@@ -279,7 +255,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     // Qt strokes a wide outline slowly and hands the fill to worker threads,
     // so each size's outline is rasterised once, kept as runs of pixels and
     // laid down from them, each pixel once, so that not-xor stays exact.
-    const Outline& outlineRuns = outline(int(right - left), int(bottom - top));
+    const Outline& outlineRuns = outline(int(right - left), int(bottom - top)).runs;
     Runs runs;
     for (const Run& r : outlineRuns) {
         const qint64 y = top + r.y;
@@ -290,7 +266,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         }
     }
     if (copy) {
-        paint(areas, [&](QPainter& p) {
+        paint({touched(left, top, right, bottom)}, [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
             p.drawEllipse(box);
@@ -301,7 +277,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     fillRuns(runs);
 }
 
-const Canvas::Outline& Canvas::outline(int width, int height) {
+const Canvas::KeptOutline& Canvas::outline(int width, int height) {
     const quint64 key = quint64(width) | quint64(height) << 16 | quint64(m_width) << 32;
     if (auto it = m_outlines.constFind(key); it != m_outlines.cend()) {
         return *it;
@@ -309,32 +285,54 @@ const Canvas::Outline& Canvas::outline(int width, int height) {
     if (m_outlines.size() >= kMaxKeptOutlines) {
         m_outlines.clear();
     }
-    const int pad = m_width + 2;
-    QImage mask(width + 2 * pad + 1, height + 2 * pad + 1, QImage::Format_Grayscale8);
+    // The painter's thin outline of a flat ellipse may stick out of its box
+    // by several pixels at the sharp ends: its mask has room for that, and
+    // an outline that reaches the mask's edge is left to the painter.
+    const bool thin = m_width <= 1;
+    const int pad = m_width + 2 + (thin ? kThinMargin : 0);
+    // A thin outline is the painter's own, which may cover a pixel twice
+    // where it turns sharply: under not-xor such a pixel is left as it was.
+    // Its mask is therefore drawn under xor, keeping the pixels covered an
+    // odd number of times, the ones not-xor changes.
+    QImage mask(width + 2 * pad + 1, height + 2 * pad + 1,
+                thin ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
     mask.fill(0);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
+        if (thin) {
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        }
         p.setPen(QPen(Qt::white, m_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(pad, pad, width, height));
     }
+    const auto set = [&](const uchar* row, int x) {
+        return thin ? (reinterpret_cast<const quint32*>(row)[x] & 0xffffffu) != 0 : row[x] != 0;
+    };
     Outline runs;
     for (int y = 0; y < mask.height(); ++y) {
         const uchar* row = mask.constScanLine(y);
         for (int x = 0; x < mask.width();) {
-            if (!row[x]) {
+            if (!set(row, x)) {
                 ++x;
                 continue;
             }
             const int x0 = x;
-            while (x < mask.width() && row[x]) {
+            while (x < mask.width() && set(row, x)) {
                 ++x;
             }
             runs.push_back({y - pad, x0 - pad, x - 1 - pad});
         }
     }
-    return *m_outlines.insert(key, std::move(runs));
+    KeptOutline kept;
+    for (const Run& r : runs) {
+        kept.bounds |= QRect(QPoint(r.x0, r.y), QPoint(r.x1, r.y));
+    }
+    kept.whole = !kept.bounds.isValid() ||
+                 mask.rect().contains(kept.bounds.translated(pad, pad).adjusted(-1, -1, 1, 1));
+    kept.runs = std::move(runs);
+    return *m_outlines.insert(key, std::move(kept));
 }
 
 // Runs are laid down byte by byte: each pixel once, so not-xor stays exact,
