@@ -49,7 +49,9 @@ void rollCourses(benchmark::State& st, bool repaint) {
     p.setTickDriver([&] {
         ++steps;
         if (repaint) {
+            // What the event loop does when it is about to sleep in the wait.
             QCoreApplication::processEvents();
+            p.Draw2D->Image1->showPending();
         }
         p.Timer1Timer();
     });
@@ -145,6 +147,15 @@ void BM_RollStepArithmetic(benchmark::State& st) {
     st.SetLabel(ext::kUsesHardware ? "hardware long double" : "software Float80");
 }
 BENCHMARK(BM_RollStepArithmetic)->Unit(benchmark::kNanosecond);
+
+// Setting alone: clearing the plane, reading the fields, the set-up picture.
+void BM_Setting(benchmark::State& st) {
+    TControl_Panel& p = panel();
+    for (auto _ : st) {
+        p.CircleDraw();
+    }
+}
+BENCHMARK(BM_Setting)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_ClearPlane(benchmark::State& st) {
     TControl_Panel& p = panel();

@@ -107,7 +107,7 @@ read -r busy1 idle1 < <(cpu_busy)
 awk -v b=$((busy1 - busy0)) -v i=$((idle1 - idle0)) \
     'BEGIN {printf "all cores were %.0f %% busy during the runs (this program, its X server,\n", 100 * b / (b + i + 1e-9); print "the watcher and whatever else ran)"}'
 
-"$build/bench/rc_bench" --benchmark_filter='BM_Roll|BM_ClearPlane|BM_ReadField' \
+"$build/bench/rc_bench" --benchmark_filter='BM_Roll|BM_Setting|BM_ClearPlane|BM_ReadField' \
     --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_out="$out/rc_bench.json" --benchmark_out_format=json >"$out/rc_bench.txt" 2>&1
 
@@ -148,6 +148,7 @@ rows = [
     ("   one step with its repaint", "%.1f us (%.2f %% of 20 ms)" % (step_paint, step_paint / 200),
      "< 200 us", step_paint < 200),
     ("   its CPU, all threads", "%.1f us" % bench_cpu["BM_RollWithRepaint"], "", None),
+    ("   Setting, once before a run", "%.1f us" % bench["BM_Setting"], "", None),
     ("   ClearPlane(255,255,255)", "%.1f us" % bench["BM_ClearPlane"], "", None),
     ("   readField, typical texts", "%.1f..%.1f ns" % (min(fields) * 1e3, max(fields) * 1e3), "", None),
     ("d) start-up until both windows mapped", "%.3f s" % startup, "", None),
@@ -161,3 +162,8 @@ for name, value, target, ok in rows:
 EOF
 echo
 echo "benchmark details: $out/rc_bench.txt"
+
+# The program and its X server apart, first and later runs, bytes per step,
+# against the floor program, on fresh X servers of their own.
+echo
+BUILD_DIR=$build "$root/bench/screen_cost.sh" "${SCREEN_ROUNDS:-5}"

@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Lines and wide outlines are rasterised here, as runs of pixels, up to this
@@ -14,6 +15,16 @@ namespace {
 constexpr qint64 kMaxRasterised = 2048;
 // Outlines are kept for the few sizes a session draws over and over.
 constexpr int kMaxKeptOutlines = 64;
+// Room around a thin outline's mask for what the painter draws past the box.
+constexpr int kThinMargin = 32;
+// Every changed area costs on its way to the screen, per rectangle (a
+// request to the X server and its bookkeeping, more than a few hundred
+// pixels' worth) and per pixel (converted, sent, copied twice). On a 2-core
+// Xvfb machine a slack of 256 pixels beyond twice the pixels drawn cost least
+// of 16 to 4096 (bench/screen_cost.sh).
+constexpr qint64 kBoxSlack = 256;
+// A run may join one of this many of the latest boxes.
+constexpr qsizetype kRecentBoxes = 8;
 } // namespace
 
 namespace ui {
@@ -29,7 +40,7 @@ void Canvas::resize(int width, int height) {
 }
 
 // The one place where the pen's raster mode reaches the painter.
-template <typename Paint> void Canvas::paint(const QRect& area, Paint&& draw) {
+template <typename Paint> void Canvas::paint(const Areas& areas, Paint&& draw) {
     if (m_image.isNull()) {
         return;
     }
@@ -40,15 +51,61 @@ template <typename Paint> void Canvas::paint(const QRect& area, Paint&& draw) {
     painter.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     draw(painter);
     painter.end();
-    if (m_changed && !area.isEmpty()) {
-        m_changed(area);
+    report(areas);
+}
+
+void Canvas::report(const Areas& areas) const {
+    if (m_changed) {
+        for (const QRect& area : areas) {
+            if (!area.isEmpty()) {
+                m_changed(area);
+            }
+        }
     }
+}
+
+// Runs of pixels gathered into a few boxes that hold nothing else but some
+// slack: a box takes a neighbouring run while it stays at most about twice
+// the pixels it holds, so straight stretches make long thin boxes and slanted
+// ones small squares. Every pixel is in some box.
+Canvas::Areas Canvas::coverRuns(const Runs& runs) const {
+    struct Box {
+        QRect rect;
+        qint64 pixels;
+    };
+    QVarLengthArray<Box, 64> boxes;
+    for (const QRect& run : runs) {
+        bool taken = false;
+        // The runs of an outline or a line come row by row or along it: the
+        // box a run belongs with is among the last few.
+        for (qsizetype i = boxes.size() - 1; i >= 0 && i >= boxes.size() - kRecentBoxes; --i) {
+            Box& box = boxes[i];
+            if (!box.rect.adjusted(-1, -1, 1, 1).intersects(run)) {
+                continue;
+            }
+            const QRect merged = box.rect.united(run);
+            const qint64 pixels = box.pixels + run.width();
+            if (qint64(merged.width()) * merged.height() <= 2 * pixels + kBoxSlack) {
+                box = {merged, pixels};
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) {
+            boxes.append({run, run.width()});
+        }
+    }
+    Areas areas;
+    for (const Box& box : boxes) {
+        areas.append(box.rect);
+    }
+    return areas;
 }
 
 // The pixels a figure spanning the given corners can touch, within the image.
 // Pixel coordinates may be anywhere in the int range: work in 64 bits.
-QRect Canvas::touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const {
-    const qint64 pad = m_width + 1;
+QRect Canvas::touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2, int spread) const {
+    const qint64 pad = m_width + spread;
     const qint64 left = std::max<qint64>(std::min(x1, x2) - pad, 0);
     const qint64 top = std::max<qint64>(std::min(y1, y2) - pad, 0);
     const qint64 right = std::min<qint64>(std::max(x1, x2) + pad, m_image.width() - 1);
@@ -74,14 +131,13 @@ void Canvas::lineTo(int x, int y) {
     const QPoint across = dy > dx ? QPoint(1, 0) : QPoint(0, 1);
     const int first = -(m_width / 2);
     const int last = m_width - m_width / 2 - 1;
-    const QRect area = touched(from.x(), from.y(), to.x(), to.y());
-
     if (std::max(dx, dy) <= kMaxRasterised) {
         Runs runs;
         for (int k = first; k <= last; ++k) {
             addLineRuns(QPoint(across.x() * k, across.y() * k), from, to, runs);
         }
-        paint(area, [&](QPainter& p) { fillRuns(p, runs); });
+        fillRuns(runs);
+        report(coverRuns(runs));
         return;
     }
 
@@ -100,7 +156,7 @@ void Canvas::lineTo(int x, int y) {
             clip -= QRect(int(endX), int(endY), 1, 1);
         }
     }
-    paint(area, [&](QPainter& p) {
+    paint({touched(from.x(), from.y(), to.x(), to.y())}, [&](QPainter& p) {
         p.setPen(QPen(m_color, 1, Qt::SolidLine, Qt::SquareCap));
         p.setClipRegion(clip);
         p.drawLines(lines.constData(), int(lines.size()));
@@ -167,7 +223,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     const QRectF box(double(left), double(top), double(right - left), double(bottom - top));
     const bool copy = m_mode == Mode::Copy;
     if (right - left > kMaxRasterised || bottom - top > kMaxRasterised) {
-        paint(touched(left, top, right, bottom), [&](QPainter& p) {
+        paint({touched(left, top, right, bottom)}, [&](QPainter& p) {
             // A white fill under not-xor leaves every pixel as it was.
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             p.drawEllipse(box);
@@ -175,9 +231,21 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
 
-    const QRect area = touched(left, top, right, bottom);
+    if (m_width <= 1 && !copy) {
+        const KeptOutline& kept = outline(int(right - left), int(bottom - top));
+        if (kept.whole && m_image.rect().contains(kept.bounds.translated(int(left), int(top)))) {
+            Runs runs;
+            for (const Run& r : kept.runs) {
+                runs.append(QRect(int(left + r.x0), int(top + r.y), r.x1 - r.x0 + 1, 1));
+            }
+            report(coverRuns(runs));
+            fillRuns(runs);
+            return;
+        }
+    }
     if (m_width <= 1) {
-        paint(area, [&](QPainter& p) {
+        // The painter's thin outline may stick out of the box (see outline).
+        paint({touched(left, top, right, bottom, kThinMargin)}, [&](QPainter& p) {
             p.setBrush(copy ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
             p.drawEllipse(box);
         });
@@ -187,7 +255,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     // Qt strokes a wide outline slowly and hands the fill to worker threads,
     // so each size's outline is rasterised once, kept as runs of pixels and
     // laid down from them, each pixel once, so that not-xor stays exact.
-    const Outline& outlineRuns = outline(int(right - left), int(bottom - top));
+    const Outline& outlineRuns = outline(int(right - left), int(bottom - top)).runs;
     Runs runs;
     for (const Run& r : outlineRuns) {
         const qint64 y = top + r.y;
@@ -197,19 +265,19 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
             runs.append(QRect(int(x0), int(y), int(x1 - x0) + 1, 1));
         }
     }
-    paint(area, [&](QPainter& p) {
-        if (copy) {
-            p.save();
+    if (copy) {
+        paint({touched(left, top, right, bottom)}, [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
             p.drawEllipse(box);
-            p.restore();
-        }
-        fillRuns(p, runs);
-    });
+        });
+    } else {
+        report(coverRuns(runs));
+    }
+    fillRuns(runs);
 }
 
-const Canvas::Outline& Canvas::outline(int width, int height) {
+const Canvas::KeptOutline& Canvas::outline(int width, int height) {
     const quint64 key = quint64(width) | quint64(height) << 16 | quint64(m_width) << 32;
     if (auto it = m_outlines.constFind(key); it != m_outlines.cend()) {
         return *it;
@@ -217,41 +285,91 @@ const Canvas::Outline& Canvas::outline(int width, int height) {
     if (m_outlines.size() >= kMaxKeptOutlines) {
         m_outlines.clear();
     }
-    const int pad = m_width + 2;
-    QImage mask(width + 2 * pad + 1, height + 2 * pad + 1, QImage::Format_Grayscale8);
+    // The painter's thin outline of a flat ellipse may stick out of its box
+    // by several pixels at the sharp ends: its mask has room for that, and
+    // an outline that reaches the mask's edge is left to the painter.
+    const bool thin = m_width <= 1;
+    const int pad = m_width + 2 + (thin ? kThinMargin : 0);
+    // A thin outline is the painter's own, which may cover a pixel twice
+    // where it turns sharply: under not-xor such a pixel is left as it was.
+    // Its mask is therefore drawn under xor, keeping the pixels covered an
+    // odd number of times, the ones not-xor changes.
+    QImage mask(width + 2 * pad + 1, height + 2 * pad + 1,
+                thin ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
     mask.fill(0);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
+        if (thin) {
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        }
         p.setPen(QPen(Qt::white, m_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(pad, pad, width, height));
     }
+    const auto set = [&](const uchar* row, int x) {
+        return thin ? (reinterpret_cast<const quint32*>(row)[x] & 0xffffffu) != 0 : row[x] != 0;
+    };
     Outline runs;
     for (int y = 0; y < mask.height(); ++y) {
         const uchar* row = mask.constScanLine(y);
         for (int x = 0; x < mask.width();) {
-            if (!row[x]) {
+            if (!set(row, x)) {
                 ++x;
                 continue;
             }
             const int x0 = x;
-            while (x < mask.width() && row[x]) {
+            while (x < mask.width() && set(row, x)) {
                 ++x;
             }
             runs.push_back({y - pad, x0 - pad, x - 1 - pad});
         }
     }
-    return *m_outlines.insert(key, std::move(runs));
+    KeptOutline kept;
+    for (const Run& r : runs) {
+        kept.bounds |= QRect(QPoint(r.x0, r.y), QPoint(r.x1, r.y));
+    }
+    kept.whole = !kept.bounds.isValid() ||
+                 mask.rect().contains(kept.bounds.translated(pad, pad).adjusted(-1, -1, 1, 1));
+    kept.runs = std::move(runs);
+    return *m_outlines.insert(key, std::move(kept));
 }
 
-// Runs are filled as rectangles one pixel high: each pixel once, so not-xor
-// stays exact, and at a small cost per run, where Qt's lines cost a thousand
-// instructions each and its wide strokes hand their fills to worker threads.
-void Canvas::fillRuns(QPainter& p, const Runs& runs) const {
-    p.setPen(Qt::NoPen);
-    p.setBrush(m_color);
-    p.drawRects(runs.constData(), int(runs.size()));
+// Runs are laid down byte by byte: each pixel once, so not-xor stays exact,
+// where the painter would fetch every pixel into a 32-bit buffer, combine and
+// store it back, and consult its thread pool for every fill.
+void Canvas::fillRuns(const Runs& runs) {
+    if (runs.isEmpty() || m_image.isNull()) {
+        return;
+    }
+    uchar* bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    const uchar b = uchar(m_color.blue());
+    const uchar g = uchar(m_color.green());
+    const uchar r = uchar(m_color.red());
+    if (m_mode == Mode::NotXor) {
+        // not (pen xor pixel) is (not pen) xor pixel.
+        const uchar nb = uchar(~b);
+        const uchar ng = uchar(~g);
+        const uchar nr = uchar(~r);
+        for (const QRect& run : runs) {
+            uchar* px = bits + run.y() * stride + 3 * qsizetype(run.x());
+            for (int n = run.width(); n > 0; --n, px += 3) {
+                px[0] ^= nb;
+                px[1] ^= ng;
+                px[2] ^= nr;
+            }
+        }
+        return;
+    }
+    for (const QRect& run : runs) {
+        uchar* px = bits + run.y() * stride + 3 * qsizetype(run.x());
+        for (int n = run.width(); n > 0; --n, px += 3) {
+            px[0] = b;
+            px[1] = g;
+            px[2] = r;
+        }
+    }
 }
 
 } // namespace ui

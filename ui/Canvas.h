@@ -43,7 +43,8 @@ public:
     uchar* scanLine(int row) { return m_image.scanLine(row); }
     const QImage& image() const { return m_image; }
 
-    // Called with the area every line or ellipse may have changed.
+    // Called, for every line or ellipse, with areas that together cover every
+    // pixel it may have changed.
     void setChangedHandler(std::function<void(const QRect&)> handler) {
         m_changed = std::move(handler);
     }
@@ -57,14 +58,25 @@ private:
         int x1;
     };
     using Outline = std::vector<Run>;
+    // An outline as kept: its runs, the box they span (relative to the
+    // ellipse's box) and whether the mask it was read from held all of it.
+    struct KeptOutline {
+        Outline runs;
+        QRect bounds;
+        bool whole = true;
+    };
 
     // Horizontal runs of pixels, each a rectangle one pixel high.
     using Runs = QVarLengthArray<QRect, 1024>;
 
-    template <typename Paint> void paint(const QRect& area, Paint&& draw);
-    void fillRuns(QPainter& p, const Runs& runs) const;
-    QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2) const;
-    const Outline& outline(int width, int height);
+    using Areas = QVarLengthArray<QRect, 64>;
+
+    template <typename Paint> void paint(const Areas& areas, Paint&& draw);
+    Areas coverRuns(const Runs& runs) const;
+    void fillRuns(const Runs& runs);
+    void report(const Areas& areas) const;
+    QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2, int spread = 1) const;
+    const KeptOutline& outline(int width, int height);
     void addLineRuns(QPoint shift, QPoint from, QPoint to, Runs& runs) const;
 
     QImage m_image;
@@ -73,7 +85,7 @@ private:
     Mode m_mode = Mode::Copy;
     QPoint m_pos;
     std::function<void(const QRect&)> m_changed;
-    QHash<quint64, Outline> m_outlines;
+    QHash<quint64, KeptOutline> m_outlines;
 };
 
 } // namespace ui

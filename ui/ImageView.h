@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include "ui/Canvas.h"
 
 namespace ui {
 
-// Shows a canvas. Lines and ellipses mark the area they touched; the area is
-// repainted the next time events are dispatched, or at once on request.
+// Shows a canvas. Lines and ellipses mark the areas they touched; those are
+// repainted together, in one pass, when the event loop is about to sleep (in
+// a run, that is the wait for the next tick, once the step is drawn), or at
+// once on request.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
@@ -18,20 +21,27 @@ public:
     void setPictureSize(int width, int height);
     // Paints the whole image now, without waiting for the event loop.
     void repaintNow();
+    // Paints what changed since the last paint, now.
+    void showPending();
     int paintCount() const { return m_paintCount; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QImage* windowBuffer(QPainter& painter, QPoint& offset) const;
+
     Canvas m_canvas;
     // The 24-bit canvas in the screen's 32-bit layout, converted rectangle by
-    // rectangle as they are repainted: Qt's own conversion of that format
-    // while painting is many times slower.
+    // rectangle as they are repainted, when the window's buffer cannot take
+    // the rows directly: Qt's own conversion of that format while painting is
+    // many times slower.
     QImage m_screenCopy;
-    // What changed since the last paint, as one rectangle: a repaint costs
-    // far more per rectangle, on its way to the screen, than per pixel.
-    QRect m_pending;
+    // What changed since the last paint. Not update(): each call would post
+    // an event and wake the loop, and the pixels would go out a figure at a
+    // time instead of once per step.
+    QVarLengthArray<QRect, 256> m_pending;
+    QRect m_pendingBounds;
     int m_paintCount = 0;
 };
 

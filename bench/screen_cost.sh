@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# What a default run at the fastest pace costs on the screen, against a floor.
+#
+# Each round starts a fresh Xvfb, starts the program, and measures two runs
+# (Setting, Start): the first after start on that fresh server, then a later
+# one. Then, on another fresh Xvfb, the floor program (bench/floor_main.cpp, a
+# minimal Qt program repainting 40 x 40 every 20 ms) for as long. Rounds
+# alternate so that whatever else loads the machine shows in both. Printed,
+# as medians over the rounds: CPU seconds per wall second of the program and
+# of its X server, for each run, the bytes sent to the X server per step, the
+# run's wall time against 320 x 20 ms, the floor's figures and the ratio of
+# the program to the floor.
+#
+# Usage: bench/screen_cost.sh [ROUNDS]        (default 5)
+# Environment: BUILD_DIR (default build-bench), as bench/run.sh.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+rounds=${1:-5}
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        -Wno-dev >/dev/null
+fi
+cmake --build "$build" -j2 --target rolling-circle rc_floor >/dev/null
+
+work=$(mktemp -d /tmp/rc-screen.XXXXXX)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+start_xvfb() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" \
+        >>"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
+}
+stop() { # PID-variable
+    local pid=${!1}
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    printf -v "$1" '%s' ""
+}
+visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+click() { xdotool mousemove --sync "$1" "$2" click 1; }
+watch() { "$python" "$root/bench/screen_watch.py" "$@"; }
+
+# One default run: Setting, then Start once the set-up wheel shows; prints the
+# watcher's figures. The probe is a pixel of the set-up wheel's ring (see
+# bench/run.sh): it leaves green when the run starts and turns (255, 85, 75)
+# with the final wheel. The CPU is sampled over 6 of the run's 6.4 seconds.
+one_run() {
+    click 70 77 # Setting
+    "$python" "$root/tests/e2e/xpix.py" wait 10 828 322 0,170,0 >/dev/null
+    sleep 0.3
+    nice -n -10 "$python" "$root/bench/screen_watch.py" run "$app_pid" "$xvfb_pid" \
+        828 322 255,85,75 320 6.0 >"$work/clock" &
+    local clock_pid=$!
+    until grep -qs ready "$work/clock"; do sleep 0.01; done
+    click 140 77 # Start
+    wait "$clock_pid" || { cat "$work/clock" >&2; return 1; }
+    tail -n1 "$work/clock"
+}
+
+echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+: >"$work/results"
+for i in $(seq "$rounds"); do
+    start_xvfb
+    t0=$(date +%s.%N)
+    "$build/rolling-circle" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    until visible "Control panel" && visible "Rolling the Circle on the Circle"; do
+        sleep 0.01
+    done
+    # The timer's first period is 1 s from the panel's creation: a run
+    # started sooner would include the rest of it.
+    sleep "$(awk "BEGIN {d = $t0 + 1.3 - $(date +%s.%N); print (d > 0 ? d : 0)}")"
+    first=$(one_run)
+    later=$(one_run)
+    click 212 77 # Exit
+    wait "$app_pid" || true
+    app_pid=""
+    stop xvfb_pid
+
+    start_xvfb
+    "$build/bench/rc_floor" >>"$work/program.log" 2>&1 &
+    floor_pid=$!
+    until visible floor; do sleep 0.01; done
+    sleep 0.5
+    floor=$(watch idle "$floor_pid" "$xvfb_pid" 6.0)
+    stop floor_pid
+    stop xvfb_pid
+
+    echo "round $i: first run $first"
+    echo "         later run $later"
+    echo "         floor     $floor"
+    echo "first $first" >>"$work/results"
+    echo "later $later" >>"$work/results"
+    echo "floor $floor" >>"$work/results"
+done
+
+"$python" - "$work/results" <<'PYEOF'
+import statistics, sys
+
+rows = {}
+for line in open(sys.argv[1]):
+    kind, *fields = line.split()
+    rows.setdefault(kind, []).append(dict(f.split("=") for f in fields))
+
+def med(kind, key):
+    return statistics.median(float(r[key]) for r in rows[kind])
+
+floor_app, floor_x = med("floor", "app"), med("floor", "xserver")
+print()
+print("medians of %d rounds             program   X server  bytes/step  wall" % len(rows["first"]))
+for kind, name in (("first", "first run on a fresh X server"), ("later", "later run")):
+    wall = med(kind, "wall")
+    print("%-32s %7.4f   %7.4f    %8d  %.3f s (%+.2f %%)" % (
+        name, med(kind, "app"), med(kind, "xserver"), med(kind, "bytes_per_step"),
+        wall, (wall / 6.4 - 1) * 100))
+print("%-32s %7.4f   %7.4f    %8d" % ("floor (40 x 40 every 20 ms)", floor_app, floor_x,
+                                       med("floor", "bytes_per_step")))
+for kind, name in (("first", "first run"), ("later", "later run")):
+    print("ratio to the floor, %-12s %7.2f   %7.2f" % (
+        name, med(kind, "app") / floor_app, med(kind, "xserver") / floor_x))
+print()
+print("targets: program <= 0.022, X server <= 0.009, wall within 2 % of 6.4 s")
+PYEOF

@@ -1,0 +1,185 @@
+// Every frame of a few runs, step by step, against digests recorded from the
+// drawing code before the screen path was reworked (tests/frames/record.sh):
+// the image must stay exactly what it was. And at every wait, what the window
+// shows must be the image.
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "PanelFixture.h"
+
+namespace {
+
+constexpr int kScreenEvery = 7;
+
+QByteArray digest(const QImage& image) {
+    QCryptographicHash h(QCryptographicHash::Md5);
+    const qsizetype rowBytes = qsizetype(image.width()) * image.depth() / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes));
+    }
+    return h.result().toHex();
+}
+
+QString framesDir() {
+    return QStringLiteral(RC_FRAMES_DIR);
+}
+
+// What the plane's window shows where the image lies, read back from the
+// window system as the screen has it.
+QImage shown(TDraw2D& plane) {
+    QWidget* view = plane.Image1;
+    const QPoint at = view->mapTo(&plane, QPoint());
+    return plane.screen()
+        ->grabWindow(plane.winId(), at.x(), at.y(), view->width(), view->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestFrames : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ui::Application::setErrorHandler([](const QString& m) { errors << m; });
+    }
+
+    void framesOfARun_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("default") << "default";
+        QTest::newRow("minus") << "minus";
+        QTest::newRow("inside") << "inside";
+        QTest::newRow("setting-inside-run") << "setting-inside-run";
+        QTest::newRow("start-inside-run") << "start-inside-run";
+        QTest::newRow("start-twice") << "start-twice";
+    }
+
+    void framesOfARun() {
+        QFETCH(QString, variant);
+        Panel p;
+        QVERIFY(QTest::qWaitForWindowExposed(&p.plane()));
+        if (variant == "minus") {
+            p.panel.SetSmysl();
+        } else if (variant == "inside") {
+            p.panel.SetUvnitr();
+        }
+        p.setting();
+
+        QList<QByteArray> frames;
+        int screenMismatch = -1;
+        p.duringWait = [&](int step) {
+            frames << digest(p.image());
+            // The wait for a tick is where the loop would sleep: what the
+            // window shows by then is what the step drew.
+            QTimer::singleShot(0, [] {});
+            ui::Application::waitForEvents();
+            // Reading the window back is slow; a stale area would stay
+            // stale for many steps, so every few steps catch it.
+            if (step % kScreenEvery == 1 && screenMismatch < 0 &&
+                shown(p.plane()) != p.image().convertToFormat(QImage::Format_RGB32)) {
+                screenMismatch = step;
+            }
+            if (variant == "setting-inside-run" && step == 100) {
+                p.setting();
+            } else if (variant == "start-inside-run" && step == 50) {
+                p.start();
+            }
+        };
+        p.start();
+        if (variant == "start-twice") {
+            p.start();
+        }
+        frames << digest(p.image());
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(screenMismatch, -1);
+
+        const QString file = framesDir() + "/reference-" + variant + ".md5";
+        if (qEnvironmentVariableIsSet("RC_RECORD_FRAMES")) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(frames.join('\n') + '\n');
+            return;
+        }
+        QFile in(file);
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(file));
+        const QList<QByteArray> expected = in.readAll().trimmed().split('\n');
+        QCOMPARE(frames.size(), expected.size());
+        for (int i = 0; i < frames.size(); ++i) {
+            QVERIFY2(frames[i] == expected[i], qPrintable(QString("frame %1 differs").arg(i)));
+        }
+    }
+
+    // The thin outline toggled every step is laid down from kept runs; for
+    // any size and place it must be the painter's own ellipse, on any pixels.
+    void thinOutlineUnderNotXorIsThePaintersEllipse_data() {
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("fixed circle 320") << QRect(140, 140, 320, 320);
+        QTest::newRow("odd 101 x 101") << QRect(50, 60, 101, 101);
+        QTest::newRow("ellipse 37 x 210") << QRect(200, 20, 37, 210);
+        QTest::newRow("ellipse 300 x 9") << QRect(10, 280, 300, 9);
+        QTest::newRow("tiny 2 x 3") << QRect(5, 5, 2, 3);
+        QTest::newRow("near the edge") << QRect(2, 2, 595, 595);
+        QTest::newRow("past the edge") << QRect(-40, 500, 200, 200);
+    }
+
+    void thinOutlineUnderNotXorIsThePaintersEllipse() {
+        QFETCH(QRect, box);
+        ui::Canvas canvas;
+        canvas.resize(600, 600);
+        // Earlier drawing under the outline, so that not-xor meets more than
+        // white.
+        for (int y = 0; y < 600; ++y) {
+            uchar* row = canvas.scanLine(y);
+            for (int i = 0; i < 3 * 600; ++i) {
+                row[i] = uchar((y * 7 + i * 13) & 0xff);
+            }
+        }
+        QImage expected = canvas.image().copy();
+        {
+            QPainter p(&expected);
+            p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            p.setPen(QPen(QColor(0, 0, 200), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QRectF(box));
+        }
+        canvas.setMode(ui::Canvas::Mode::NotXor);
+        canvas.setPenWidth(1);
+        canvas.setPenColor(QColor(0, 0, 200));
+        QRegion reported;
+        canvas.setChangedHandler([&](const QRect& area) { reported += area; });
+        canvas.ellipse(box.right() + 1, box.top(), box.left(), box.bottom() + 1);
+        QCOMPARE(canvas.image(), expected);
+        // Every changed pixel lies in an area the canvas reported.
+        const QImage before = canvas.image();
+        canvas.ellipse(box.right() + 1, box.top(), box.left(), box.bottom() + 1);
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (canvas.image().pixel(x, y) != before.pixel(x, y) &&
+                    !reported.contains(QPoint(x, y))) {
+                    QFAIL(qPrintable(QString("pixel %1,%2 changed unreported").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // After the run, once the loop has slept, the window shows the image.
+    void windowShowsTheImageAfterARun() {
+        Panel p;
+        QVERIFY(QTest::qWaitForWindowExposed(&p.plane()));
+        p.setting();
+        p.start();
+        QTimer::singleShot(0, [] {});
+        ui::Application::waitForEvents();
+        QCOMPARE(shown(p.plane()), p.image().convertToFormat(QImage::Format_RGB32));
+    }
+};
+
+QTEST_MAIN(TestFrames)
+#include "tst_frames.moc"
