@@ -30,32 +30,17 @@ cmake --build "$build" -j2 --target rolling-circle rc_floor >/dev/null
 work=$(mktemp -d /tmp/rc-screen.XXXXXX)
 xvfb_pid=""
 app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+floor_pid=""
+# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+rc_at_exit 'rm -rf "$work"'
+rc_at_exit '[ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null'
+rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
 
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
+# Every round on a fresh server: a first run is a first run for it too.
 start_xvfb() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" \
-        >>"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(head -n1 "$work/display")"
-    export DISPLAY
+    rc_xvfb_start || exit 1
+    xvfb_pid=$RC_XVFB_PID
 }
 stop() { # PID-variable
     local pid=${!1}
@@ -102,7 +87,8 @@ for i in $(seq "$rounds"); do
     click 212 77 # Exit
     wait "$app_pid" || true
     app_pid=""
-    stop xvfb_pid
+    rc_xvfb_stop
+    xvfb_pid=""
 
     start_xvfb
     "$build/bench/rc_floor" >>"$work/program.log" 2>&1 &
@@ -111,7 +97,8 @@ for i in $(seq "$rounds"); do
     sleep 0.5
     floor=$(watch idle "$floor_pid" "$xvfb_pid" 6.0)
     stop floor_pid
-    stop xvfb_pid
+    rc_xvfb_stop
+    xvfb_pid=""
 
     echo "round $i: first run $first"
     echo "         later run $later"

@@ -8,18 +8,11 @@ out=${1:-docs/curve-facts.png}
 bin=build/rolling-circle
 [ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+# shellcheck source=SCRIPTDIR/xvfb.sh
+source scripts/xvfb.sh
 app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+rc_at_exit '[ -n "$app" ] && kill "$app" 2>/dev/null'
+rc_xvfb_start 1024x768x24
 
 "$bin" -R 48 -r 18 >/dev/null 2>&1 &
 app=$!

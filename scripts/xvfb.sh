@@ -6,6 +6,9 @@
 #                            DISPLAY and the environment a Qt program needs to
 #                            reach it, and sets RC_XVFB_DIR, a private folder
 #                            removed at exit (the server's log is in it)
+#   rc_xvfb_stop             stops the server now (RC_XVFB_PID is its pid while
+#                            it runs), for a script that wants a fresh one
+#                            again with rc_xvfb_start
 #   rc_at_exit COMMAND       runs COMMAND (a string for eval) when the shell
 #                            exits, the last registered first, before the
 #                            server is stopped
@@ -26,6 +29,10 @@ rc_xvfb_cleanup() {
     for ((i = ${#RC_AT_EXIT[@]} - 1; i >= 0; i--)); do
         eval "${RC_AT_EXIT[i]}" || true
     done
+    rc_xvfb_stop
+}
+
+rc_xvfb_stop() {
     if [ -n "$RC_XVFB_PID" ]; then
         kill "$RC_XVFB_PID" 2>/dev/null || true
         # Reaped, so that its lock file and socket are gone when we are.
