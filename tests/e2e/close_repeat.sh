@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$here/../../scripts/xvfb.sh"
 rc_xvfb_start || exit 1
 work=$RC_XVFB_DIR

@@ -19,9 +19,8 @@ python=/usr/bin/python3
 
 work=$(mktemp -d /tmp/rc-facts.XXXXXX)
 app_pid=""
-failed=0
-passed=0
-shots=0
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
@@ -32,26 +31,11 @@ cleanup() {
         echo "screens of the failures kept in $work"
     fi
 }
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 rc_at_exit cleanup
 
 rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
-
-check() {
-    local name=$1
-    shift
-    if "$@" >"$work/check.out" 2>&1; then
-        echo "PASS $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL $name"
-        sed 's/^/    /' "$work/check.out"
-        failed=$((failed + 1))
-        shots=$((shots + 1))
-        import -window root "$work/failure-$shots.png" 2>/dev/null
-    fi
-}
 
 finish() {
     echo "facts e2e: $passed passed, $failed failed"
@@ -60,19 +44,10 @@ finish() {
 }
 
 # The id of the window titled exactly $1 (visible or not, as $2 says).
-window_id() {
-    local deadline=$((SECONDS + 10)) id
-    while :; do
-        id=$(xdotool search ${2:+--onlyvisible} --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
 
 is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-# Waits until the facts window is shown ($1 = yes) or hidden ($1 = no).
+# Waits until the facts window is shown ($1 =) or hidden ($1 = no).
 facts_shown() {
     local deadline=$((SECONDS + 10)) id
     while :; do
@@ -90,7 +65,7 @@ facts_shown() {
 # The facts window's text, through the clipboard.
 facts_text() {
     local id
-    id=$(window_id 'Curve facts' yes) || return 1
+    id=$(window_id 'Curve facts') || return 1
     read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
         /Absolute upper-left Y/ {y=$NF} END {print x, y}')
     xdotool mousemove $((x + 40)) $((y + 40)) click 1
@@ -136,8 +111,8 @@ if f["name"]:
 "$prog" -R 48 -r 18 >>"$work/program.log" 2>&1 &
 app_pid=$!
 
-panel=$(window_id 'Control panel' yes) || { echo "FAIL no panel"; finish; }
-window_id 'Rolling the Circle on the Circle' yes >/dev/null || { echo "FAIL no plane"; finish; }
+panel=$(window_id 'Control panel') || { echo "FAIL no panel"; finish; }
+window_id 'Rolling the Circle on the Circle' >/dev/null || { echo "FAIL no plane"; finish; }
 read -r px py < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 # The "Scale" caption: a click there takes no focus and runs no handler.
@@ -176,7 +151,7 @@ xdotool mousemove $((px + 107)) $((py + 26)) click 1
 check "the window shows the step and turn a run has reached" \
     expect_facts "Run: step 60, turn 1.000 of 1 reached."
 
-plane=$(window_id 'Rolling the Circle on the Circle' yes)
+plane=$(window_id 'Rolling the Circle on the Circle')
 read -r qx qy < <(xwininfo -id "$plane" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 check "F2 on the plane closes the facts window" \

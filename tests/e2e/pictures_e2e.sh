@@ -12,14 +12,14 @@ python=/usr/bin/python3
 
 work=$(mktemp -d /tmp/rc-pictures.XXXXXX)
 app_pid=""
-failed=0
-passed=0
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
     if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "kept for inspection: $work"; fi
 }
-# shellcheck source=../../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 rc_at_exit cleanup
 
@@ -27,29 +27,6 @@ rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
 
 xpix() { "$python" "$here/xpix.py" "$@"; }
 
-check() {
-    local name=$1
-    shift
-    if "$@" >"$work/check.out" 2>&1; then
-        echo "PASS $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL $name"
-        sed 's/^/    /' "$work/check.out"
-        failed=$((failed + 1))
-        import -window root "$work/failure-$failed.png" 2>/dev/null
-    fi
-}
-
-window_id() {
-    local deadline=$((SECONDS + ${2:-15})) id
-    while :; do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
 gone() {
     local deadline=$((SECONDS + 10))
     while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do

@@ -23,9 +23,8 @@ python=/usr/bin/python3
 
 work=$(mktemp -d /tmp/rc-e2e.XXXXXX)
 app_pid=""
-failed=0
-passed=0
-shots=0
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
@@ -48,26 +47,8 @@ rc_xvfb_start 1024x768x24 || { echo "FAIL Xvfb did not start"; exit 1; }
 
 xpix() { "$python" "$here/xpix.py" "$@"; }
 
-snapshot() {
-    shots=$((shots + 1))
-    import -window root "$work/failure-$shots.png" 2>/dev/null
-}
-
 # check NAME COMMAND...: one line per check; the command's output explains a miss.
 # The command runs in this shell, not a subshell: it may wait for the program.
-check() {
-    local name=$1
-    shift
-    if "$@" >"$work/check.out" 2>&1; then
-        echo "PASS $name"
-        passed=$((passed + 1))
-    else
-        echo "FAIL $name"
-        sed 's/^/    /' "$work/check.out"
-        failed=$((failed + 1))
-        snapshot
-    fi
-}
 
 finish() {
     echo "e2e: $passed passed, $failed failed"
@@ -86,15 +67,6 @@ start_program() {
 }
 
 # The id of the visible window titled exactly $1, waiting up to $2 seconds.
-window_id() {
-    local deadline=$((SECONDS + ${2:-10})) id
-    while :; do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
 
 # "X Y W H" of a window's client area on the screen.
 geometry() {
