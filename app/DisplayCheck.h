@@ -16,6 +16,17 @@ public:
     // The application is up: messages go their usual way again.
     void passed();
 
+    // Whether the application's screen can be drawn on. The toolkit paints
+    // windows through images of 15 or more bits per pixel; on a palette
+    // screen (xvfb-run's default has 8) every painter stays inactive and the
+    // first text field to take the focus crashes the program. When it cannot,
+    // the one line saying so has been printed and the caller exits with 1.
+    bool screenUsable() const;
+
     // The one line shown when there is no display.
     static QString message(const QString& programName);
+    // The one line shown when the screen has too few bits per pixel.
+    static QString depthMessage(const QString& programName, int depth);
+
+    static constexpr int minimumDepth = 15;
 };

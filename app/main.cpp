@@ -19,6 +19,9 @@ int main(int argc, char* argv[]) {
     DisplayCheck displayCheck(argc > 0 ? argv[0] : "rolling-circle");
     QApplication app(argc, argv);
     displayCheck.passed();
+    if (!displayCheck.screenUsable()) {
+        return 1;
+    }
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;

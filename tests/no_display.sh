@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
-# Started where no display can be opened, the program says so in one line,
-# suggests a virtual display, and ends with status 1 (not a core dump).
+# Started where no display can be opened, or on a screen with too few bits
+# per pixel to draw on, the program says so in one line, suggests a virtual
+# display it can use, and ends with status 1 (not a core dump, not a crash
+# at the first text field).
 # Usage: no_display.sh PATH/TO/rolling-circle
 set -u
-prog=${1:?usage: no_display.sh PATH/TO/rolling-circle}
+prog=$(realpath "${1:?usage: no_display.sh PATH/TO/rolling-circle}")
+here=$(cd "$(dirname "$0")" && pwd)
 failed=0
+hint='xvfb-run -a -s "-screen 0 1024x768x24" rolling-circle'
 
+# expect_one_line WHAT SAYS ENV...: the program, run with that environment,
+# must end within 10 s with status 1 and print one line containing SAYS and
+# the hint.
 expect_one_line() {
-    local what=$1
-    shift
+    local what=$1 says=$2
+    shift 2
     local out status lines
-    out=$(env "$@" "$prog" 2>&1 </dev/null)
+    out=$(env "$@" timeout 10 "$prog" 2>&1 </dev/null)
     status=$?
     lines=$(printf '%s\n' "$out" | grep -c .)
     if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] &&
-        printf '%s' "$out" | grep -q 'needs a graphical display' &&
-        printf '%s' "$out" | grep -q 'xvfb-run -a'; then
+        printf '%s' "$out" | grep -qF "$says" &&
+        printf '%s' "$out" | grep -qF "$hint"; then
         echo "PASS $what"
     else
         echo "FAIL $what: status $status, $lines line(s):"
@@ -24,18 +31,30 @@ expect_one_line() {
     fi
 }
 
+# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
+source "$here/../scripts/xvfb.sh"
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+rc_at_exit 'rm -rf "$runtime"'
 chmod 700 "$runtime"
 base=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime")
-expect_one_line "no DISPLAY at all" -u DISPLAY "${base[@]}"
+none='needs a graphical display'
+expect_one_line "no DISPLAY at all" "$none" -u DISPLAY "${base[@]}"
 # A display named but not there, as over a remote shell whose forwarding died.
-expect_one_line "a DISPLAY that does not answer" "${base[@]}" DISPLAY=:4711
-expect_one_line "the X11 platform asked for by name" -u DISPLAY "${base[@]}" QT_QPA_PLATFORM=xcb
+expect_one_line "a DISPLAY that does not answer" "$none" "${base[@]}" DISPLAY=:4711
+expect_one_line "the X11 platform asked for by name" "$none" -u DISPLAY "${base[@]}" QT_QPA_PLATFORM=xcb
+
+# xvfb-run's default screen: 640x480 at 8 bits per pixel.
+if rc_xvfb_start 640x480x8; then
+    expect_one_line "a screen of 8 bits per pixel" \
+        "needs a display of at least 15 bits per pixel, this one has 8" "DISPLAY=$DISPLAY"
+else
+    echo "FAIL a screen of 8 bits per pixel: Xvfb did not start"
+    failed=$((failed + 1))
+fi
 
 if [ "$failed" -eq 0 ]; then
-    echo "3 passed, 0 failed"
+    echo "4 passed, 0 failed"
 else
-    echo "$((3 - failed)) passed, $failed failed"
+    echo "$((4 - failed)) passed, $failed failed"
     exit 1
 fi
