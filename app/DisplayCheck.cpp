@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QList>
+#include <QScreen>
 #include <QtGlobal>
 
 #include <cstdio>
