@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 rc_setup
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "run.sh: no display found; to run without one, try: xvfb-run -a -s \"-screen 0 1024x768x24\" ./build/rolling-circle" >&2
+    echo "run.sh: no display found; to run without one, try: xvfb-run -a ./build/rolling-circle" >&2
     exit 1
 fi
 exec ./build/rolling-circle

@@ -70,25 +70,17 @@ bool DisplayCheck::screenUsable() const {
     return false;
 }
 
-namespace {
-// xvfb-run's own screen has 8 bits per pixel, too few to draw on; the
-// suggestion asks for a true-colour one.
-QString virtualDisplayHint(const QString& name) {
-    return QStringLiteral("xvfb-run -a -s \"-screen 0 1024x768x24\" %1").arg(name);
-}
-} // namespace
-
 QString DisplayCheck::message(const QString& name) {
     return QStringLiteral("%1: needs a graphical display and could not open one; "
-                          "to run without a screen, try: %2")
-        .arg(name, virtualDisplayHint(name));
+                          "to run without a screen, try: xvfb-run -a %1")
+        .arg(name);
 }
 
 QString DisplayCheck::depthMessage(const QString& name, int depth) {
     return QStringLiteral("%1: needs a display of at least %2 bits per pixel, this one has %3; "
-                          "to run on a virtual one, try: %4")
+                          "to run on a virtual one, try: "
+                          "xvfb-run -a -s \"-screen 0 1024x768x24\" %1")
         .arg(name)
         .arg(minimumDepth)
-        .arg(depth)
-        .arg(virtualDisplayHint(name));
+        .arg(depth);
 }

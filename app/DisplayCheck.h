@@ -17,9 +17,9 @@ public:
     void passed();
 
     // Whether the application's screen can be drawn on. The toolkit paints
-    // windows through images of 15 or more bits per pixel; on a palette
-    // screen (xvfb-run's default has 8) every painter stays inactive and the
-    // first text field to take the focus crashes the program. When it cannot,
+    // windows through images of 15 or more bits per pixel; on an 8-bit
+    // palette screen every painter stays inactive and the first text field
+    // to take the focus crashes the program. When it cannot,
     // the one line saying so has been printed and the caller exits with 1.
     bool screenUsable() const;
 
