@@ -1,5 +1,6 @@
-// Saving, opening, copying and printing pictures, without their dialogs.
+// Saving, opening, copying and printing pictures; of the dialogs, the print dialog.
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +18,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include "PanelFixture.h"
@@ -432,6 +436,53 @@ private slots:
             }
         }
         QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+    }
+
+    // Ctrl+P goes through the print dialog: what is chosen there reaches the
+    // page. Accepted with a file named in the dialog, that file is written;
+    // cancelled, nothing is.
+    void printDialogWritesTheChosenFile_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void printDialogWritesTheChosenFile() {
+        QFETCH(bool, accept);
+        PicturePanel p;
+        p.setting();
+        const QString pdf =
+            m_dir.filePath(accept ? QStringLiteral("chosen.pdf") : QStringLiteral("cancelled.pdf"));
+        QString seen;
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            answer.stop();
+            seen = dialog->windowTitle();
+            // The dialog's own file field: the printer is set up from it on OK.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (name == nullptr || !name->isEnabled()) {
+                seen += QStringLiteral(" (no file field)");
+                dialog->reject();
+                return;
+            }
+            name->setText(pdf);
+            accept ? dialog->accept() : dialog->reject();
+        });
+        answer.start();
+        QVERIFY(p.pictures.printAction->isEnabled());
+        p.pictures.printAction->trigger();
+        QCOMPARE(seen, QStringLiteral("Print picture"));
+        QCOMPARE(QFileInfo(pdf).exists(), accept);
+        if (accept) {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(5) == "%PDF-");
+            QVERIFY(file.size() > 10000);
+        }
     }
 
 private:
