@@ -13,29 +13,9 @@
 # shellcheck disable=SC2317
 set -u
 
-prog=$(realpath "${1:?usage: facts_e2e.sh PATH/TO/rolling-circle}")
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-work=$(mktemp -d /tmp/rc-facts.XXXXXX)
-app_pid=""
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-    if [ "$shots" -eq 0 ]; then
-        rm -rf "$work"
-    else
-        echo "screens of the failures kept in $work"
-    fi
-}
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-rc_at_exit cleanup
-
-rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
+e2e_start "${1:?usage: facts_e2e.sh PATH/TO/rolling-circle}" facts
 
 finish() {
     echo "facts e2e: $passed passed, $failed failed"
@@ -111,8 +91,9 @@ if f["name"]:
 "$prog" -R 48 -r 18 >>"$work/program.log" 2>&1 &
 app_pid=$!
 
-panel=$(window_id 'Control panel') || { echo "FAIL no panel"; finish; }
-window_id 'Rolling the Circle on the Circle' >/dev/null || { echo "FAIL no plane"; finish; }
+# Without its windows nothing else can be checked: one failure, and the end.
+panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
+window_id 'Rolling the Circle on the Circle' >/dev/null || { check "the plane shows" false; finish; }
 read -r px py < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 # The "Scale" caption: a click there takes no focus and runs no handler.

@@ -1,7 +1,13 @@
 # shellcheck shell=bash
-# What the real-window tests share. Source it once `work` names a folder of
-# the test's own (check output, screens of failures) and the X server runs.
+# What the real-window tests share. Source it, then start with e2e_start.
 #
+#   e2e_start PROGRAM TAG      sets prog (the program's absolute path), python,
+#                              work (a private folder /tmp/rc-TAG.*, removed at
+#                              exit unless a check failed) and app_pid (the
+#                              program's pid while one runs: it is stopped at
+#                              exit), and starts the private X server
+#   xpix ARGS...               the screen and window helper, xpix.py
+#   origin WINDOW              "X Y" of the window's client area on the screen
 #   window_id TITLE [SECONDS]  prints the id of the visible window with that
 #                              exact title, waiting up to SECONDS (15)
 #   check NAME COMMAND...      runs the command in this shell; one PASS or
@@ -12,6 +18,41 @@
 passed=0
 failed=0
 shots=0
+e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
+source "$e2e_here/../../scripts/xvfb.sh"
+
+e2e_start() {
+    prog=$(realpath "$1") || exit 1
+    # The pyenv shim, if any, costs a few tenths of a second per call; the
+    # system interpreter has the standard library, which is all xpix needs.
+    python=/usr/bin/python3
+    [ -x "$python" ] || python=python3
+    work=$(mktemp -d "/tmp/rc-$2.XXXXXX")
+    app_pid=""
+    rc_at_exit e2e_cleanup
+    rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
+}
+
+e2e_cleanup() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+    fi
+    if [ "$failed" -eq 0 ] && [ "$shots" -eq 0 ]; then
+        rm -rf "$work"
+    else
+        echo "kept for inspection (screens of the failures, the program's output): $work"
+    fi
+}
+
+xpix() { "$python" "$e2e_here/xpix.py" "$@"; }
+
+origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        END {print x, y}'
+}
 
 window_id() {
     local deadline=$((SECONDS + ${2:-15})) id

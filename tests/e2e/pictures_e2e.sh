@@ -5,27 +5,9 @@
 # Usage: pictures_e2e.sh PATH/TO/rolling-circle
 set -u
 
-prog=$(realpath "${1:?usage: pictures_e2e.sh PATH/TO/rolling-circle}")
-here=$(cd "$(dirname "$0")" && pwd)
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-work=$(mktemp -d /tmp/rc-pictures.XXXXXX)
-app_pid=""
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-    if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "kept for inspection: $work"; fi
-}
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-rc_at_exit cleanup
-
-rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
-
-xpix() { "$python" "$here/xpix.py" "$@"; }
+e2e_start "${1:?usage: pictures_e2e.sh PATH/TO/rolling-circle}" pictures
 
 gone() {
     local deadline=$((SECONDS + 10))
@@ -33,10 +15,6 @@ gone() {
         [ "$SECONDS" -ge "$deadline" ] && return 1
         sleep 0.05
     done
-}
-origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        END {print x, y}'
 }
 digest_png() { convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1; }
 # The plane on the screen shows the picture of the PNG $1, within $2 seconds.

@@ -7,32 +7,9 @@
 # Usage: render_matches_windows.sh PATH/TO/rolling-circle
 set -u
 
-prog=$(realpath "${1:?usage: render_matches_windows.sh PATH/TO/rolling-circle}")
-here=$(cd "$(dirname "$0")" && pwd)
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-work=$(mktemp -d /tmp/rc-render.XXXXXX)
-app_pid=""
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-    if [ "$failed" -eq 0 ]; then rm -rf "$work"; else echo "kept for inspection: $work"; fi
-}
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-rc_at_exit cleanup
-
-rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
-
-xpix() { "$python" "$here/xpix.py" "$@"; }
-
-origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        END {print x, y}'
-}
+e2e_start "${1:?usage: render_matches_windows.sh PATH/TO/rolling-circle}" render
 
 # The plane's 600 x 600 pixels as xpix.py digests them: SHA-1 of R, G, B
 # of every pixel, row by row.

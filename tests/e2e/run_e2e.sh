@@ -14,41 +14,11 @@
 # shellcheck disable=SC2317
 set -u
 
-prog=$(realpath "${1:?usage: run_e2e.sh PATH/TO/rolling-circle}")
-here=$(cd "$(dirname "$0")" && pwd)
-# The pyenv shim, if any, costs a few tenths of a second per call; the system
-# interpreter has the standard library, which is all the helper needs.
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-work=$(mktemp -d /tmp/rc-e2e.XXXXXX)
-app_pid=""
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-    if [ "$shots" -eq 0 ]; then
-        rm -rf "$work"
-    else
-        echo "screens of the failures kept in $work"
-    fi
-}
-
-# --- the X server -----------------------------------------------------------
-
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
-rc_at_exit cleanup
-rc_xvfb_start 1024x768x24 || { echo "FAIL Xvfb did not start"; exit 1; }
+e2e_start "${1:?usage: run_e2e.sh PATH/TO/rolling-circle}" e2e
 
 # --- reporting ----------------------------------------------------------------
-
-xpix() { "$python" "$here/xpix.py" "$@"; }
-
-# check NAME COMMAND...: one line per check; the command's output explains a miss.
-# The command runs in this shell, not a subshell: it may wait for the program.
 
 finish() {
     echo "e2e: $passed passed, $failed failed"
