@@ -5,18 +5,10 @@
 # with a real WM_DELETE_WINDOW request; the program must end with status 0.
 # Usage: close_repeat.sh PATH/TO/rolling-circle [STARTS]
 set -u
-prog=$(realpath "${1:?usage: close_repeat.sh PATH/TO/rolling-circle [STARTS]}")
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_start "${1:?usage: close_repeat.sh PATH/TO/rolling-circle [STARTS]}" close
 starts=${2:-30}
-here=$(cd "$(dirname "$0")" && pwd)
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
-rc_xvfb_start || exit 1
-work=$RC_XVFB_DIR
-app_pid=""
-rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 
@@ -54,9 +46,9 @@ for i in $(seq "$starts"); do
                 mousemove --window "$panel" 175 226 click 1 \
                 key Tab Tab Tab Tab Tab
         fi
-        "$python" "$here/xpix.py" close "$panel" >/dev/null
+        xpix close "$panel" >/dev/null
         until_ok 10 panel_hidden || why="the panel did not hide"
-        "$python" "$here/xpix.py" close "$plane" >/dev/null
+        xpix close "$plane" >/dev/null
         until_ok 10 gone || why="${why:-the program kept running after the plane was closed}"
     fi
     if [ -z "$why" ]; then
