@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.5707963267948966;
 constexpr TRgb kSetupRed{170, 0, 0};
 constexpr TRgb kGreen{0, 170, 0};
 constexpr TRgb kToggleBlue{0, 0, 200};
@@ -208,14 +207,10 @@ void TControl_Panel::SetY2() {
 void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_t G,
                                std::uint8_t B) {
     TDraw2D& plane = *Draw2D;
-    TMatrix M;
-    TDraw2D::RotationAbout(C, M, kQuarterTurn);
     TVector Q1;
     TVector Q2;
     TVector Q3;
-    TDraw2D::VecTimesMat(P, M, Q1);
-    TDraw2D::VecTimesMat(Q1, M, Q2);
-    TDraw2D::VecTimesMat(Q2, M, Q3);
+    wheelQuarterPoints(C, P, Q1, Q2, Q3);
     TVector tip{0, 0, 1};
     penTipOf(C, P, state.PenFactor, tip);
     plane.canvas().setPenWidth(2);

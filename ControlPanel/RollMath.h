@@ -10,6 +10,10 @@
 // PenFactor times the radius. Writes x, then y; w is left alone.
 void penTipOf(TVector C, TVector P, double PenFactor, TVector& tip);
 
+// The wheel figure's spoke ends: the rim point P turned about the centre C by
+// one, two and three quarter turns, each from the one before.
+void wheelQuarterPoints(TVector C, TVector P, TVector& Q1, TVector& Q2, TVector& Q3);
+
 // Arc rolled per step: Speed x pi / 20, counter-clockwise (positive) in the
 // plus direction.
 double stepArcOf(const Real48& Speed, bool PlusDir);

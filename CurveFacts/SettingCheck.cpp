@@ -4,13 +4,11 @@
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/PlaneMapping.h"
-#include "Graph2d_2006/Transforms.h"
 
 namespace {
 
 // The plane's image size.
 constexpr int kPlaneSize = 600;
-constexpr double kQuarterTurn = 1.5707963267948966;
 
 // The pixel conversions DrawCircle makes.
 void circlePixels(const PlaneMapping& m, TVector c, double radius) {
@@ -58,14 +56,10 @@ std::string settingFailure(const PanelSettings& s) {
 
         // The wheel figure of the set-up picture (DrawWheel).
         stage = "the wheel";
-        TMatrix turn;
-        RotationAbout(wheel, turn, kQuarterTurn);
         TVector q1;
         TVector q2;
         TVector q3;
-        VecTimesMat(rim, turn, q1);
-        VecTimesMat(q1, turn, q2);
-        VecTimesMat(q2, turn, q3);
+        wheelQuarterPoints(wheel, rim, q1, q2, q3);
         circlePixels(m, wheel, SmallR);
         linePixels(m, tip, q2);
         linePixels(m, q1, q3);

@@ -4,11 +4,6 @@
 
 #include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/FloatCheck.h"
-#include "Graph2d_2006/Transforms.h"
-
-namespace {
-constexpr double kQuarterTurn = 1.5707963267948966;
-} // namespace
 
 bool PictureGeometry::hasWindow() const {
     return std::isfinite(X1) && std::isfinite(X2) && std::isfinite(Y1) && std::isfinite(Y2) &&
@@ -37,14 +32,10 @@ PictureGeometry PictureGeometry::of(const AnimationState& state, double X1, doub
         w.center = state.WheelCenter;
         w.radius = std::fabs(state.SmallR);
         w.colour = record.wheelColour();
-        TMatrix M;
-        RotationAbout(state.WheelCenter, M, kQuarterTurn);
         TVector Q1;
         TVector Q2;
         TVector Q3;
-        VecTimesMat(state.RimPoint, M, Q1);
-        VecTimesMat(Q1, M, Q2);
-        VecTimesMat(Q2, M, Q3);
+        wheelQuarterPoints(state.WheelCenter, state.RimPoint, Q1, Q2, Q3);
         TVector tip{0, 0, 1};
         penTipOf(state.WheelCenter, state.RimPoint, state.PenFactor, tip);
         w.longSpoke = {tip, Q2};

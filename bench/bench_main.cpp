@@ -96,7 +96,6 @@ BENCHMARK(BM_RollWithRepaint)
 // and the rim point, the pixels of every mark, the course so far. Built with
 // RC_SOFT_EXTENDED=ON it measures the software extended real.
 void BM_RollStepArithmetic(benchmark::State& st) {
-    constexpr double kQuarterTurn = 1.5707963267948966;
     PlaneMapping map;
     map.SetWindow(600, 600, -30, 30, -30, 30);
     const TVector fixed{0, 0, 1};
@@ -110,14 +109,10 @@ void BM_RollStepArithmetic(benchmark::State& st) {
     double rolled = 0;
     std::int64_t pixels = 0;
     const auto marks = [&](TVector c, TVector p) {
-        TMatrix quarter;
-        RotationAbout(c, quarter, kQuarterTurn);
         TVector q1;
         TVector q2;
         TVector q3;
-        VecTimesMat(p, quarter, q1);
-        VecTimesMat(q1, quarter, q2);
-        VecTimesMat(q2, quarter, q3);
+        wheelQuarterPoints(c, p, q1, q2, q3);
         TVector tip{0, 0, 1};
         penTipOf(c, p, penFactor, tip);
         for (const TVector& v : {q1, q2, q3, tip}) {

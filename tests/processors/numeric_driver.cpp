@@ -182,7 +182,6 @@ void speed(const std::string& t, bool plus) {
 // The arithmetic of a run as the panel does it, without the drawing: the
 // wheel's marks and pen tip, the pixels they land on, and the step count.
 void run(const std::vector<std::string>& a) {
-    constexpr double kQuarterTurn = 1.5707963267948966;
     Digest digest;
     long steps = 0;
     TVector wheel;
@@ -204,14 +203,10 @@ void run(const std::vector<std::string>& a) {
         const double stepArc = stepArcOf(speedValue, plus);
         double rolled = 0;
         const auto marks = [&](TVector c, TVector p) {
-            TMatrix quarter;
-            RotationAbout(c, quarter, kQuarterTurn);
             TVector q1;
             TVector q2;
             TVector q3;
-            VecTimesMat(p, quarter, q1);
-            VecTimesMat(q1, quarter, q2);
-            VecTimesMat(q2, quarter, q3);
+            wheelQuarterPoints(c, p, q1, q2, q3);
             TVector tip{0, 0, 1};
             penTipOf(c, p, penFactor, tip);
             for (const TVector& v : {q1, q2, q3, tip}) {
