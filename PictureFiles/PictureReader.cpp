@@ -6,12 +6,27 @@
 #include <QImageReader>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 SettingsText::Parsed failure(const QString& why) {
     SettingsText::Parsed p;
     p.error = why.toStdString();
     return p;
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString notAFile(mode_t mode) {
+    return S_ISDIR(mode) ? QStringLiteral("it is a folder, not a file")
+                         : QStringLiteral("it is a device, a pipe or a socket, not a file");
 }
 
 SettingsText::Parsed fromPng(const QByteArray& bytes) {
@@ -64,19 +79,46 @@ SettingsText::Parsed fromSvg(const QByteArray& bytes) {
 } // namespace
 
 SettingsText::Parsed PictureReader::readSettings(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting, so that a pipe with no writer cannot hold the
+    // program; what is opened is then asked what it is, so that a device,
+    // a pipe or a socket is refused before a byte is read: their size says
+    // nothing about how much they would give.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // A socket cannot be opened at all: say what it is rather than why.
+        const QString error = systemError();
+        struct stat info {};
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return failure(notAFile(info.st_mode));
+        }
+        return failure(QStringLiteral("it cannot be read (%1)").arg(error));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return failure(QStringLiteral("it cannot be read (%1)").arg(systemError()));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return failure(notAFile(info.st_mode));
     }
     // Settings are a few hundred bytes; a picture of this program is far
-    // below this bound, anything larger is not one of them.
+    // below this bound, anything larger is not one of them. The read is
+    // bounded too, should the file grow after the check.
     constexpr qint64 kLargest = 64 << 20;
-    if (file.size() > kLargest) {
+    if (info.st_size > kLargest) {
         return failure(QStringLiteral("it is too large to be a picture of Rolling Circle"));
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kLargest + 1);
     if (file.error() != QFileDevice::NoError) {
         return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    }
+    if (bytes.size() > kLargest) {
+        return failure(QStringLiteral("it is too large to be a picture of Rolling Circle"));
     }
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
         return fromPng(bytes);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,9 +29,29 @@ QString software() {
            QLatin1Char(' ') + QStringLiteral(RC_VERSION);
 }
 
+// The save file follows links to the file they name and renames its
+// temporary file over that: over a device, a pipe or a socket this would
+// replace the node itself, so such a target is refused before anything is
+// written. A name that does not exist yet is fine.
+QString refuseSpecialTarget(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return {};
+    }
+    const QFileInfo named(path);
+    const QString target = named.isSymLink() ? named.canonicalFilePath() : path;
+    if (S_ISDIR(info.st_mode)) {
+        return QStringLiteral("%1 is a folder, not a file").arg(target);
+    }
+    return QStringLiteral("%1 is a device, a pipe or a socket, not a file").arg(target);
+}
+
 // Opens the temporary file, lets write() fill it, and renames it over the
 // target only if everything went well.
 template <typename Write> QString writeWhole(const QString& path, Write&& write) {
+    if (QString refused = refuseSpecialTarget(path); !refused.isEmpty()) {
+        return refused;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();

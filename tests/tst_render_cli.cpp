@@ -1,11 +1,17 @@
 // The program run from the command line with --render: exit statuses, what
 // it writes and what it refuses.
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "PanelFixture.h"
 #include "Settings/PanelSettingsIO.h"
@@ -20,10 +26,14 @@ struct Result {
     QString err;
 };
 
-Result runProgram(const QStringList& args) {
+Result runProgram(const QStringList& args, int deadlineMs = 120000) {
     QProcess p;
     p.start(QStringLiteral(RC_PROGRAM), args);
-    p.waitForFinished(120000);
+    if (!p.waitForFinished(deadlineMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, QStringLiteral("still running after %1 ms").arg(deadlineMs)};
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromLocal8Bit(p.readAllStandardOutput()),
             QString::fromLocal8Bit(p.readAllStandardError())};
@@ -36,6 +46,23 @@ class TestRenderCli : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        // A scratch folder with one of each kind of file that is not a
+        // regular file: a folder, a pipe, a socket and a link to the pipe.
+        QVERIFY(m_special.isValid());
+        QVERIFY(QDir(m_special.path()).mkdir(QStringLiteral("folder.png")));
+        const QByteArray pipe = QFile::encodeName(m_special.filePath(QStringLiteral("pipe.png")));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        QVERIFY(QFile::link(m_special.filePath(QStringLiteral("pipe.png")),
+                            m_special.filePath(QStringLiteral("link-to-pipe.png"))));
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(m_socket >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath =
+            QFile::encodeName(m_special.filePath(QStringLiteral("socket.png")));
+        QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
+        std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+        QCOMPARE(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ui::Application::setErrorHandler([](const QString& m) { errors << m; });
     }
 
@@ -183,6 +210,65 @@ private slots:
                  qPrintable(r.err));
     }
 
+    // What is not a regular file is refused at once, as settings to read and
+    // as a picture to write, whether named directly or through a link; a link
+    // to a regular file stays a link and the file it names is replaced.
+    void specialFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder") << "folder.png"
+                                << "is a folder";
+        QTest::addRow("pipe") << "pipe.png"
+                              << "a device, a pipe or a socket";
+        QTest::addRow("socket") << "socket.png"
+                                << "a device, a pipe or a socket";
+        QTest::addRow("link to a pipe") << "link-to-pipe.png"
+                                        << "a device, a pipe or a socket";
+    }
+    void specialFiles() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString path = m_special.filePath(name);
+        const Result read = runProgram({"--settings", path, "--facts"}, 10000);
+        QCOMPARE(read.status, 2);
+        QVERIFY2(read.err.contains(reason), qPrintable(read.err));
+        QCOMPARE(read.err.count(QLatin1Char('\n')), 1);
+
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        const Result write = runProgram({"--render", path}, 10000);
+        QCOMPARE(write.status, 1);
+        QVERIFY2(write.err.contains(reason), qPrintable(write.err));
+        if (name == QLatin1String("link-to-pipe.png")) {
+            // The message names what the link leads to.
+            QVERIFY2(write.err.contains(m_special.filePath(QStringLiteral("pipe.png"))),
+                     qPrintable(write.err));
+        }
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(m_special.path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+                     .size(),
+                 4);
+    }
+
+    void linkToFileStaysALink() {
+        const QString target = m_special.filePath(QStringLiteral("real.png"));
+        const QString link = m_special.filePath(QStringLiteral("link.png"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(runProgram({"--setup-only", "--render", link}).status, 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QImage(target).size(), QSize(600, 600));
+        QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::remove(target));
+    }
+
     void helpAndVersion() {
         const Result version = runProgram({"--render", "x.png", "--version"});
         QCOMPARE(version.status, 0);
@@ -195,8 +281,16 @@ private slots:
         }
     }
 
+    void cleanupTestCase() {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_special;
+    int m_socket = -1;
 };
 
 QTEST_MAIN(TestRenderCli)
