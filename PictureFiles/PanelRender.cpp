@@ -109,6 +109,17 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
                                                "end; give --speed a larger value");
             return out;
         }
+        // Known before the first step: no need to roll for a minute to fail.
+        if (count.end == RunSteps::End::Steps &&
+            count.steps > static_cast<std::uint64_t>(job.maxSteps)) {
+            out.status = 1;
+            out.message =
+                QStringLiteral(
+                    "the run would take %1 steps, more than the %2 steps --max-steps allows")
+                    .arg(count.steps)
+                    .arg(job.maxSteps);
+            return out;
+        }
         ProgressBar bar(job.progress, (long long)count.steps);
         panel.setTickDriver([&] {
             if (out.steps >= job.maxSteps) {

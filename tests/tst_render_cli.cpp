@@ -2,7 +2,10 @@
 // it writes and what it refuses.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -267,6 +270,31 @@ private slots:
         QCOMPARE(QImage(target).size(), QSize(600, 600));
         QVERIFY(QFile::remove(link));
         QVERIFY(QFile::remove(target));
+    }
+
+    // A run whose own count passes --max-steps is refused before it rolls;
+    // one that fits runs to its end.
+    void maxStepsKnownAtOnce() {
+        const QString file = m_dir.filePath(QStringLiteral("long.png"));
+        QElapsedTimer clock;
+        clock.start();
+        const Result r = runProgram({"--turns", "1e9", "--render", file}, 20000);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        // The count is the run's own, as the facts give it.
+        const Result facts = runProgram({"--turns", "1e9", "--facts"});
+        const QString steps = QJsonDocument::fromJson(facts.out.toUtf8())
+                                  .object()
+                                  .value(QStringLiteral("steps"))
+                                  .toVariant()
+                                  .toString();
+        QVERIFY2(r.err.contains(QStringLiteral("take %1 steps, more than the 1000000").arg(steps)),
+                 qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(runProgram({"--max-steps", "319", "--render", file}).status, 1);
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(runProgram({"--max-steps", "320", "--render", file}).status, 0);
+        QVERIFY(QFileInfo::exists(file));
     }
 
     void helpAndVersion() {
