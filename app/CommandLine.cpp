@@ -64,7 +64,7 @@ const Option kOptions[] = {
      }},
     {"--setup-only", "", "with --render: the picture of Setting alone",
      [](CommandLine& l, const std::string&) { l.setupOnly = true; }},
-    {"--max-steps", "N", "with --render: fail a run still going after N steps (default 1000000)",
+    {"--max-steps", "N", "with --render: refuse a run of more than N steps (default 1000000)",
      [](CommandLine& l, const std::string& t) {
          const bool digits =
              !t.empty() && t.size() <= 12 &&
