@@ -229,6 +229,9 @@ void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_
 void TControl_Panel::CircleDraw() {
     TDraw2D& plane = *Draw2D;
     AnimationState& s = state;
+    if (m_traceObserver) {
+        m_traceObserver->settingBegun();
+    }
     plane.canvas().setMode(ui::Canvas::Mode::Copy);
     plane.ClearPlane(255, 255, 255);
     plane.X1 = fieldValue(EditX1);

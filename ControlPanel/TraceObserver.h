@@ -8,6 +8,9 @@
 class TraceObserver {
 public:
     virtual ~TraceObserver() = default;
+    // "Setting" is about to read the fields and clear the plane: from here on
+    // the picture is that of the fields as they are now.
+    virtual void settingBegun() {}
     // "Setting" placed the wheel; the pen is at tip and there is no trace yet.
     virtual void traceStarted(TVector tip) = 0;
     // DrawWheel drew the wheel in colour and the trace from `from` to `to`.

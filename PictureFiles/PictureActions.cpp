@@ -41,6 +41,7 @@ QString droppedFile(const QMimeData* mime) {
 
 PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
     m_panel.setTraceObserver(&m_trace);
+    m_trace.setSettingBegunHandler([this] { m_drawn = PanelSettingsIO::read(m_panel); });
     m_folder = QDir::currentPath();
 
     QWidget* plane = m_panel.Draw2D.get();
@@ -97,9 +98,12 @@ QWidget* PictureActions::activeWindow() const {
     return active ? active : static_cast<QWidget*>(&m_panel);
 }
 
+PanelSettings PictureActions::drawnSettings() const {
+    return m_drawn ? *m_drawn : PanelSettingsIO::read(m_panel);
+}
+
 QString PictureActions::suggestedName(const QString& extension) const {
-    return fromStd(
-        SettingsText::suggestedFileName(PanelSettingsIO::read(m_panel), extension.toStdString()));
+    return fromStd(SettingsText::suggestedFileName(drawnSettings(), extension.toStdString()));
 }
 
 PictureGeometry PictureActions::geometry() const {
@@ -109,7 +113,7 @@ PictureGeometry PictureActions::geometry() const {
 }
 
 QString PictureActions::save(const QString& path) {
-    const auto entries = SettingsText::entries(PanelSettingsIO::read(m_panel), RC_VERSION);
+    const auto entries = SettingsText::entries(drawnSettings(), RC_VERSION);
     if (PictureWriter::isSvgName(path)) {
         return PictureWriter::writeSvg(path, geometry(), entries);
     }
@@ -130,7 +134,7 @@ void PictureActions::copy() {
 }
 
 QString PictureActions::caption() const {
-    const PanelSettings s = PanelSettingsIO::read(m_panel);
+    const PanelSettings s = drawnSettings();
     QString text = QStringLiteral("Rolling Circle %1: %2\n")
                        .arg(QStringLiteral(RC_VERSION), fromStd(SettingsText::curveKind(s)));
     text +=

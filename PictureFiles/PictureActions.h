@@ -5,6 +5,9 @@
 
 #include "PictureFiles/PictureGeometry.h"
 #include "PictureFiles/TraceRecord.h"
+#include "Settings/PanelSettings.h"
+
+#include <optional>
 
 class QAction;
 class QPrinter;
@@ -49,7 +52,14 @@ private:
     void openAndReport(const QString& path);
     QWidget* activeWindow() const;
 
+    // What the picture on the plane was drawn from: the fields and switches
+    // as they were at the last "Setting", whatever has been typed since.
+    // Before the first "Setting" the plane is blank and the fields as they
+    // are stand for it.
+    PanelSettings drawnSettings() const;
+
     TControl_Panel& m_panel;
+    std::optional<PanelSettings> m_drawn;
     TraceRecord m_trace;
     QString m_folder;
 };

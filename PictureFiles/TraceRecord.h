@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "ControlPanel/TraceObserver.h"
@@ -9,7 +10,13 @@
 // what a picture saved as geometry needs beyond the panel's state.
 class TraceRecord : public TraceObserver {
 public:
+    void settingBegun() override;
     void traceStarted(TVector tip) override;
+
+    // Called when a "Setting" begins, before the plane changes.
+    void setSettingBegunHandler(std::function<void()> handler) {
+        m_settingBegun = std::move(handler);
+    }
     void wheelDrawn(TRgb colour, TVector from, TVector to) override;
 
     // The start of the trace, then one point per segment drawn. Empty before
@@ -22,4 +29,5 @@ public:
 private:
     std::vector<TVector> m_points;
     TRgb m_wheelColour{0, 170, 0};
+    std::function<void()> m_settingBegun;
 };

@@ -127,10 +127,11 @@ private slots:
         QFETCH(PanelSettings, settings);
         const QString file = m_dir.filePath(QStringLiteral("round.") + suffix);
         {
+            // The picture is saved with the settings that drew it; some of
+            // these make "Setting" fail, which still starts a new picture.
             PicturePanel p;
-            p.setting();
-            p.start();
             PanelSettingsIO::apply(p.panel, settings);
+            p.setting();
             QCOMPARE(p.pictures.save(file), QString());
         }
         PicturePanel q;
@@ -216,6 +217,46 @@ private slots:
             // World coordinates: the default pen starts at (26, 0).
             QCOMPARE(points.front(), QPointF(26, 0));
         }
+    }
+
+    // A picture carries the settings that drew it, not the fields as typed
+    // since; before any "Setting" the plane is blank and the fields as typed
+    // are all there is.
+    void savedSettingsAreThoseOfThePicture_data() {
+        QTest::addColumn<bool>("settingFirst");
+        QTest::addColumn<QString>("suffix");
+        QTest::addRow("png after Setting") << true << "png";
+        QTest::addRow("svg after Setting") << true << "svg";
+        QTest::addRow("png before any Setting") << false << "png";
+    }
+    void savedSettingsAreThoseOfThePicture() {
+        QFETCH(bool, settingFirst);
+        QFETCH(QString, suffix);
+        PicturePanel p;
+        if (settingFirst) {
+            p.setting();
+            QCOMPARE(p.start(), 320);
+        }
+        p.panel.EditR0->setText(QStringLiteral("20"));
+        p.click(p.panel.StaticText3);
+        const QString drawnR = settingFirst ? QStringLiteral("16") : QStringLiteral("20");
+        const bool drawnInside = !settingFirst;
+
+        QVERIFY2(p.pictures.suggestedName(suffix).contains(QStringLiteral("-R") + drawnR + '-'),
+                 qPrintable(p.pictures.suggestedName(suffix)));
+        QVERIFY2(p.pictures.caption().contains(QStringLiteral("R = ") + drawnR + ','),
+                 qPrintable(p.pictures.caption()));
+        const QString file = m_dir.filePath(QStringLiteral("drawn.") + suffix);
+        QCOMPARE(p.pictures.save(file), QString());
+        PicturePanel q;
+        QCOMPARE(q.pictures.openSettings(file), QString());
+        const PanelSettings opened = PanelSettingsIO::read(q.panel);
+        QCOMPARE(QString::fromStdString(opened.bigR), drawnR);
+        QCOMPARE(opened.inside, drawnInside);
+
+        // The next "Setting" draws the fields as typed, and so they are saved.
+        p.setting();
+        QVERIFY(p.pictures.caption().contains(QStringLiteral("R = 20,")));
     }
 
     // A file the program cannot write leaves nothing behind and says why.
