@@ -123,9 +123,16 @@ SettingsText::Parsed PictureReader::readSettings(const QString& path) {
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
         return fromPng(bytes);
     }
-    const QByteArray head = bytes.left(512).trimmed();
-    if (head.startsWith("<?xml") || head.startsWith("<svg") || head.startsWith("<!--")) {
-        return fromSvg(bytes);
+    // Editors may put a byte-order mark or blank lines before the XML
+    // declaration, which the XML reader would refuse there.
+    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    qsizetype start = 0;
+    while (start < text.size() && QChar::isSpace(uchar(text[start]))) {
+        ++start;
+    }
+    text.remove(0, start);
+    if (text.startsWith("<?xml") || text.startsWith("<svg") || text.startsWith("<!--")) {
+        return fromSvg(text);
     }
     return failure(QStringLiteral("it is neither a PNG nor an SVG picture"));
 }

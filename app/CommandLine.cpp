@@ -126,6 +126,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     }
     bool boundsGiven = false;
     bool fromFile = false;
+    bool positional = false;
     // The options that set a field since the last --settings: a text of the
     // command line that the panel cannot read is bad usage, one from a file
     // is the picture's own and fails at "Setting" as in the windows.
@@ -138,6 +139,17 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
             text = name.substr(eq + 1);
             name.resize(eq);
+            textAttached = true;
+        }
+        // A picture named without an option opens as with --settings, as a
+        // file manager's "Open with" names it.
+        if (!textAttached && !name.starts_with('-')) {
+            if (positional) {
+                throw Error("more than one picture named: \"" + name + "\"");
+            }
+            positional = true;
+            text = name;
+            name = "--settings";
             textAttached = true;
         }
         const Option* option = findOption(name);

@@ -37,7 +37,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    // args excludes the program name. Throws Error for an unknown option, a
+    // args excludes the program name. One argument that is no option names a
+    // picture and stands for --settings with it, where it stands. Throws Error for an unknown option, a
     // missing text, two modes at once, or a text the panel's rule fails on.
     // --settings FILE takes the settings of a saved picture through load,
     // which throws Error with the reason when it cannot; options after it

@@ -31,10 +31,11 @@ PanelSettings loadSettings(const std::string& path) {
 }
 
 void printHelp() {
-    std::printf("Usage: %s [OPTION]...\n"
+    std::printf("Usage: %s [OPTION]... [PICTURE]\n"
                 "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
                 "Without a mode option the two windows open, their fields set by the\n"
-                "options given.\n\n%s\n"
+                "options given. A PICTURE saved by the program (.png or .svg) gives its\n"
+                "settings, as --settings PICTURE does where it stands.\n\n%s\n"
                 "Examples:\n"
                 "  %s --render curve.png\n"
                 "  %s -R 16 -r 6.4 --turns 100 --render long.svg\n"

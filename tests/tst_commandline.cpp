@@ -140,8 +140,9 @@ void TestCommandLine::refused_data() {
                         << "option -R needs a text";
     QTest::newRow("--inside=1") << "--inside=1"
                                 << "option --inside takes no text";
+    // A lone argument names a picture, which needs a reader of pictures.
     QTest::newRow("48") << "48"
-                        << "unknown option 48";
+                        << "--settings is not available here";
     QTest::newRow("-R 1e5000") << "-R 1e5000"
                                << "-R \"1e5000\": Floating point overflow";
     QTest::newRow("--speed 1e39") << "--speed 1e39"

@@ -149,6 +149,26 @@ private slots:
         QCOMPARE(image.text(QStringLiteral("pen")), QStringLiteral("1.2.3"));
         QCOMPARE(image.text(QStringLiteral("speed")), QStringLiteral("4"));
         QCOMPARE(image.text(QStringLiteral("side")), QStringLiteral("inside"));
+
+        // A picture named alone opens as with --settings, as a file manager
+        // passes it; an SVG whose XML declaration follows a byte-order mark
+        // and blank lines too.
+        QFile svg(second);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString marked = m_dir.filePath(QStringLiteral("marked.svg"));
+        QFile out(marked);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("\xEF\xBB\xBF\n \r\n" + svg.readAll());
+        out.close();
+        const QString fourth = m_dir.filePath(QStringLiteral("fourth.png"));
+        QCOMPARE(runProgram({marked, "--pen", "2", "--setup-only", "--render", fourth}).status, 0);
+        const QImage opened(fourth);
+        QCOMPARE(opened.text(QStringLiteral("R")), QStringLiteral("10"));
+        QCOMPARE(opened.text(QStringLiteral("r")), QStringLiteral("4"));
+        QCOMPARE(opened.text(QStringLiteral("pen")), QStringLiteral("2"));
+        const Result two = runProgram({first, marked, "--facts"});
+        QCOMPARE(two.status, 2);
+        QVERIFY2(two.err.contains(QStringLiteral("more than one picture")), qPrintable(two.err));
     }
 
     // Nothing is written on a failure; the message is one line.
