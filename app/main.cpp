@@ -2,6 +2,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "PictureFiles/PictureActions.h"
+#include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     if (!displayCheck.screenUsable()) {
         return 1;
     }
+    app::DesktopIdentity::apply();
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
