@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/ShowPanelAction.h"
 #include "PictureFiles/PictureActions.h"
 #include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
@@ -30,5 +31,7 @@ int main(int argc, char* argv[]) {
     launcher.prepareWindows(panel);
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
+    // Last in the plane's menu, after the picture's entries.
+    ShowPanelAction::attach(panel);
     return QApplication::exec();
 }
