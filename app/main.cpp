@@ -6,6 +6,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
+#include "app/QtTranslations.h"
 
 int main(int argc, char* argv[]) {
     app::Launcher launcher(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     app::DesktopIdentity::apply();
+    app::QtTranslations::install();
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
