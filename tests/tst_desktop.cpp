@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTranslator>
@@ -12,9 +14,10 @@
 #include "app/QtTranslations.h"
 
 // The program's start-up as the desktop meets it: the identity it gives the
-// windows, checked against the installed desktop entry, and Qt's own texts in
-// the desktop's language. The process runs as on a German desktop whose C
-// library may lack the German locale: Qt reads LANG itself.
+// windows, checked against the desktop entry, and Qt's own texts (message
+// box, file dialog, print dialog) in the desktop's language. The process runs
+// as on a German desktop whose C library may lack the German locale: Qt reads
+// LANG itself.
 class TestDesktop : public QObject {
     Q_OBJECT
 
@@ -36,6 +39,13 @@ class TestDesktop : public QObject {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         return buttons ? buttons->button(QDialogButtonBox::Open)->text() : QString();
+    }
+
+    static QString printDialogPrintText() {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        return buttons ? buttons->button(QDialogButtonBox::Ok)->text() : QString();
     }
 
 private slots:
@@ -64,9 +74,10 @@ private slots:
     void desktopLanguage() {
         QCOMPARE(QLocale::system().language(), QLocale::German);
         QTranslator* loaded = app::QtTranslations::install();
-        QVERIFY(loaded);
         QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
         QCOMPARE(fileDialogOpenText(), QStringLiteral("&Öffnen"));
+        QCOMPARE(printDialogPrintText(), QStringLiteral("&Drucken"));
+        QVERIFY(loaded);
         QCoreApplication::removeTranslator(loaded);
         delete loaded;
         QCOMPARE(cancelText(), QStringLiteral("Cancel"));
