@@ -1,6 +1,7 @@
 #include "app/DesktopIdentity.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -29,20 +30,24 @@ QIcon DesktopIdentity::icon() {
 }
 
 QIcon DesktopIdentity::builtInIcon() {
-    // Drawn here at the sizes window lists and switchers ask for, so the
-    // icon needs no image plugin at run time.
+    // Drawn here, so the icon needs no image plugin at run time: once at the
+    // largest size window switchers ask for, then scaled down for the task
+    // bar and title bars, which costs a fraction of drawing each size.
     QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(desktopId()));
     QIcon icon;
     if (!svg.isValid()) {
         return icon;
     }
-    for (const int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+    constexpr int largest = 128;
+    QImage image(largest, largest, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    icon.addPixmap(QPixmap::fromImage(image));
+    for (const int side : {64, 48, 32, 24, 16}) {
+        icon.addPixmap(QPixmap::fromImage(
+            image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     }
     return icon;
 }
