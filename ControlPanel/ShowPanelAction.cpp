@@ -26,6 +26,8 @@ ShowPanelAction* ShowPanelAction::attach(TControl_Panel& panel) {
 }
 
 void ShowPanelAction::showPanel() {
+    // A panel minimised rather than closed comes back too.
+    m_panel.setWindowState(m_panel.windowState() & ~Qt::WindowMinimized);
     m_panel.show();
     m_panel.raise();
     m_panel.activateWindow();

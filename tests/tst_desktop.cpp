@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/ShowPanelAction.h"
 #include "app/DesktopIdentity.h"
 #include "app/QtTranslations.h"
 
@@ -68,6 +70,25 @@ private slots:
         }
         QVERIFY2(opaque > 32, qPrintable(QString::number(opaque)));
         QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // Closed or minimised, the panel comes back from the plane's menu; the
+    // real close request and the key are in desktop_e2e.
+    void panelComesBack() {
+        TControl_Panel panel;
+        ShowPanelAction::attach(panel);
+        QAction* last = panel.Draw2D->actions().constLast();
+        QCOMPARE(last->text(), QStringLiteral("Show control panel"));
+        QCOMPARE(last->shortcut(), QKeySequence(Qt::Key_F3));
+        QVERIFY(!panel.actions().contains(last));
+        panel.close();
+        QVERIFY(!panel.isVisible());
+        last->trigger();
+        QVERIFY(panel.isVisible());
+        panel.showMinimized();
+        last->trigger();
+        QVERIFY(!(panel.windowState() & Qt::WindowMinimized));
+        QVERIFY(panel.isVisible());
     }
 
     // The start-up's call, with the locale Qt reads from the environment.
