@@ -79,7 +79,10 @@ panel_back() {
     local at focus
     at=$(origin "$panel")
     [ "$at" = "$panel_at" ] || { echo "panel at $at, was at $panel_at"; return 1; }
-    has_class "$panel" >/dev/null && has_icon "$panel" >/dev/null || { echo "no class or icon"; return 1; }
+    if ! has_class "$panel" >/dev/null || ! has_icon "$panel" >/dev/null; then
+        echo "no class or icon"
+        return 1
+    fi
     local deadline=$((SECONDS + 10))
     while focus=$(xdotool getwindowfocus); [ "$focus" != "$panel" ]; do
         [ "$SECONDS" -ge "$deadline" ] && { echo "focus on $focus, panel is $panel"; return 1; }
@@ -93,14 +96,18 @@ read -r qx qy < <(origin "$plane")
 panel_at=$(origin "$panel")
 
 check "closing the panel hides it" close_panel
-check "F3 in the plane brings the panel back" eval '
+f3_in_plane() {
     xdotool mousemove $((qx + 20)) $((qy + 20)) click 1 && xdotool windowfocus --sync "$plane" &&
-    xdotool key F3 && panel_back'
-check "closing the panel again hides it" close_panel
+        xdotool key F3 && panel_back
+}
 # The entry is the last of the plane's menu: Up from the menu's top picks it.
-check "\"Show control panel\" in the plane's right-click menu brings it back" eval '
+from_plane_menu() {
     xdotool mousemove $((qx + 20)) $((qy + 20)) click 3 && sleep 0.5 &&
-    xdotool key Up Return && panel_back'
+        xdotool key Up Return && panel_back
+}
+check "F3 in the plane brings the panel back" f3_in_plane
+check "closing the panel again hides it" close_panel
+check "\"Show control panel\" in the plane's right-click menu brings it back" from_plane_menu
 # The program still ends as before: the plane's close ends it.
 xpix close "$plane" >/dev/null
 ended() {
