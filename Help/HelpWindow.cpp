@@ -101,6 +101,7 @@ at the next Start); the slider at the next tick.</p>
 <tr><td>Alt+D</td><td>switch the turn direction: + / -</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>F2</td><td>the curve's facts</td></tr>
+<tr><td>F3</td><td>show the control panel again (in the plane)</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
 <tr><td>Ctrl+O</td><td>open saved settings</td></tr>
 <tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>

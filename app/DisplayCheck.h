@@ -4,7 +4,8 @@
 
 // Watches the start of the graphical session. Where no display can be opened
 // the toolkit would print its own diagnostics and abort with a core dump; the
-// user gets one line saying what is missing and how to run without a screen,
+// user gets one line with the toolkit's reason and how to run without a
+// screen (or, where the platform asked for does not exist, which ones do),
 // and exit status 1, instead.
 class DisplayCheck {
 public:
@@ -23,8 +24,11 @@ public:
     // the one line saying so has been printed and the caller exits with 1.
     bool screenUsable() const;
 
-    // The one line shown when there is no display.
-    static QString message(const QString& programName);
+    // The one line shown when the platform could not be opened, for the
+    // toolkit's reason. Given the platforms available, because the one asked
+    // for is not among them, it names those instead of a virtual display.
+    static QString message(const QString& programName, const QString& reason,
+                           const QString& available = {});
     // The one line shown when the screen has too few bits per pixel.
     static QString depthMessage(const QString& programName, int depth);
 

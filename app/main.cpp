@@ -1,9 +1,12 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/ShowPanelAction.h"
 #include "PictureFiles/PictureActions.h"
+#include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
+#include "app/QtTranslations.h"
 
 int main(int argc, char* argv[]) {
     app::Launcher launcher(argc, argv);
@@ -22,11 +25,15 @@ int main(int argc, char* argv[]) {
     if (!displayCheck.screenUsable()) {
         return 1;
     }
+    app::DesktopIdentity::apply();
+    app::QtTranslations::install();
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
     launcher.prepareWindows(panel);
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
+    // Last in the plane's menu, after the picture's entries.
+    ShowPanelAction::attach(panel);
     return QApplication::exec();
 }

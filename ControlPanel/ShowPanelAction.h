@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAction>
+
+class TControl_Panel;
+
+// "Show control panel" on the drawing plane, with F3: closing the panel only
+// hides it, and without this a user who closed it could not get it back but
+// by starting the program again. The panel owns the action; the plane only
+// offers it.
+class ShowPanelAction : public QAction {
+    Q_OBJECT
+public:
+    explicit ShowPanelAction(TControl_Panel& panel);
+
+    // Adds the action to the end of the plane's right-click menu, after a
+    // separator.
+    static ShowPanelAction* attach(TControl_Panel& panel);
+
+    // Shows the panel, brings it to the front and gives it the keyboard.
+    void showPanel();
+
+private:
+    TControl_Panel& m_panel;
+};
