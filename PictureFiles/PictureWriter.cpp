@@ -97,9 +97,16 @@ QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(QSize(600, 600));
-        const double left = std::min(g.X1, g.X2);
-        const double top = std::max(g.Y1, g.Y2);
-        svg.setViewBox(QRectF(left, -top, std::fabs(g.X2 - g.X1), std::fabs(g.Y2 - g.Y1)));
+        // The SVG writer keeps six significant digits of each coordinate:
+        // measured from the window's centre they are as fine as the window,
+        // wherever it lies (a window far from the origin would otherwise
+        // draw a jagged trace).
+        const double cx = g.X1 / 2 + g.X2 / 2;
+        const double cy = g.Y1 / 2 + g.Y2 / 2;
+        const auto at = [cx, cy](TVector v) { return QPointF(v.x - cx, v.y - cy); };
+        const double width = std::fabs(g.X2 - g.X1);
+        const double height = std::fabs(g.Y2 - g.Y1);
+        svg.setViewBox(QRectF(-width / 2, -height / 2, width, height));
         svg.setTitle(software());
         // Qt writes the description as it is: the encoded values hold no
         // character that XML would take for markup.
@@ -110,19 +117,18 @@ QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
         // bottom is mirrored, as the plane's mapping mirrors it.
         const double sx = g.X2 > g.X1 ? 1 : -1;
         const double sy = g.Y2 > g.Y1 ? -1 : 1;
-        p.setTransform(
-            QTransform(sx, 0, 0, sy, sx > 0 ? 0 : g.X1 + g.X2, sy < 0 ? 0 : -(g.Y1 + g.Y2)));
+        p.setTransform(QTransform(sx, 0, 0, sy, 0, 0));
         p.setBrush(Qt::NoBrush);
 
         const double wide = 2 * g.pixel;
         p.setPen(penOf(g.fixedColour, wide));
-        p.drawEllipse(QPointF(g.fixedCenter.x, g.fixedCenter.y), g.fixedRadius, g.fixedRadius);
+        p.drawEllipse(at(g.fixedCenter), g.fixedRadius, g.fixedRadius);
 
         if (g.trace.size() > 1) {
             QPainterPath path;
-            path.moveTo(g.trace.front().x, g.trace.front().y);
+            path.moveTo(at(g.trace.front()));
             for (std::size_t i = 1; i < g.trace.size(); ++i) {
-                path.lineTo(g.trace[i].x, g.trace[i].y);
+                path.lineTo(at(g.trace[i]));
             }
             p.setPen(penOf(g.traceColour, g.pixel));
             p.drawPath(path);
@@ -131,9 +137,9 @@ QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
         if (g.wheel) {
             const PictureGeometry::Wheel& w = *g.wheel;
             p.setPen(penOf(w.colour, wide));
-            p.drawEllipse(QPointF(w.center.x, w.center.y), w.radius, w.radius);
+            p.drawEllipse(at(w.center), w.radius, w.radius);
             for (const PictureGeometry::Segment& s : {w.longSpoke, w.crossSpoke}) {
-                p.drawLine(QPointF(s.from.x, s.from.y), QPointF(s.to.x, s.to.y));
+                p.drawLine(at(s.from), at(s.to));
             }
         }
         return p.end() ? QString() : QStringLiteral("the drawing could not be written");

@@ -11,23 +11,34 @@ namespace {
 
 using Member = std::string PanelSettings::*;
 
-// The fields in the panel's reading order, under their keys.
-const std::array<std::pair<std::string_view, Member>, 9> kFields{{
-    {"x1", &PanelSettings::x1},
-    {"x2", &PanelSettings::x2},
-    {"y1", &PanelSettings::y1},
-    {"y2", &PanelSettings::y2},
-    {"R", &PanelSettings::bigR},
-    {"r", &PanelSettings::smallR},
-    {"pen", &PanelSettings::pen},
-    {"turns", &PanelSettings::turns},
-    {"speed", &PanelSettings::speed},
+struct Field {
+    std::string_view key;
+    // The key of the first pictures saved, still read.
+    std::string_view earlierKey;
+    Member member;
+};
+
+// The fields in the panel's reading order, under their keys. Image viewers
+// list text chunks by key regardless of case, so no two keys may differ only
+// in case (the radii were once "R" and "r"), nor take a name viewers use for
+// their own properties (such as "version"); and none holds a blank, which
+// Qt's PNG writer would fold into the description.
+const std::array<Field, 9> kFields{{
+    {"x1", "x1", &PanelSettings::x1},
+    {"x2", "x2", &PanelSettings::x2},
+    {"y1", "y1", &PanelSettings::y1},
+    {"y2", "y2", &PanelSettings::y2},
+    {"fixed-radius", "R", &PanelSettings::bigR},
+    {"rolling-radius", "r", &PanelSettings::smallR},
+    {"pen", "pen", &PanelSettings::pen},
+    {"turns", "turns", &PanelSettings::turns},
+    {"speed", "speed", &PanelSettings::speed},
 }};
 
 constexpr std::string_view kSide = "side";
 constexpr std::string_view kDirection = "direction";
 constexpr std::string_view kProgramKey = "program";
-constexpr std::string_view kVersionKey = "version";
+constexpr std::string_view kVersionKey = "program-version";
 
 bool plainByte(unsigned char c) {
     return c > 0x20 && c < 0x7f && c != '%' && c != '<' && c != '>' && c != '&' && c != '"' &&
@@ -120,13 +131,15 @@ std::optional<std::string> decodeValue(std::string_view encoded) {
 
 std::vector<SettingsEntry> entries(const PanelSettings& settings, std::string_view version) {
     std::vector<SettingsEntry> out;
-    for (const auto& [key, member] : kFields) {
-        out.push_back({std::string(key), encodeValue(settings.*member)});
+    for (const Field& field : kFields) {
+        out.push_back({std::string(field.key), encodeValue(settings.*field.member)});
     }
     out.push_back({std::string(kSide), settings.inside ? "inside" : "outside"});
     out.push_back(
         {std::string(kDirection), settings.clockwise ? "clockwise" : "counter-clockwise"});
-    out.push_back({std::string(kProgramKey), encodeValue(kProgram)});
+    // The name as it reads, blank included; the first pictures had it
+    // encoded ("Rolling%20Circle"), which is read too.
+    out.push_back({std::string(kProgramKey), std::string(kProgram)});
     out.push_back({std::string(kVersionKey), encodeValue(version)});
     return out;
 }
@@ -134,23 +147,27 @@ std::vector<SettingsEntry> entries(const PanelSettings& settings, std::string_vi
 Parsed parse(const std::vector<SettingsEntry>& entries) {
     Parsed result;
     const std::string* program = find(entries, kProgramKey);
-    if (!program || decodeValue(*program) != std::string(kProgram)) {
+    if (!program || (*program != kProgram && decodeValue(*program) != std::string(kProgram))) {
         result.error = "it holds no settings saved by Rolling Circle";
         return result;
     }
     PanelSettings settings;
-    for (const auto& [key, member] : kFields) {
-        const std::string* value = find(entries, key);
+    for (const Field& field : kFields) {
+        const std::string* value = find(entries, field.key);
         if (!value) {
-            result.error = "its settings are incomplete: \"" + std::string(key) + "\" is missing";
+            value = find(entries, field.earlierKey);
+        }
+        if (!value) {
+            result.error =
+                "its settings are incomplete: \"" + std::string(field.key) + "\" is missing";
             return result;
         }
         std::optional<std::string> text = decodeValue(*value);
         if (!text) {
-            result.error = "the setting \"" + std::string(key) + "\" is damaged";
+            result.error = "the setting \"" + std::string(field.key) + "\" is damaged";
             return result;
         }
-        settings.*member = std::move(*text);
+        settings.*field.member = std::move(*text);
     }
     const std::string* side = find(entries, kSide);
     const std::string* direction = find(entries, kDirection);

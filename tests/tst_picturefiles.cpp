@@ -219,6 +219,42 @@ private slots:
         }
     }
 
+    // Far from the origin the trace is as fine as near it: the SVG's
+    // coordinates, measured from the window's centre, give back every pen
+    // position to well within a pixel.
+    void svgFarFromTheOrigin() {
+        PicturePanel p;
+        PanelSettings s;
+        s.x1 = "999970";
+        s.x2 = "1000030";
+        s.y1 = "-30";
+        s.y2 = "30";
+        s.bigR = "1e6";
+        s.turns = "1e-5";
+        PanelSettingsIO::apply(p.panel, s);
+        p.setting();
+        QCOMPARE(p.start(), 200);
+        const QString file = m_dir.filePath(QStringLiteral("far.svg"));
+        QCOMPARE(p.pictures.save(file), QString());
+        QCOMPARE(QSvgRenderer(file).viewBoxF(), QRectF(-30, -30, 60, 60));
+        const QList<QPointF> points = svgPathPoints(file);
+        const std::vector<TVector>& trace = p.pictures.trace().points();
+        QCOMPARE(points.size(), qsizetype(trace.size()));
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            // The path is in world units, its flip to the SVG's downward y
+            // in the transform of the group it is in.
+            const QPointF world(points[i].x() + 1e6, points[i].y());
+            QVERIFY2(std::fabs(world.x() - trace[i].x) < 1e-3 &&
+                         std::fabs(world.y() - trace[i].y) < 1e-3,
+                     qPrintable(QStringLiteral("point %1: (%2, %3) for (%4, %5)")
+                                    .arg(i)
+                                    .arg(world.x(), 0, 'g', 12)
+                                    .arg(world.y(), 0, 'g', 12)
+                                    .arg(double(trace[i].x), 0, 'g', 12)
+                                    .arg(double(trace[i].y), 0, 'g', 12)));
+        }
+    }
+
     // A picture carries the settings that drew it, not the fields as typed
     // since; before any "Setting" the plane is blank and the fields as typed
     // are all there is.
@@ -309,6 +345,35 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("replaced.png*")}).size(), 1);
     }
 
+    // Pictures saved before the radii had their present keys still open:
+    // "R" and "r", the program's name encoded.
+    void earlierKeysOpen() {
+        const std::vector<SettingsEntry> earlier = {{"x1", "-30"},
+                                                    {"x2", "30"},
+                                                    {"y1", "-30"},
+                                                    {"y2", "30"},
+                                                    {"R", "12"},
+                                                    {"r", "3"},
+                                                    {"pen", "1"},
+                                                    {"turns", "2"},
+                                                    {"speed", "2"},
+                                                    {"side", "inside"},
+                                                    {"direction", "clockwise"},
+                                                    {"program", "Rolling%20Circle"},
+                                                    {"version", "1.0"}};
+        const QString file = m_dir.filePath(QStringLiteral("earlier.png"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pngWith(earlier));
+        f.close();
+        PicturePanel p;
+        QCOMPARE(p.pictures.openSettings(file), QString());
+        const PanelSettings s = PanelSettingsIO::read(p.panel);
+        QCOMPARE(QString::fromStdString(s.bigR + " " + s.smallR + " " + s.turns),
+                 QStringLiteral("12 3 2"));
+        QVERIFY(s.inside && s.clockwise);
+    }
+
     // Anything else than a whole picture of this program is refused with the
     // reason, and the panel is left as it was.
     void openRefuses_data() {
@@ -328,7 +393,8 @@ private slots:
         QTest::addRow("truncated PNG") << png.left(png.size() / 2) << "damaged";
         QTest::addRow("PNG from elsewhere") << pngWith({}) << "no settings saved by Rolling Circle";
         QTest::addRow("PNG without speed") << pngWith(noSpeed) << "\"speed\" is missing";
-        QTest::addRow("PNG with a broken value") << pngWith(badValue) << "\"R\" is damaged";
+        QTest::addRow("PNG with a broken value")
+            << pngWith(badValue) << "\"fixed-radius\" is damaged";
         QTest::addRow("truncated SVG") << svg.left(svg.size() - 20) << "damaged";
         QTest::addRow("SVG without description")
             << svgWith(QString()) << "no settings saved by Rolling Circle";

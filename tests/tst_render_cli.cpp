@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,8 +145,8 @@ private slots:
         const QString third = m_dir.filePath(QStringLiteral("third.png"));
         QCOMPARE(runProgram({"--settings", second, "--setup-only", "--render", third}).status, 0);
         const QImage image(third);
-        QCOMPARE(image.text(QStringLiteral("R")), QStringLiteral("10"));
-        QCOMPARE(image.text(QStringLiteral("r")), QStringLiteral("4"));
+        QCOMPARE(image.text(QStringLiteral("fixed-radius")), QStringLiteral("10"));
+        QCOMPARE(image.text(QStringLiteral("rolling-radius")), QStringLiteral("4"));
         QCOMPARE(image.text(QStringLiteral("pen")), QStringLiteral("1.2.3"));
         QCOMPARE(image.text(QStringLiteral("speed")), QStringLiteral("4"));
         QCOMPARE(image.text(QStringLiteral("side")), QStringLiteral("inside"));
@@ -163,12 +164,32 @@ private slots:
         const QString fourth = m_dir.filePath(QStringLiteral("fourth.png"));
         QCOMPARE(runProgram({marked, "--pen", "2", "--setup-only", "--render", fourth}).status, 0);
         const QImage opened(fourth);
-        QCOMPARE(opened.text(QStringLiteral("R")), QStringLiteral("10"));
-        QCOMPARE(opened.text(QStringLiteral("r")), QStringLiteral("4"));
+        QCOMPARE(opened.text(QStringLiteral("fixed-radius")), QStringLiteral("10"));
+        QCOMPARE(opened.text(QStringLiteral("rolling-radius")), QStringLiteral("4"));
         QCOMPARE(opened.text(QStringLiteral("pen")), QStringLiteral("2"));
         const Result two = runProgram({first, marked, "--facts"});
         QCOMPARE(two.status, 2);
         QVERIFY2(two.err.contains(QStringLiteral("more than one picture")), qPrintable(two.err));
+    }
+
+    // An image viewer lists every setting under its own name: no two keys
+    // that differ only in case, none that the viewer takes for its own.
+    void viewerShowsEverySetting() {
+        const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+        if (identify.isEmpty()) {
+            QSKIP("ImageMagick's identify is not installed");
+        }
+        const QString file = m_dir.filePath(QStringLiteral("viewed.png"));
+        QCOMPARE(runProgram({"-R", "20", "--setup-only", "--render", file}).status, 0);
+        QProcess viewer;
+        viewer.start(identify, {QStringLiteral("-verbose"), file});
+        QVERIFY(viewer.waitForFinished(30000));
+        const QString shown = QString::fromUtf8(viewer.readAllStandardOutput());
+        for (const char* line : {"fixed-radius: 20", "rolling-radius: 4", "pen: 1.5",
+                                 "program: Rolling Circle", "program-version: " RC_VERSION}) {
+            QVERIFY2(shown.contains(QStringLiteral("    ") + QLatin1String(line) + '\n'),
+                     qPrintable(QLatin1String(line) + QStringLiteral(" not in:\n") + shown));
+        }
     }
 
     // Nothing is written on a failure; the message is one line.
