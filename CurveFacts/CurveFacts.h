@@ -18,17 +18,18 @@
 // centre to the wheel's centre, the second from there to the pen. Their
 // velocities have the sizes |d| and |h k|, which is |p| |d| in both cases.
 // Once a lobe the two point opposite ways and the pen is slowest: the lobe's
-// tip. The arm that turns faster (|k| > 1: the pen's; |k| < 1: the
-// centre's) decides what happens there. If its velocity is the larger, the
-// pen runs backwards through the tip and the curve makes a loop; if they are
-// equal the pen stops there, a cusp; if it is the smaller, the pen only slows
-// and the lobe is a smooth wave. Outside, and inside with R > 2r, the pen's
-// arm is the faster: loops for |p| > 1, waves for |p| < 1. Inside with R < 2r
-// the centre's arm is the faster and it is the other way round: loops for
-// 0 < |p| < 1, waves for |p| > 1 (the same shape as R, R - r, 1 / p). Inside
-// with R = 2r both arms turn equally fast: an ellipse, a diameter for |p| = 1.
-// p = 0 leaves only the first arm: a circle, closed after one turn. Inside
-// with R = r neither arm moves: the pen stays at one point.
+// tip. The arm that turns faster (|k| > 1: the pen's; |k| < 1: the centre's)
+// decides what happens there. If its velocity is the larger, the pen runs
+// through the tip against the way the slower arm carries it and the curve
+// makes a loop; if they are equal the pen stops there, a cusp; if it is the
+// smaller, the pen only slows and the lobe is a smooth wave. Outside, and
+// inside with R > 2r, the pen's arm is the faster: loops for |p| > 1, waves
+// for |p| < 1. Inside with R < 2r the centre's arm is the faster and it is
+// the other way round: loops for 0 < |p| < 1, waves for |p| > 1 (the same
+// shape as R, R - r, 1 / p). Inside with R = 2r both arms turn equally fast:
+// an ellipse, a diameter for |p| = 1. p = 0 leaves only the first arm: a
+// circle, closed after one turn. Inside with R = r neither arm moves: the pen
+// stays at one point.
 //
 // Everything is exact: the field texts are decimal numbers (digits and a
 // power of ten), so R / r and |p| are ratios of integers however many digits
