@@ -70,6 +70,32 @@ std::string radiusProblem(const Field& f, const char* zeroMeaning) {
     return {};
 }
 
+// Which arm's velocity wins at each lobe's tip (see CurveFacts.h): the two
+// velocities compare as |p| against 1, and the arm that turns faster is the
+// pen's except inside with R <= 2r.
+CurveFacts::Kind kindOf(const mpq_class& ratio, const mpq_class& pen, bool inside,
+                        std::string& reason) {
+    if (inside && ratio == 1) {
+        return CurveFacts::Kind::Point;
+    }
+    if (sgn(pen) == 0) {
+        return CurveFacts::Kind::Circle;
+    }
+    const int penVsOne = cmp(abs(pen), 1);
+    if (penVsOne == 0) {
+        reason = "the pen is on the rim";
+        return CurveFacts::Kind::Cusps;
+    }
+    if (inside && ratio == 2) {
+        reason = "inside with R = 2r: the halves of an ellipse";
+        return CurveFacts::Kind::Waves;
+    }
+    const bool penArmFaster = !inside || ratio > 2;
+    const char* length = penVsOne > 0 ? "the pen is longer than r" : "the pen is shorter than r";
+    reason = penArmFaster ? length : std::string("inside with R < 2r: ") + length;
+    return (penVsOne > 0) == penArmFaster ? CurveFacts::Kind::Loops : CurveFacts::Kind::Waves;
+}
+
 void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pen, bool inside) {
     const mpq_class absPen = abs(pen);
     const bool onRim = absPen == 1;
@@ -102,11 +128,23 @@ void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pe
         name("deltoid", "Inside with R = 3r and the pen on the rim: a deltoid, three cusps.");
     } else if (inside && ratio == 4 && onRim) {
         name("astroid", "Inside with R = 4r and the pen on the rim: an astroid, four cusps.");
-    } else if (inside && onRim && ratio == mpq_class(1, 2)) {
+    } else if (inside && onRim && ratio == mpq_class(3, 2)) {
+        // Inside, R, r and the pen on the rim draw what R, R - r do.
+        name("deltoid", "Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel "
+                        "of R - r = R/3 draws.");
+    } else if (inside && onRim && ratio == mpq_class(4, 3)) {
+        name("astroid", "Inside with 3R = 4r and the pen on the rim: the astroid that a wheel "
+                        "of R - r = R/4 draws.");
+    } else if (inside && ratio == mpq_class(1, 2)) {
         // A wheel larger than the fixed circle, rolling round it with the
-        // fixed circle inside, draws the epicycloid of a wheel of r - R.
-        name("cardioid", "Inside with r = 2R the wheel goes round the fixed circle as a wheel "
-                         "of r - R = R outside would: a cardioid.");
+        // fixed circle inside, draws the epitrochoid of a wheel of r - R.
+        if (onRim) {
+            name("cardioid", "Inside with r = 2R the wheel goes round the fixed circle as a "
+                             "wheel of r - R = R outside would: a cardioid.");
+        } else {
+            name("limaçon", "Inside with r = 2R the wheel goes round the fixed circle as a "
+                            "wheel of r - R = R outside would: a limaçon.");
+        }
     } else if (inside && onRim && ratio == mpq_class(2, 3)) {
         name("nephroid", "Inside with 2r = 3R the wheel goes round the fixed circle as a wheel "
                          "of r - R = R/2 outside would: a nephroid.");
@@ -145,18 +183,18 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
     mpz_class b;
     if (facts.hasShape()) {
         const mpq_class ratio = bigR.exact.value / smallR.exact.value;
-        b = ratio.get_den();
-        facts.ratio = ratio.get_num().get_str() + "/" + b.get_str();
-        facts.lobes = ratio.get_num().get_str();
+        facts.ratio = ratio.get_num().get_str() + "/" + ratio.get_den().get_str();
+        facts.kind = kindOf(ratio, pen.exact.value, s.inside, facts.kindReason);
+        const bool noLobes =
+            facts.kind == CurveFacts::Kind::Circle || facts.kind == CurveFacts::Kind::Point;
+        // Without the pen's arm nothing waits for the wheel's own turning:
+        // the circle (or the point) is closed after one turn.
+        b = noLobes ? mpz_class(1) : mpz_class(ratio.get_den());
+        facts.lobes = noLobes ? "0" : ratio.get_num().get_str();
         facts.closes = b <= CurveFacts::kTurnsBound;
         if (facts.closes) {
             facts.turnsToClose = b.get_ui();
         }
-        const int penVsOne = cmp(abs(pen.exact.value), 1);
-        facts.kind = sgn(pen.exact.value) == 0 ? CurveFacts::Kind::Circle
-                     : penVsOne > 0            ? CurveFacts::Kind::Loops
-                     : penVsOne == 0           ? CurveFacts::Kind::Cusps
-                                               : CurveFacts::Kind::Waves;
         nameTheCurve(facts, ratio, pen.exact.value, s.inside);
     }
 
@@ -172,8 +210,14 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
         Turns = readField(s.turns);
         Speed = Real48::fromExtended(parseFieldText(s.speed).value);
     }
+    facts.turning =
+        s.clockwise ? CurveFacts::Turning::Clockwise : CurveFacts::Turning::CounterClockwise;
     if (facts.hasRun()) {
         const double StepArc = stepArcOf(Speed, !s.clockwise);
+        // A negative speed turns the other way than the switch says.
+        facts.turning = StepArc > 0   ? CurveFacts::Turning::CounterClockwise
+                        : StepArc < 0 ? CurveFacts::Turning::Clockwise
+                                      : CurveFacts::Turning::Still;
         facts.run = countRunSteps(BigR, SmallR, Turns, StepArc, s.inside);
         if (facts.hasShape() && facts.closes && facts.run.end != RunSteps::End::Fails) {
             const RunSteps whole =

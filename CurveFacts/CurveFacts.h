@@ -8,18 +8,33 @@
 // turns once, relative to the line of centres, for every 2 pi r rolled. Both
 // are back where they began first when b turns have been rolled: then
 // 2 pi R b = 2 pi r a, the wheel has turned a times relative to the line of
-// centres, and the pen is back at its start. Each of those a turns brings the
-// pen once to its nearest approach to the fixed circle, so the closed curve
-// has a lobes, outside and inside alike (outside: R = r the cardioid's one
-// cusp, R = 2r the nephroid's two; inside: R = 3r the deltoid's three,
-// R = 4r the astroid's four). At that approach the pen moves backwards
-// (|p| > 1: a loop), stops (|p| = 1: a cusp) or only slows (0 < |p| < 1: a
-// smooth wave); p = 0 is the wheel's centre, which draws a circle.
+// centres, and the pen is back at its start. Each of those a turns makes one
+// lobe, outside and inside alike.
+//
+// After t radians round the fixed circle the pen is at
+//   z(t) = d e^(it) + h e^(ikt)
+// with d = R + r, h = p r, k = (R + r) / r outside and d = R - r, h = -p r,
+// k = (r - R) / r inside: two arms turning steadily, the first from the fixed
+// centre to the wheel's centre, the second from there to the pen. Their
+// velocities have the sizes |d| and |h k|, which is |p| |d| in both cases.
+// Once a lobe the two point opposite ways and the pen is slowest: the lobe's
+// tip. The arm that turns faster (|k| > 1: the pen's; |k| < 1: the centre's)
+// decides what happens there. If its velocity is the larger, the pen runs
+// through the tip against the way the slower arm carries it and the curve
+// makes a loop; if they are equal the pen stops there, a cusp; if it is the
+// smaller, the pen only slows and the lobe is a smooth wave. Outside, and
+// inside with R > 2r, the pen's arm is the faster: loops for |p| > 1, waves
+// for |p| < 1. Inside with R < 2r the centre's arm is the faster and it is
+// the other way round: loops for 0 < |p| < 1, waves for |p| > 1 (the same
+// shape as R, R - r, 1 / p). Inside with R = 2r both arms turn equally fast:
+// an ellipse, a diameter for |p| = 1. p = 0 leaves only the first arm: a
+// circle, closed after one turn. Inside with R = r neither arm moves: the pen
+// stays at one point.
 //
 // Everything is exact: the field texts are decimal numbers (digits and a
-// power of ten), so R / r is a ratio of integers however many digits they
-// have. The run's step counts, on the other hand, follow the run's own 64-bit
-// arithmetic, since that is what "Start" will do.
+// power of ten), so R / r and |p| are ratios of integers however many digits
+// they have. The run's step counts, on the other hand, follow the run's own
+// 64-bit arithmetic, since that is what "Start" will do.
 
 #include <cstdint>
 #include <string>
@@ -29,7 +44,10 @@
 #include "Settings/PanelSettings.h"
 
 struct CurveFacts {
-    enum class Kind { Loops, Cusps, Waves, Circle };
+    // What each lobe is; Circle and Point have no lobes.
+    enum class Kind { Loops, Cusps, Waves, Circle, Point };
+    // The way the wheel goes round, from the sign of the step the run takes.
+    enum class Turning { CounterClockwise, Clockwise, Still };
     // How "No of Turn" compares with the turns one closed curve takes.
     enum class Coverage {
         // Not known: the curve has no shape facts or does not close.
@@ -48,15 +66,18 @@ struct CurveFacts {
     // Empty when the shape is known; otherwise why not, in a sentence.
     std::string shapeProblem;
     std::string ratio;   // "a/b"
-    std::string lobes;   // a, in decimal digits
-    bool closes = false; // b is within the bound below
+    std::string lobes;   // a in decimal digits; "0" for a circle or a point
+    bool closes = false; // b is within the bound below (a circle: 1)
     std::uint64_t turnsToClose = 0;
     Kind kind = Kind::Circle;
+    std::string kindReason;   // why the lobes are of that kind, a short clause
     std::string name;         // the special curve's name, empty for none
     std::string nameSentence; // what is special about it
 
     // The next "Start", from the starting position.
     std::string runProblem; // "Setting" itself fails on a field
+    // From the switch when the run is unknown.
+    Turning turning = Turning::CounterClockwise;
     RunSteps run;
     bool hasStepsToClose = false;
     std::uint64_t stepsToClose = 0;

@@ -79,6 +79,14 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     connect(panel.Button2, &QPushButton::clicked, this, [this] {
         m_lastSetting = PanelSettingsIO::read(m_panel);
         m_rolledAtSetting = m_panel.state.Rolled;
+        m_ranSinceSetting = false;
+        refresh();
+    });
+    // The panel's handler has run the whole run by the time this one runs.
+    // The rolled arc alone cannot tell: a run like the one before it ends on
+    // the very arc it ended on then.
+    connect(panel.Start_Button, &QPushButton::clicked, this, [this] {
+        m_ranSinceSetting = true;
         refresh();
     });
     m_poll.setInterval(kPollMs);
@@ -157,7 +165,7 @@ QString CurveFactsWindow::composeText() const {
 
     // The run, from the panel's state: where the rolled arc has got to.
     const AnimationState& s = m_panel.state;
-    if (s.Rolled != m_rolledAtSetting && s.StepArc != 0) {
+    if ((m_ranSinceSetting || s.Rolled != m_rolledAtSetting) && s.StepArc != 0) {
         const double steps = std::fabs(s.Rolled) / std::fabs(s.StepArc);
         QString turn = QStringLiteral("?");
         if (s.BigR != 0) {

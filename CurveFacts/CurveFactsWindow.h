@@ -46,4 +46,6 @@ private:
     // The fields as the last "Setting" read them, none before the first.
     std::optional<PanelSettings> m_lastSetting;
     double m_rolledAtSetting = 0;
+    // A "Start" has finished since the last "Setting".
+    bool m_ranSinceSetting = false;
 };

@@ -42,9 +42,11 @@ const char* kindName(CurveFacts::Kind kind) {
     case CurveFacts::Kind::Waves:
         return "waves";
     case CurveFacts::Kind::Circle:
+    case CurveFacts::Kind::Point:
         break;
     }
-    return "circle";
+    // No lobes, so no kind of lobe; "name" says what it is.
+    return nullptr;
 }
 
 const char* coverageName(CurveFacts::Coverage coverage) {
@@ -82,7 +84,8 @@ std::string curveFactsJson(const CurveFacts& f) {
     std::string out = "{";
     out += "\"lobes\":" + orNull(shape, f.lobes);
     out += ",\"turnsToClose\":" + orNull(shape && f.closes, std::to_string(f.turnsToClose));
-    out += ",\"kind\":" + orNull(shape, quoted(kindName(f.kind)));
+    const char* kind = kindName(f.kind);
+    out += ",\"kind\":" + orNull(shape && kind != nullptr, kind ? quoted(kind) : "");
     out += ",\"name\":" + textOrNull(f.name);
     out += ",\"steps\":" + orNull(steps, std::to_string(f.run.steps));
     out += ",\"stepsToClose\":" + orNull(f.hasStepsToClose, std::to_string(f.stepsToClose));

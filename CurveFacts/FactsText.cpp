@@ -23,24 +23,42 @@ std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& 
     auto add = [&lines](const char* key, std::string text) {
         lines.push_back({key, std::move(text)});
     };
-    add("setting", std::string(s.inside ? "Inside" : "Outside") + ", turning " +
-                       (s.clockwise ? "clockwise (-)" : "counter-clockwise (+)") + ".");
+    const char* sw = s.clockwise ? " -" : " +";
+    std::string turning;
+    switch (f.turning) {
+    case CurveFacts::Turning::CounterClockwise:
+        turning = s.clockwise ? "turning counter-clockwise (\" -\" with a negative speed)"
+                              : "turning counter-clockwise (+)";
+        break;
+    case CurveFacts::Turning::Clockwise:
+        turning = s.clockwise ? "turning clockwise (-)"
+                              : "turning clockwise (\" +\" with a negative speed)";
+        break;
+    case CurveFacts::Turning::Still:
+        turning = std::string("not turning: speed ") + (s.speed.empty() ? "empty" : s.speed) +
+                  " with \"" + sw + "\"";
+        break;
+    }
+    add("setting", std::string(s.inside ? "Inside" : "Outside") + ", " + turning + ".");
     if (f.hasShape()) {
         add("ratio", "R / r = " + readable(f.ratio.substr(0, f.ratio.find('/'))) + " / " +
                          readable(f.ratio.substr(f.ratio.find('/') + 1)) + " in lowest terms.");
         std::string lobes = (f.lobes == "1" ? "1 lobe" : readable(f.lobes) + " lobes");
         switch (f.kind) {
         case CurveFacts::Kind::Loops:
-            lobes += ", each a loop (the pen is longer than r).";
+            lobes += ", each a loop (" + f.kindReason + ").";
             break;
         case CurveFacts::Kind::Cusps:
-            lobes += ", each ending in a cusp (the pen is on the rim).";
+            lobes += ", each ending in a cusp (" + f.kindReason + ").";
             break;
         case CurveFacts::Kind::Waves:
-            lobes += ", each a smooth wave (the pen is shorter than r).";
+            lobes += ", each a smooth wave (" + f.kindReason + ").";
             break;
         case CurveFacts::Kind::Circle:
             lobes = "No lobes: the pen at the wheel's centre draws a circle.";
+            break;
+        case CurveFacts::Kind::Point:
+            lobes = "No lobes: inside with R = r the pen stays at one point.";
             break;
         }
         add("lobes", lobes);

@@ -1,6 +1,11 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <complex>
+#include <numeric>
 
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
@@ -8,7 +13,9 @@
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/ExactField.h"
 #include "CurveFacts/FactsJson.h"
+#include "CurveFacts/FactsText.h"
 #include "CurveFacts/RunSteps.h"
+#include "Graph2d_2006/Transforms.h"
 
 namespace {
 
@@ -29,19 +36,137 @@ double stepArcFor(const char* speed, bool clockwise) {
     return stepArcOf(Real48::fromExtended(parseFieldText(speed).value), !clockwise);
 }
 
-const char* kindName(CurveFacts::Kind k) {
-    switch (k) {
-    case CurveFacts::Kind::Loops:
-        return "loops";
-    case CurveFacts::Kind::Cusps:
-        return "cusps";
-    case CurveFacts::Kind::Waves:
-        return "waves";
-    case CurveFacts::Kind::Circle:
-        break;
-    }
-    return "circle";
+QJsonObject jsonOf(const CurveFacts& f) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(curveFactsJson(f))).object();
 }
+
+// The kind as --facts gives it, "" for null (read from the text: a lobe count
+// of hundreds of digits is more than a JSON reader's number holds).
+QString kindOf(const CurveFacts& f) {
+    static const QRegularExpression kind(R"re("kind":(?:"(\w+)"|null))re");
+    return kind.match(QString::fromStdString(curveFactsJson(f))).captured(1);
+}
+
+PanelSettings shape(const QString& R, const QString& r, const QString& pen, bool inside) {
+    PanelSettings s;
+    s.bigR = R.toStdString();
+    s.smallR = r.toStdString();
+    s.pen = pen.toStdString();
+    s.inside = inside;
+    return s;
+}
+
+// The kind of lobe told from the drawn curve alone, in double: the pen's
+// position comes from the run's own transforms (one rolling step of the
+// whole arc from the starting position), and the kinds are read off it as
+// the README defines them. A lobe's tip is where the pen is slowest, and the
+// lobe is symmetric about the line through the tip and the fixed centre, so
+// the arcs leaving the tip either way meet exactly where one of them crosses
+// that line. The arcs are followed to the next point farthest from the
+// fixed centre: that is the next tip when the tip itself is farthest (the
+// two turnings run in opposite senses), the lobe's end when the tip is
+// nearest.
+class NumericCurve {
+public:
+    NumericCurve(double R, double r, double pen, bool inside, int turnsToClose)
+        : m_R(R), m_r(r), m_pen(pen), m_inside(inside), m_period(2 * M_PI * R * turnsToClose) {
+        placeAtStart({0, 0, 1}, R, r, inside, m_centre, m_rim);
+    }
+
+    std::complex<double> at(double s) const {
+        TMatrix m;
+        RollStepMat({0, 0, 1}, m_centre, m_R, m_r, s, m_inside, m);
+        TVector c;
+        TVector p;
+        VecTimesMat(m_centre, m, c);
+        VecTimesMat(m_rim, m, p);
+        TVector tip{0, 0, 1};
+        penTipOf(c, p, m_pen, tip);
+        return {tip.x, tip.y};
+    }
+
+    QString kind() const {
+        const int n = 8000;
+        const double ds = m_period / n;
+        std::vector<std::complex<double>> z(n);
+        for (int i = 0; i < n; ++i) {
+            z[i] = at(i * ds);
+        }
+        double lo = HUGE_VAL;
+        double hi = 0;
+        int slowest = 0;
+        double reach = 0;
+        for (int i = 0; i < n; ++i) {
+            const double v = std::abs(z[(i + 1) % n] - z[(i + n - 1) % n]) / (2 * ds);
+            if (v < lo) {
+                lo = v;
+                slowest = i;
+            }
+            hi = std::max(hi, v);
+            reach = std::max(reach, std::abs(z[i] - z[0]));
+        }
+        if (reach < 1e-9 * (m_R + m_r)) {
+            return "point";
+        }
+        if (hi - lo < 1e-9 * hi) {
+            return "circle";
+        }
+        // The tip to a small fraction of a step, by golden section.
+        double a = (slowest - 1) * ds;
+        double b = (slowest + 1) * ds;
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        for (int i = 0; i < 80; ++i) {
+            const double c = b - g * (b - a);
+            const double d = a + g * (b - a);
+            if (speed(c) < speed(d)) {
+                b = d;
+            } else {
+                a = c;
+            }
+        }
+        const double tip = (a + b) / 2;
+        if (speed(tip) < 1e-6 * hi) {
+            return "cusps";
+        }
+        // Follow the two arcs to the next local maximum of the distance from
+        // the fixed centre; a change of side of the tip's line is a crossing.
+        const std::complex<double> dir = at(tip + 1e-6 * ds) - at(tip - 1e-6 * ds);
+        const std::complex<double> along = dir / std::abs(dir);
+        const int m = 8000;
+        const double du = m_period / m;
+        double last = std::abs(at(tip));
+        bool rising = false;
+        for (int j = 1; j < m / 2; ++j) {
+            const double u = j * du;
+            const std::complex<double> fwd = at(tip + u);
+            const double dist = std::abs(fwd);
+            if (rising && dist < last) {
+                break; // past the farthest point
+            }
+            rising = rising || dist > last;
+            last = dist;
+            const std::complex<double> gap = fwd - at(tip - u);
+            if (gap.real() * along.real() + gap.imag() * along.imag() < 0) {
+                return "loops";
+            }
+        }
+        return "waves";
+    }
+
+private:
+    double speed(double s) const {
+        const double h = 1e-4 * m_period / 8000;
+        return std::abs(at(s + h) - at(s - h)) / (2 * h);
+    }
+
+    double m_R;
+    double m_r;
+    double m_pen;
+    bool m_inside;
+    double m_period;
+    TVector m_centre;
+    TVector m_rim;
+};
 
 } // namespace
 
@@ -62,6 +187,12 @@ private slots:
     void stepCountMatchesTheRunsLoop();
     void hugeCoursesNeverEndOrCountFast();
     void json();
+    void kindAgreesWithTheDrawnCurve_data();
+    void kindAgreesWithTheDrawnCurve();
+    void circleAndPointHaveNoLobes_data();
+    void circleAndPointHaveNoLobes();
+    void turningDirection_data();
+    void turningDirection();
 };
 
 void TestCurveFacts::facts_data() {
@@ -104,8 +235,22 @@ void TestCurveFacts::facts_data() {
     row("astroid", "16", "4", "1", "1", "2", true, false, "4", 1, "cusps", "astroid", 320, 320);
     row("diameter", "8", "4", "1", "1", "2", true, false, "2", 1, "cusps", "diameter", 160, 160);
     row("ellipse", "8", "4", "0.5", "1", "2", true, false, "2", 1, "waves", "ellipse", 160, 160);
-    row("point", "4", "4", "1.5", "1", "2", true, false, "1", 1, "loops", "point", 80, 80);
-    row("circle", "16", "4", "0", "1", "2", false, false, "4", 1, "circle", "circle", 320, 320);
+    row("point", "4", "4", "1.5", "1", "2", true, false, "0", 1, "", "point", 80, 80);
+    row("circle", "16", "4", "0", "1", "2", false, false, "0", 1, "", "circle", 320, 320);
+    // A circle closes after one turn whatever R / r.
+    row("circle 16/6.4", "16", "6.4", "0", "1", "2", false, false, "0", 1, "", "circle", 320, 320);
+    row("circle inside 3/2", "3", "2", "0", "1", "2", true, false, "0", 1, "", "circle", 60, 60);
+    // The same shapes as R, R - r, 1 / pen: the centre's arm turns faster
+    // than the pen's, so a short pen loops and a long one waves.
+    row("deltoid 3/2", "3", "2", "1", "2", "2", true, false, "3", 2, "cusps", "deltoid", 120, 120);
+    row("astroid 4/3", "4", "3", "-1", "3", "2", true, false, "4", 3, "cusps", "astroid", 240, 240);
+    row("inside 3/2 pen 2", "3", "2", "2", "2", "2", true, false, "3", 2, "waves", "", 120, 120);
+    row("inside 3/2 pen 0.75", "3", "2", "0.75", "2", "2", true, false, "3", 2, "loops", "", 120,
+        120);
+    row("inside 2/4 pen 0.5", "2", "4", "0.5", "2", "2", true, false, "1", 2, "loops", "limaçon",
+        80, 80);
+    row("ellipse pen 3", "8", "4", "3", "1", "2", true, false, "2", 1, "waves", "ellipse", 160,
+        160);
     row("cardioid inside r=2R", "2", "4", "1", "1", "2", true, false, "1", 2, "cusps", "cardioid",
         40, 80);
     row("no name outside R=3r", "12", "4", "1", "1", "2", false, false, "3", 1, "cusps", "", 240,
@@ -163,7 +308,7 @@ void TestCurveFacts::facts() {
     QVERIFY2(f.hasShape(), f.shapeProblem.c_str());
     QCOMPARE(QString::fromStdString(f.lobes), lobes);
     QCOMPARE(f.closes ? qint64(f.turnsToClose) : kNull, turnsToClose);
-    QCOMPARE(QString(kindName(f.kind)), kind);
+    QCOMPARE(kindOf(f), kind);
     QCOMPARE(QString::fromStdString(f.name), name);
     // Radii of 10^300 put the set-up picture beyond the pixel range: no run.
     QCOMPARE(f.hasRun() && f.run.end == RunSteps::End::Steps ? qint64(f.run.steps) : kNull, steps);
@@ -410,6 +555,130 @@ void TestCurveFacts::json() {
     s.smallR = "4\"\n";
     const std::string json = curveFactsJson(computeCurveFacts(s));
     QVERIFY2(json.find(R"(r \"4\"\u000a\" is not a number)") != std::string::npos, json.c_str());
+}
+
+// Every kind against the numeric reading of the drawn curve. The grid keeps
+// to where that reading is sure: outside with R >= r and inside with
+// r <= 2R. Beyond (outside with R < r, inside with r > 2R) every lobe coils
+// round the fixed centre, and even a wave meets itself before it gets to its
+// farthest point; the kinds there follow the same comparison (README).
+void TestCurveFacts::kindAgreesWithTheDrawnCurve_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<bool>("inside");
+
+    const char* outside[][2] = {{"1", "1"},    {"5", "4"}, {"3", "2"},  {"7", "4"}, {"2", "1"},
+                                {"16", "6.4"}, {"3", "1"}, {"10", "3"}, {"4", "1"}, {"7", "1"}};
+    const char* inside[][2] = {{"2", "1"}, {"3", "1"}, {"4", "1"}, {"5", "1"},      {"5", "2"},
+                               {"7", "3"}, {"3", "2"}, {"4", "3"}, {"5", "3"},      {"5", "4"},
+                               {"7", "4"}, {"7", "5"}, {"6", "5"}, {"1.6", "0.64"}, {"1", "1"},
+                               {"1", "2"}, {"2", "3"}, {"3", "4"}, {"3", "5"},      {"4", "5"},
+                               {"4", "7"}, {"5", "9"}, {"5", "6"}};
+    const char* pens[] = {"0", "0.25", "-0.5", "0.75", "1", "-1", "1.25", "1.5", "2", "-3", "6"};
+    for (const char* pen : pens) {
+        for (const auto& [R, r] : outside) {
+            QTest::addRow("outside R=%s r=%s pen=%s", R, r, pen) << R << r << pen << false;
+        }
+        for (const auto& [R, r] : inside) {
+            QTest::addRow("inside R=%s r=%s pen=%s", R, r, pen) << R << r << pen << true;
+        }
+    }
+}
+
+void TestCurveFacts::kindAgreesWithTheDrawnCurve() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, pen);
+    QFETCH(bool, inside);
+    const CurveFacts f = computeCurveFacts(shape(R, r, pen, inside));
+    QVERIFY2(f.hasShape(), f.shapeProblem.c_str());
+    const mpq_class ratio =
+        readExactField(R.toStdString()).value / readExactField(r.toStdString()).value;
+    const NumericCurve curve(R.toDouble(), r.toDouble(), pen.toDouble(), inside,
+                             int(ratio.get_den().get_si()));
+    const QString drawn = curve.kind();
+    // The circle and the point have no kind of lobe; their name says what
+    // they are.
+    const QString told = kindOf(f).isEmpty() ? QString::fromStdString(f.name) : kindOf(f);
+    QCOMPARE(told, drawn);
+}
+
+// No lobes, so no kind of lobe, and closed after one turn: the pen's arm is
+// missing (pen 0) or nothing moves at all (inside with R = r).
+void TestCurveFacts::circleAndPointHaveNoLobes_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QString>("lobesLine");
+
+    const QString circle = "No lobes: the pen at the wheel's centre draws a circle.";
+    const QString point = "No lobes: inside with R = r the pen stays at one point.";
+    QTest::newRow("16/6.4 pen 0") << "16"
+                                  << "6.4"
+                                  << "0" << false << circle;
+    QTest::newRow("inside 48/18 pen -0") << "48"
+                                         << "18"
+                                         << "-0" << true << circle;
+    QTest::newRow("inside 4/4 pen 1.5") << "4"
+                                        << "4"
+                                        << "1.5" << true << point;
+    QTest::newRow("inside 2.5/2.50 pen 0") << "2.5"
+                                           << "2.50"
+                                           << "0" << true << point;
+}
+
+void TestCurveFacts::circleAndPointHaveNoLobes() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, pen);
+    QFETCH(bool, inside);
+    QFETCH(QString, lobesLine);
+    const PanelSettings s = shape(R, r, pen, inside);
+    const CurveFacts f = computeCurveFacts(s);
+    const QJsonObject o = jsonOf(f);
+    QCOMPARE(o.value("lobes").toInt(-1), 0);
+    QVERIFY(o.value("kind").isNull());
+    QCOMPARE(o.value("turnsToClose").toInt(), 1);
+    QCOMPARE(o.value("coverage").toString(), QStringLiteral("closes"));
+    QCOMPARE(o.value("timesDrawn").toString(), QStringLiteral("1"));
+    QStringList text;
+    for (const FactLine& line : curveFactsLines(f, s)) {
+        text << QString::fromStdString(line.text);
+    }
+    QVERIFY2(text.contains(lobesLine), qPrintable(text.join('\n')));
+    QVERIFY2(text.contains("The curve closes after 1 turn round the fixed circle."),
+             qPrintable(text.join('\n')));
+    QVERIFY2(text.contains("No of Turn = 1 closes the curve."), qPrintable(text.join('\n')));
+}
+
+// The way the wheel goes is the sign of the step: the switch's, turned round
+// by a negative speed.
+void TestCurveFacts::turningDirection_data() {
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("2 +") << "2" << false << "Outside, turning counter-clockwise (+).";
+    QTest::newRow("2 -") << "2" << true << "Outside, turning clockwise (-).";
+    QTest::newRow("-2 +") << "-2" << false
+                          << "Outside, turning clockwise (\" +\" with a negative speed).";
+    QTest::newRow("-0.5 -") << "-0.5" << true
+                            << "Outside, turning counter-clockwise (\" -\" with a negative "
+                               "speed).";
+    QTest::newRow("0 +") << "0" << false << "Outside, not turning: speed 0 with \" +\".";
+}
+
+void TestCurveFacts::turningDirection() {
+    QFETCH(QString, speed);
+    QFETCH(bool, clockwise);
+    QFETCH(QString, line);
+    PanelSettings s;
+    s.speed = speed.toStdString();
+    s.clockwise = clockwise;
+    const std::vector<FactLine> lines = curveFactsLines(computeCurveFacts(s), s);
+    QCOMPARE(QString::fromStdString(lines.at(0).text), line);
 }
 
 QTEST_GUILESS_MAIN(TestCurveFacts)

@@ -79,7 +79,7 @@ sentences_of_json() {
     "$prog" --facts "$@" | "$python" -c '
 import json, sys
 f = json.load(sys.stdin)
-print("%s lobes" % f["lobes"] if f["lobes"] != 1 else "1 lobe")
+print({0: "No lobes", 1: "1 lobe"}.get(f["lobes"], "%s lobes" % f["lobes"]))
 print("closes after %s turn" % f["turnsToClose"])
 print("\"Start\" makes %s step" % f["steps"])
 print("One closed curve takes %s step" % f["stepsToClose"])
