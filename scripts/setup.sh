@@ -5,7 +5,8 @@ RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libbenchmark-dev xvfb xdoto
              xauth clang libclang-rt-14-dev libgmp-dev xclip poppler-utils
              dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
              desktop-file-utils appstream dpkg-dev
-             g++-aarch64-linux-gnu qemu-user)
+             g++-aarch64-linux-gnu qemu-user
+             weston qt6-wayland qt6-gtk-platformtheme)
 
 rc_missing_packages() {
     local missing=() p

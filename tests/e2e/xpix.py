@@ -13,6 +13,8 @@ Coordinates are root-window coordinates. Colours are "R,G,B".
                                     misses and exit 1 when time is up
   uniform SECS X Y W H R,G,B        wait until the whole area is R,G,B
   digest X Y W H                    print a digest of the area's colours
+  contrast X Y W H                  print the contrast ratio of the area's text against
+                                    its background: see cmd_contrast
   close WINDOW-ID                   send WM_DELETE_WINDOW, as a window manager does
   clipboard [PRIMARY|CLIPBOARD]     print a selection's text
   runclock PID X Y R,G,B SECS       time a run: see cmd_runclock
@@ -257,6 +259,40 @@ def cmd_digest(scr, args):
     return 0
 
 
+def luminance(rgb):
+    """Relative luminance of an sRGB colour, as WCAG defines it."""
+    def lin(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def cmd_contrast(scr, args):
+    """The area's most frequent colour is its background; the text is the
+    colour of the pixel that contrasts most with it (the core of a stroke,
+    where anti-aliasing has not blended the two). Prints "RATIO BACKGROUND
+    TEXT", the ratio as WCAG's (L1 + 0.05) / (L2 + 0.05), 1 for an area of
+    one colour."""
+    x, y, w, h = (int(v) for v in args[:4])
+    g = scr.grab(x, y, w, h)
+    counts = {}
+    for j in range(g.h):
+        for i in range(g.w):
+            c = g.colour(i, j)
+            counts[c] = counts.get(c, 0) + 1
+    bg = max(counts, key=counts.get)
+    lb = luminance(bg)
+
+    def ratio(c):
+        hi, lo = sorted((luminance(c), lb), reverse=True)
+        return (hi + 0.05) / (lo + 0.05)
+
+    text = max(counts, key=ratio)
+    print("%.2f %s %s" % (ratio(text), fmt(bg), fmt(text)))
+    return 0
+
+
 def cmd_close(scr, args):
     win = int(args[0], 0)
     wm_protocols = _x.XInternAtom(scr.dpy, b"WM_PROTOCOLS", 0)
@@ -363,6 +399,7 @@ COMMANDS = {
     "wait": cmd_wait,
     "uniform": cmd_uniform,
     "digest": cmd_digest,
+    "contrast": cmd_contrast,
     "close": cmd_close,
     "clipboard": cmd_clipboard,
     "runclock": cmd_runclock,
