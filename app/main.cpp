@@ -4,6 +4,7 @@
 #include "PictureFiles/PictureActions.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
+#include "app/WindowLayout.h"
 
 int main(int argc, char* argv[]) {
     app::Launcher launcher(argc, argv);
@@ -28,5 +29,7 @@ int main(int argc, char* argv[]) {
     launcher.prepareWindows(panel);
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
+    // Last: it settles the windows with every action attached.
+    app::WindowLayout layout(panel);
     return QApplication::exec();
 }

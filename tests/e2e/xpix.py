@@ -15,6 +15,7 @@ Coordinates are root-window coordinates. Colours are "R,G,B".
   digest X Y W H                    print a digest of the area's colours
   contrast X Y W H                  print the contrast ratio of the area's text against
                                     its background: see cmd_contrast
+  locate X Y W H FILE FW              where the area shows a picture: see cmd_locate
   close WINDOW-ID                   send WM_DELETE_WINDOW, as a window manager does
   clipboard [PRIMARY|CLIPBOARD]     print a selection's text
   runclock PID X Y R,G,B SECS       time a run: see cmd_runclock
@@ -179,6 +180,16 @@ class Grab:
         v = self.values[j][i]
         return tuple((v & m) >> s for m, s in zip(self.masks, self.shifts))
 
+    def rgb_row(self, j):
+        """Row j as R,G,B bytes."""
+        row = self.values[j]
+        if isinstance(row, array.array) and self.masks == (0xFF0000, 0xFF00, 0xFF):
+            raw = row.tobytes()
+            out = bytearray(3 * self.w)
+            out[0::3], out[1::3], out[2::3] = raw[2::4], raw[1::4], raw[0::4]
+            return bytes(out)
+        return b"".join(bytes(self.colour(i, j)) for i in range(self.w))
+
     def raw(self, rgb):
         return sum(c << s for c, s in zip(rgb, self.shifts))
 
@@ -293,6 +304,36 @@ def cmd_contrast(scr, args):
     return 0
 
 
+def cmd_locate(scr, args):
+    """Finds the area in a picture of FW pixels a row, FILE in raw R,G,B bytes
+    (convert PICTURE rgb:FILE), the area's left edge on the picture's: prints
+    "ROW COUNT", the picture's row the area's top row shows and how many of
+    the area's rows, from the top, show the picture's rows from there on; or
+    "none" when the top row is nowhere in the picture."""
+    x, y, w, h = (int(v) for v in args[:4])
+    with open(args[4], "rb") as f:
+        data = f.read()
+    fw = int(args[5])
+    rows = [data[i:i + 3 * w] for i in range(0, len(data), 3 * fw)]
+    g = scr.grab(x, y, w, h)
+    shown = [g.rgb_row(j) for j in range(g.h)]
+    best = None
+    for k, row in enumerate(rows):
+        if row != shown[0]:
+            continue
+        n = 0
+        while n < len(shown) and k + n < len(rows) and rows[k + n] == shown[n]:
+            n += 1
+        # Rows of one colour repeat: the longest match is where the area is.
+        if best is None or n > best[1]:
+            best = (k, n)
+    if best is None:
+        print("none")
+        return 1
+    print(best[0], best[1])
+    return 0
+
+
 def cmd_close(scr, args):
     win = int(args[0], 0)
     wm_protocols = _x.XInternAtom(scr.dpy, b"WM_PROTOCOLS", 0)
@@ -400,6 +441,7 @@ COMMANDS = {
     "uniform": cmd_uniform,
     "digest": cmd_digest,
     "contrast": cmd_contrast,
+    "locate": cmd_locate,
     "close": cmd_close,
     "clipboard": cmd_clipboard,
     "runclock": cmd_runclock,
