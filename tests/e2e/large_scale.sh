@@ -6,13 +6,14 @@
 # fields, scaled to the screen's pixels: at first its top shows, and after
 # scrolling down with the mouse wheel its bottom.
 # Usage: large_scale.sh PATH/TO/rolling-circle
+# The checks run their functions through `check`, and their conditions through
+# eval, late: shellcheck sees neither.
+# shellcheck disable=SC2317,SC2016
 set -u
 
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
-e2e_start "${1:?usage: large_scale.sh PATH/TO/rolling-circle}" scale
-rc_xvfb_stop
-rc_xvfb_start 1920x1080x24 || { echo "FAIL Xvfb did not start"; exit 1; }
+e2e_start "${1:?usage: large_scale.sh PATH/TO/rolling-circle}" scale 1920x1080x24
 export QT_SCALE_FACTOR=2
 
 finish() {
@@ -47,7 +48,7 @@ check "the panel is inside the 1920 x 1080 screen" inside "$panel"
 check "the plane is inside the 1920 x 1080 screen" inside "$plane"
 
 read -r px py < <(origin "$panel")
-read -r qx qy qw qh < <(geometry "$plane")
+read -r qx qy _ qh < <(geometry "$plane")
 xdotool mousemove $((px + 2 * 37)) $((py + 2 * 26)) click 1 # Setting
 
 # The plane's rows as the picture's: the area's left 1120 pixels (560

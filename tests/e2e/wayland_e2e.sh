@@ -27,6 +27,7 @@ failed=0
 
 "$prog" >"$work/program.log" 2>&1 &
 app_pid=$!
+# shellcheck disable=SC2016 # expanded at exit, when app_pid is set
 rc_weston_at_exit 'kill $app_pid 2>/dev/null; wait $app_pid 2>/dev/null'
 
 keep() {
