@@ -11,8 +11,9 @@ namespace ui {
 
 namespace {
 
-// The frame a window manager added around the client area; nothing while
-// none is known (before the window is framed, or where there is no manager).
+// The frame around the client area: a window manager's on X11, the title
+// bar Qt draws itself on Wayland; nothing while none is known (before a
+// window manager has framed the window, or where there is none).
 QSize frameExtra(const QWidget* window) {
     return window->frameGeometry().size() - window->geometry().size();
 }
