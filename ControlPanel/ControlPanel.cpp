@@ -99,12 +99,7 @@ void TControl_Panel::buildControls() {
     EditV2 = edit(QStringLiteral("2"), 104, 215, 46);
     StaticText19 = label(QStringLiteral(" +"), 169, 215);
     StaticText19->setFont(sansFont(14));
-    StaticText19->setAutoFillBackground(true);
-    {
-        QPalette pal = StaticText19->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        StaticText19->setPalette(pal);
-    }
+    StaticText19->setFill(Qt::white);
     StaticText19->adjustSize();
     label(QStringLiteral("Length of the Pen"), 39, 241);
     EditP = edit(QStringLiteral("1.5"), 39, 267, 46);

@@ -7,6 +7,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
 #include "app/QtTranslations.h"
+#include "app/WindowLayout.h"
 
 int main(int argc, char* argv[]) {
     app::Launcher launcher(argc, argv);
@@ -35,5 +36,7 @@ int main(int argc, char* argv[]) {
     PictureActions pictures(panel);
     // Last in the plane's menu, after the picture's entries.
     ShowPanelAction::attach(panel);
+    // Last of all: it settles the windows with every action attached.
+    app::WindowLayout layout(panel);
     return QApplication::exec();
 }

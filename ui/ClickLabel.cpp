@@ -8,6 +8,15 @@ ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     setFocusPolicy(Qt::NoFocus);
 }
 
+void ClickLabel::setFill(const QColor& background) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    // Black on anything lighter than mid-grey (by the eye's weighting).
+    pal.setColor(QPalette::WindowText, qGray(background.rgb()) >= 128 ? Qt::black : Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     m_pressed = event->button() == Qt::LeftButton;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 namespace ui {
@@ -14,6 +15,12 @@ public:
     // A click that comes from elsewhere (a keyboard shortcut, an assistive
     // tool's press) takes the same path as one of the mouse.
     void click() { emit clicked(); }
+
+    // Paints the caption on a colour of its own. The text then takes black or
+    // white, whichever reads better on it: the palette's text colour belongs
+    // to the palette's background, and a dark desktop would paint white text
+    // on a white fill.
+    void setFill(const QColor& background);
 
 signals:
     void clicked();

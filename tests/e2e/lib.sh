@@ -1,11 +1,13 @@
 # shellcheck shell=bash
 # What the real-window tests share. Source it, then start with e2e_start.
 #
-#   e2e_start PROGRAM TAG      sets prog (the program's absolute path), python,
+#   e2e_start PROGRAM TAG [SCREEN]
+#                              sets prog (the program's absolute path), python,
 #                              work (a private folder /tmp/rc-TAG.*, removed at
 #                              exit unless a check failed) and app_pid (the
 #                              program's pid while one runs: it is stopped at
-#                              exit), and starts the private X server
+#                              exit), and starts the private X server (with
+#                              Xvfb's SCREEN, 1024x768x24 unless given)
 #   xpix ARGS...               the screen and window helper, xpix.py
 #   origin WINDOW              "X Y" of the window's client area on the screen
 #   window_id TITLE [SECONDS]  prints the id of the visible window with that
@@ -32,7 +34,7 @@ e2e_start() {
     work=$(mktemp -d "/tmp/rc-$2.XXXXXX")
     app_pid=""
     rc_at_exit e2e_cleanup
-    rc_xvfb_start || { echo "FAIL Xvfb did not start"; exit 1; }
+    rc_xvfb_start "${3:-1024x768x24}" || { echo "FAIL Xvfb did not start"; exit 1; }
 }
 
 e2e_cleanup() {

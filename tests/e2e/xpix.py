@@ -13,6 +13,9 @@ Coordinates are root-window coordinates. Colours are "R,G,B".
                                     misses and exit 1 when time is up
   uniform SECS X Y W H R,G,B        wait until the whole area is R,G,B
   digest X Y W H                    print a digest of the area's colours
+  contrast X Y W H                  print the contrast ratio of the area's text against
+                                    its background: see cmd_contrast
+  locate X Y W H FILE FW              where the area shows a picture: see cmd_locate
   close WINDOW-ID                   send WM_DELETE_WINDOW, as a window manager does
   clipboard [PRIMARY|CLIPBOARD]     print a selection's text
   runclock PID X Y R,G,B SECS       time a run: see cmd_runclock
@@ -177,6 +180,16 @@ class Grab:
         v = self.values[j][i]
         return tuple((v & m) >> s for m, s in zip(self.masks, self.shifts))
 
+    def rgb_row(self, j):
+        """Row j as R,G,B bytes."""
+        row = self.values[j]
+        if isinstance(row, array.array) and self.masks == (0xFF0000, 0xFF00, 0xFF):
+            raw = row.tobytes()
+            out = bytearray(3 * self.w)
+            out[0::3], out[1::3], out[2::3] = raw[2::4], raw[1::4], raw[0::4]
+            return bytes(out)
+        return b"".join(bytes(self.colour(i, j)) for i in range(self.w))
+
     def raw(self, rgb):
         return sum(c << s for c, s in zip(rgb, self.shifts))
 
@@ -254,6 +267,70 @@ def cmd_digest(scr, args):
         for i in range(g.w):
             d.update(bytes(g.colour(i, j)))
     print(d.hexdigest())
+    return 0
+
+
+def luminance(rgb):
+    """Relative luminance of an sRGB colour, as WCAG defines it."""
+    def lin(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (lin(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def cmd_contrast(scr, args):
+    """The area's most frequent colour is its background; the text is the
+    colour of the pixel that contrasts most with it (the core of a stroke,
+    where anti-aliasing has not blended the two). Prints "RATIO BACKGROUND
+    TEXT", the ratio as WCAG's (L1 + 0.05) / (L2 + 0.05), 1 for an area of
+    one colour."""
+    x, y, w, h = (int(v) for v in args[:4])
+    g = scr.grab(x, y, w, h)
+    counts = {}
+    for j in range(g.h):
+        for i in range(g.w):
+            c = g.colour(i, j)
+            counts[c] = counts.get(c, 0) + 1
+    bg = max(counts, key=counts.get)
+    lb = luminance(bg)
+
+    def ratio(c):
+        hi, lo = sorted((luminance(c), lb), reverse=True)
+        return (hi + 0.05) / (lo + 0.05)
+
+    text = max(counts, key=ratio)
+    print("%.2f %s %s" % (ratio(text), fmt(bg), fmt(text)))
+    return 0
+
+
+def cmd_locate(scr, args):
+    """Finds the area in a picture of FW pixels a row, FILE in raw R,G,B bytes
+    (convert PICTURE rgb:FILE), the area's left edge on the picture's: prints
+    "ROW COUNT", the picture's row the area's top row shows and how many of
+    the area's rows, from the top, show the picture's rows from there on; or
+    "none" when the top row is nowhere in the picture."""
+    x, y, w, h = (int(v) for v in args[:4])
+    with open(args[4], "rb") as f:
+        data = f.read()
+    fw = int(args[5])
+    rows = [data[i:i + 3 * w] for i in range(0, len(data), 3 * fw)]
+    g = scr.grab(x, y, w, h)
+    shown = [g.rgb_row(j) for j in range(g.h)]
+    best = None
+    for k, row in enumerate(rows):
+        if row != shown[0]:
+            continue
+        n = 0
+        while n < len(shown) and k + n < len(rows) and rows[k + n] == shown[n]:
+            n += 1
+        # Rows of one colour repeat: the longest match is where the area is.
+        if best is None or n > best[1]:
+            best = (k, n)
+    if best is None:
+        print("none")
+        return 1
+    print(best[0], best[1])
     return 0
 
 
@@ -363,6 +440,8 @@ COMMANDS = {
     "wait": cmd_wait,
     "uniform": cmd_uniform,
     "digest": cmd_digest,
+    "contrast": cmd_contrast,
+    "locate": cmd_locate,
     "close": cmd_close,
     "clipboard": cmd_clipboard,
     "runclock": cmd_runclock,

@@ -1,0 +1,35 @@
+#include "app/WindowLayout.h"
+
+#include <QGuiApplication>
+
+#include "ControlPanel/ControlPanel.h"
+#include "ui/ScreenFit.h"
+#include "ui/WindowHost.h"
+
+namespace app {
+
+bool WindowLayout::needsHost(const QString& platformName) {
+    return platformName.startsWith(QLatin1String("wayland"));
+}
+
+// Wayland gives a client no way to place its top-levels (xdg-shell has no
+// position request, and Qt 6.4's plugin offers none): whatever the program
+// asks, the compositor decides, and weston, for one, puts the panel over the
+// plane. Only one window can guarantee the two never overlap, so there they
+// share one: the panel on the left, the plane on its right at the distance
+// they keep on X11. The plane stays the main window: closing the host closes
+// the plane, which ends the program; the panel cannot be closed on its own.
+WindowLayout::WindowLayout(TControl_Panel& panel) {
+    TDraw2D& plane = *panel.Draw2D;
+    if (needsHost(QGuiApplication::platformName())) {
+        m_host = std::make_unique<ui::WindowHost>(&panel, &plane, kPlaneOffset);
+        ui::ScreenFit::fit(m_host.get(), &plane, plane.Panel1);
+        return;
+    }
+    ui::ScreenFit::fit(&panel);
+    ui::ScreenFit::fit(&plane, &plane, plane.Panel1);
+}
+
+WindowLayout::~WindowLayout() = default;
+
+} // namespace app
