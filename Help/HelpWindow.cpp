@@ -59,7 +59,9 @@ void HelpWindow::attachTo(std::initializer_list<QWidget*> windows) {
 QString HelpWindow::aboutText() {
     return QStringLiteral("<p><b>Rolling Circle %1</b></p>"
                           "<p>A circle rolling on a fixed circle, outside or inside it, and the "
-                          "curve a pen on it traces: epitrochoids and hypotrochoids.</p>")
+                          "curve a pen on it traces: epitrochoids and hypotrochoids.</p>"
+                          "<p>Free software under the GNU General Public License, version 3 "
+                          "or later (GPL-3.0-or-later), with no warranty.</p>")
         .arg(QStringLiteral(RC_VERSION));
 }
 

@@ -247,6 +247,7 @@ private slots:
                      qPrintable(texts.join(", ")));
         }
         QVERIFY(HelpWindow::aboutText().contains(QStringLiteral(RC_VERSION)));
+        QVERIFY(HelpWindow::aboutText().contains(QStringLiteral("GPL-3.0-or-later")));
         HelpWindow* help = HelpWindow::showHelp();
         QVERIFY(help->isVisible());
         QCOMPARE(HelpWindow::showHelp(), help);

@@ -29,7 +29,39 @@ dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
 id=org.rollingcircle.RollingCircle
 for f in ./usr/bin/rolling-circle ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-    ./usr/share/man/man1/rolling-circle.1; do
+    ./usr/share/man/man1/rolling-circle.1.gz ./usr/share/doc/rolling-circle/copyright \
+    ./usr/share/doc/rolling-circle/changelog.gz; do
     if grep -qx -- "$f" "$work/files"; then echo "PASS packs $f"; else fail "does not pack $f"; fi
 done
+
+# The changelog's latest entry is this version, and the two gzip files carry
+# no time stamp (gzip -9n), so the same sources give the same package.
+dpkg-deb -x "$deb" "$work/root"
+version=$(dpkg-deb -f "$deb" Version)
+top=$(zcat "$work/root/usr/share/doc/rolling-circle/changelog.gz" | head -n1)
+if [ "$top" = "rolling-circle ($version) unstable; urgency=medium" ]; then
+    echo "PASS the changelog starts at $version"
+else
+    fail "the changelog starts with: $top"
+fi
+for gz in usr/share/doc/rolling-circle/changelog.gz usr/share/man/man1/rolling-circle.1.gz; do
+    # Bytes 4 to 7 of a gzip header are the time stamp; 3 is the flags (8: a name).
+    header=$(od -An -tu1 -j3 -N5 "$work/root/$gz" | tr -s ' ')
+    if [ "$header" = " 0 0 0 0 0" ]; then echo "PASS $gz has no name or time"; else fail "$gz header:$header"; fi
+done
+
+# The description: a summary and short lines, none made of a CMake list's ';'.
+dpkg-deb -f "$deb" Description >"$work/description"
+# A list joined with ';' starts a line with it ("; inside it, ...").
+if grep -qE '^ *;|;$' "$work/description"; then
+    fail "a description line starts or ends with ';'"
+else
+    echo "PASS no list separators in the description"
+fi
+long=$(awk 'length > 80' "$work/description")
+if [ -z "$long" ]; then echo "PASS description lines within 80 columns"; else fail "long description lines: $long"; fi
+case "$(dpkg-deb -f "$deb" Maintainer)" in
+*@localhost* | "") fail "maintainer: $(dpkg-deb -f "$deb" Maintainer)" ;;
+*) echo "PASS maintainer $(dpkg-deb -f "$deb" Maintainer)" ;;
+esac
 exit "$failed"

@@ -22,9 +22,15 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "cmake --install"; exit 1; }
 id=org.rollingcircle.RollingCircle
 for f in bin/rolling-circle share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/rolling-circle.1; do
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/rolling-circle.1.gz \
+    share/doc/rolling-circle/copyright share/doc/rolling-circle/changelog.gz; do
     if [ -s "$prefix/$f" ]; then echo "PASS installed $f"; else fail "not installed: $f"; fi
 done
+# The manual page as man reads it, and the licence named in the copyright file.
+zcat "$prefix/share/man/man1/rolling-circle.1.gz" 2>/dev/null | grep -q '^\.TH ROLLING-CIRCLE 1' ||
+    fail "the manual page does not unpack to rolling-circle(1)"
+grep -q '^License: GPL-3.0+$' "$prefix/share/doc/rolling-circle/copyright" ||
+    fail "the copyright file names no GPL-3.0+ licence"
 [ -x "$prefix/bin/rolling-circle" ] || fail "the program is not executable"
 grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
 grep -q '<path d="M' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon has no curve"
