@@ -1,8 +1,7 @@
 #include "Graph2d_2006/Transforms.h"
 
-#include <cmath>
-
 #include "Graph2d_2006/FloatCheck.h"
+#include "Graph2d_2006/SineCosine.h"
 
 void VecTimesMat(TVector V, TMatrix M, TVector& Res) {
     Res = TVector{};
@@ -18,8 +17,9 @@ void TranslationMat(TVector T, TMatrix& M) {
 }
 
 void RotationMat(TMatrix& M, double Angle) {
-    const double c = std::cos(Angle);
-    const double s = std::sin(Angle);
+    double s = 0;
+    double c = 0;
+    sineCosine(Angle, s, c);
     M = TMatrix{{{c, s, 0}, {-s, c, 0}, {0, 0, 1}}};
 }
 

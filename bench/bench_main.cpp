@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/PlaneMapping.h"
+#include "Graph2d_2006/SineCosine.h"
 #include "Graph2d_2006/Transforms.h"
 #include "ui/Application.h"
 
@@ -142,6 +144,22 @@ void BM_RollStepArithmetic(benchmark::State& st) {
     st.SetLabel(ext::kUsesHardware ? "hardware long double" : "software Float80");
 }
 BENCHMARK(BM_RollStepArithmetic)->Unit(benchmark::kNanosecond);
+
+// One sine and cosine of an angle not met before, computed by MPFR: a new
+// angle each time (the next double up), so none comes from the kept ones.
+// A run pays this for its first step only.
+void BM_SineCosineNewAngle(benchmark::State& st) {
+    double angle = 0.7;
+    for (auto _ : st) {
+        double s = 0;
+        double c = 0;
+        sineCosine(angle, s, c);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(c);
+        angle = std::nextafter(angle, 2.0);
+    }
+}
+BENCHMARK(BM_SineCosineNewAngle)->Unit(benchmark::kNanosecond);
 
 // Setting alone: clearing the plane, reading the fields, the set-up picture.
 void BM_Setting(benchmark::State& st) {

@@ -2,7 +2,7 @@
 # then configure and build into build/.
 
 RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-             xauth clang libclang-rt-14-dev libgmp-dev xclip poppler-utils
+             xauth clang libclang-rt-14-dev libgmp-dev libmpfr-dev xclip poppler-utils
              dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
              desktop-file-utils appstream dpkg-dev file lintian
              g++-aarch64-linux-gnu qemu-user
@@ -17,6 +17,30 @@ rc_missing_packages() {
     echo "${missing[@]}"
 }
 
+# The processor test builds the numeric library for 64-bit ARM, and it links
+# MPFR: Debian's arm64 package, installed beside the native one (multiarch).
+# libc6:arm64 must have the native libc6's version; asking for that version
+# keeps the install from upgrading the native C library, where the archive
+# still has it.
+rc_setup_arm64_mpfr() {
+    local native_arch
+    native_arch=$(dpkg --print-architecture)
+    [ "$native_arch" = arm64 ] && return 0
+    dpkg-query -W -f='${Status}' libmpfr-dev:arm64 2>/dev/null | grep -q "install ok installed" &&
+        return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: libmpfr-dev:arm64"
+    dpkg --print-foreign-architectures | grep -qx arm64 || "${sudo[@]}" dpkg --add-architecture arm64
+    "${sudo[@]}" apt-get update -qq
+    local libc
+    libc=$(dpkg-query -W -f='${Version}' "libc6:$native_arch")
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        libmpfr-dev:arm64 "libc6:arm64=$libc" ||
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+            libmpfr-dev:arm64
+}
+
 rc_setup() {
     local missing
     missing=$(rc_missing_packages)
@@ -28,6 +52,7 @@ rc_setup() {
         # shellcheck disable=SC2086
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
     fi
+    rc_setup_arm64_mpfr
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
     cmake --build build -j"$(nproc)"
 }

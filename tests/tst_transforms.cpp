@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/Transforms.h"
@@ -57,6 +60,41 @@ Course roll(TVector centre, TVector rim, double bigR, double smallR, bool inside
     return course;
 }
 
+std::uint64_t bitsOf(double d) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+}
+
+// Angles with their sine and cosine rounded to nearest from the exact values
+// (computed apart, with bc -l at 80 digits and with 4000-bit arithmetic).
+// The first seven are angles where the C library's sine or cosine misses by
+// one unit in the last place, with FMA, without it, or both.
+struct Rounded {
+    const char* name;
+    double angle;
+    double sine;
+    double cosine;
+};
+constexpr Rounded kRounded[] = {
+    {"-0x1.c2ae5e9aeda4cp+1", -0x1.c2ae5e9aeda4cp+1, 0x1.7b353699e69ddp-2, -0x1.db9953efc1fa7p-1},
+    {"0x1.36c81baa28e6ep+1", 0x1.36c81baa28e6ep+1, 0x1.4f23840c83be7p-1, -0x1.8312dc4ec4cb9p-1},
+    {"-0x1.4787bca2735c4p+0", -0x1.4787bca2735c4p+0, -0x1.ea6b0bd5470d3p-1, 0x1.262b97a830e99p-2},
+    {"0x1.14f6259f59a2p+0", 0x1.14f6259f59a2p+0, 0x1.c403f7b0dcf7ap-1, 0x1.e0f0d1c14d28bp-2},
+    {"-0x1.52a468bcd646cp+708", -0x1.52a468bcd646cp+708, -0x1.ac058b399bc09p-1,
+     0x1.18f7198691d5bp-1},
+    {"-0x1.1a95037e7ff64p+664", -0x1.1a95037e7ff64p+664, 0x1.fbc35f269c541p-1,
+     0x1.06ec87a4b8bb3p-3},
+    {"0x1.17ff263bbc2fdp+159", 0x1.17ff263bbc2fdp+159, 0x1.da2e4fc783a04p-1, 0x1.823ef1d56b82fp-2},
+    {"pi/2 rounded", 0x1.921fb54442d18p+0, 1.0, 0x1.1a62633145c07p-54},
+    {"pi rounded", 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, -1.0},
+    {"largest double", 0x1.fffffffffffffp+1023, 0x1.452fc98b34e97p-8, -0x1.fffe62ecfab75p-1},
+    {"2^-27", 0x1p-27, 0x1p-27, 1.0},
+    {"smallest normal", 0x1p-1022, 0x1p-1022, 1.0},
+    {"smallest subnormal", 0x1p-1074, 0x1p-1074, 1.0},
+    {"-0", -0.0, -0.0, 1.0},
+};
+
 } // namespace
 
 class TestTransforms : public QObject {
@@ -83,6 +121,58 @@ private slots:
         // The centre stays where it is.
         VecTimesMat({sx, sy, 1}, m, a);
         QVERIFY(near(a, sx, sy));
+    }
+
+    // The rotation's entries are the sine and cosine correctly rounded, the
+    // same bits on every processor; the sign of a zero angle is kept.
+    void rotationIsCorrectlyRounded_data() {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("sine");
+        QTest::addColumn<double>("cosine");
+        for (const Rounded& r : kRounded) {
+            QTest::newRow(r.name) << r.angle << r.sine << r.cosine;
+        }
+    }
+    void rotationIsCorrectlyRounded() {
+        QFETCH(double, angle);
+        QFETCH(double, sine);
+        QFETCH(double, cosine);
+        TMatrix m;
+        RotationMat(m, angle);
+        QCOMPARE(bitsOf(m[0][0]), bitsOf(cosine));
+        QCOMPARE(bitsOf(m[0][1]), bitsOf(sine));
+        QCOMPARE(bitsOf(m[1][0]), bitsOf(-sine));
+        QCOMPARE(bitsOf(m[1][1]), bitsOf(cosine));
+    }
+
+    // Angles again, in another order and interleaved: a result never depends
+    // on the angles before it.
+    void rotationDependsOnTheAngleAlone() {
+        constexpr int n = sizeof kRounded / sizeof kRounded[0];
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < n; ++i) {
+                const Rounded& r = kRounded[(i * 5 + round) % n];
+                TMatrix m;
+                RotationMat(m, r.angle);
+                QCOMPARE(bitsOf(m[0][0]), bitsOf(r.cosine));
+                QCOMPARE(bitsOf(m[0][1]), bitsOf(r.sine));
+            }
+        }
+    }
+
+    void rotationOfANonFiniteAngle_data() {
+        QTest::addColumn<double>("angle");
+        QTest::newRow("+inf") << std::numeric_limits<double>::infinity();
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+    }
+    void rotationOfANonFiniteAngle() {
+        QFETCH(double, angle);
+        TMatrix m;
+        RotationMat(m, angle);
+        QVERIFY(std::isnan(m[0][0]));
+        QVERIFY(std::isnan(m[0][1]));
+        QCOMPARE(m[2][2], 1.0);
     }
 
     void matrixProductOrder() {

@@ -244,8 +244,8 @@ void run(const std::vector<std::string>& a) {
                 hexBits(rim.y).c_str(), hash);
 }
 
-// Rotation matrices use the C library's sine and cosine of a double angle;
-// they must be the same on every processor too.
+// Rotation matrices use the sine and cosine of a double angle; they must be
+// the same on every processor too, whatever code the C library would pick.
 void angles(std::uint64_t seed, long count) {
     SplitMix g{seed};
     Digest digest;
@@ -285,6 +285,12 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "extended real: %s\n",
                  std::is_same_v<Ext, Float80> ? "software" : "hardware");
+#if defined(__x86_64__) || defined(__i386__)
+    // What the C library would choose its code by; the test checks that an
+    // emulated older processor really lacks these.
+    std::fprintf(stderr, "processor: fma=%s avx=%s\n", __builtin_cpu_supports("fma") ? "yes" : "no",
+                 __builtin_cpu_supports("avx") ? "yes" : "no");
+#endif
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') {
