@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 rc_setup
+rc_setup_arm64_mpfr
 cd build
 ctest --output-on-failure --timeout 600 "$@"

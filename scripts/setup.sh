@@ -17,8 +17,8 @@ rc_missing_packages() {
     echo "${missing[@]}"
 }
 
-# The processor test builds the numeric library for 64-bit ARM, and it links
-# MPFR: Debian's arm64 package, installed beside the native one (multiarch).
+# For the tests only (test.sh): the processor test builds the numeric library
+# for 64-bit ARM, and it links MPFR: Debian's arm64 package, installed beside the native one (multiarch).
 # libc6:arm64 must have the native libc6's version; asking for that version
 # keeps the install from upgrading the native C library, where the archive
 # still has it.
@@ -52,7 +52,6 @@ rc_setup() {
         # shellcheck disable=SC2086
         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
     fi
-    rc_setup_arm64_mpfr
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
     cmake --build build -j"$(nproc)"
 }
