@@ -18,7 +18,9 @@ export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stac
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 
 cd build-asan
-# The tests that need an X server (label xvfb: the end-to-end run and the
-# event storm) are left out; they drive the normal build, and so does the
-# comparison with other processors, whose foreign builds are not sanitized.
-ctest --output-on-failure --timeout 900 -LE xvfb -E '(e2e|storm|processors_same_numbers)' "$@"
+# The tests that need an X server or a compositor (labels xvfb and wayland:
+# the end-to-end runs and the event storm) are left out; they drive the
+# normal build, and so does the comparison with other processors, whose
+# foreign builds are not sanitized. So are the wall-clock upper bounds (label
+# timing): the sanitizers slow everything down several times.
+ctest --output-on-failure --timeout 900 -LE 'xvfb|wayland|timing' -E '(e2e|storm|processors_same_numbers)' "$@"

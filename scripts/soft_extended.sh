@@ -15,4 +15,4 @@ cmake --build build-soft -j"$(nproc)"
 cd build-soft
 # The X server tests drive the normal build; the run on other processors
 # already compares against it there.
-ctest --output-on-failure --timeout 900 -LE xvfb -E '(e2e|storm|processors_same_numbers)' "$@"
+ctest --output-on-failure --timeout 900 -LE 'xvfb|wayland' -E '(e2e|storm|processors_same_numbers)' "$@"

@@ -2,6 +2,7 @@
 
 // A fresh panel for each test, with failures collected instead of shown.
 
+#include <QApplication>
 #include <QTest>
 
 #include <cmath>
@@ -85,6 +86,30 @@ template <class W = QWidget> W* findControl(TControl_Panel& c, const QString& na
         }
     }
     return nullptr;
+}
+
+// Presses Tab from the focused Start button round to it again: the controls
+// must come in the panel's order (the two switches are not among them).
+// Empty when they do, else where the walk went wrong.
+inline QString walkTabOrder(TControl_Panel& c) {
+    const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
+                                c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
+                                c.EditV2,       c.TrackBar1, c.Start_Button};
+    if (QApplication::focusWidget() != order[0]) {
+        return QStringLiteral("the walk does not start on Start");
+    }
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() != order[i]) {
+            const QWidget* got = QApplication::focusWidget();
+            return QStringLiteral("Tab %1 went to %2, not %3")
+                .arg(i)
+                .arg(got ? got->objectName() + '/' + got->metaObject()->className()
+                         : QStringLiteral("nothing"))
+                .arg(order[i]->objectName() + '/' + order[i]->metaObject()->className());
+        }
+    }
+    return {};
 }
 
 struct Halted {

@@ -190,13 +190,7 @@ private slots:
         Accessible a;
         TControl_Panel& c = a.panel;
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
-                                    c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
-                                    c.EditV2,       c.TrackBar1, c.Start_Button};
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), order[i]);
-        }
+        QCOMPARE(walkTabOrder(c), QString());
         QCOMPARE(c.StaticText3->focusPolicy(), Qt::NoFocus);
         QCOMPARE(c.StaticText19->focusPolicy(), Qt::NoFocus);
     }

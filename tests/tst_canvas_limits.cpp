@@ -23,6 +23,19 @@ struct Recorder {
         });
     }
 
+    // The pixels that are no longer white: without any, every area would
+    // be reported.
+    int drawn() const {
+        int count = 0;
+        const QImage& img = canvas.image();
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                count += img.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
     // The pixels that are no longer white are all inside the reported area.
     QList<QPoint> unreported() const {
         QList<QPoint> missing;
@@ -69,6 +82,8 @@ void TestCanvasLimits::lineToTheEndOfTheRange() {
     r.canvas.setPenWidth(penWidth);
     r.canvas.moveTo(300, 300);
     r.canvas.lineTo(to.x(), to.y());
+    // From the centre to the edge of the picture: 300 pixels at least.
+    QVERIFY2(r.drawn() >= 300, qPrintable(QString::number(r.drawn())));
     QCOMPARE(r.unreported(), QList<QPoint>());
 }
 
@@ -77,6 +92,9 @@ void TestCanvasLimits::ellipseReachingTheEndOfTheRange() {
     // curls through the picture.
     Recorder r;
     r.canvas.ellipse(-100, -100, INT_MAX, 700);
+    // It enters at the top edge and leaves at the bottom: a curve at
+    // least the picture's height long.
+    QVERIFY2(r.drawn() >= 600, qPrintable(QString::number(r.drawn())));
     QCOMPARE(r.unreported(), QList<QPoint>());
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "PanelFixture.h"
+#include "tests/common/WallClock.h"
 
 class TestClosing : public QObject {
     Q_OBJECT
@@ -65,7 +66,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(clock.elapsed() < 4000);
+        if (wallClockBoundsChecked()) {
+            QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+        }
     }
 };
 

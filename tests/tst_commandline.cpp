@@ -4,6 +4,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "CurveFacts/CurveFactsWindow.h"
+#include "PanelFixture.h"
 #include "Settings/PanelSettingsIO.h"
 #include "app/CommandLine.h"
 
@@ -262,13 +263,7 @@ void TestCommandLine::factsWindowKeepsThePanelsTabOrder() {
     c.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&c));
     c.Start_Button->setFocus(Qt::OtherFocusReason);
-    const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
-                                c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
-                                c.EditV2,       c.TrackBar1, c.Start_Button};
-    for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), order[i]);
-    }
+    QCOMPARE(walkTabOrder(c), QString());
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -120,14 +120,7 @@ private slots:
         Panel p;
         TControl_Panel& c = p.panel;
         QVERIFY(QTest::qWaitForWindowActive(&c));
-        const QList<QWidget*> order{c.Start_Button, c.Button1,   c.EditX1,      c.EditX2, c.EditY1,
-                                    c.EditR1,       c.Button2,   c.EditR0,      c.EditP,  c.EditN,
-                                    c.EditV2,       c.TrackBar1, c.Start_Button};
-        QCOMPARE(QApplication::focusWidget(), order[0]);
-        for (int i = 1; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), order[i]);
-        }
+        QCOMPARE(walkTabOrder(c), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), c.TrackBar1);
         QVERIFY(errors.isEmpty());

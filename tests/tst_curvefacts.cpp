@@ -16,6 +16,7 @@
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/RunSteps.h"
 #include "Graph2d_2006/Transforms.h"
+#include "tests/common/WallClock.h"
 
 namespace {
 
@@ -539,7 +540,9 @@ void TestCurveFacts::hugeCoursesNeverEndOrCountFast() {
     QCOMPARE(int(many.end), int(RunSteps::End::Steps));
     // 320 steps a turn; the sum's rounding makes the count differ a little.
     QVERIFY(many.steps > 319'000'000'000ULL && many.steps < 321'000'000'000ULL);
-    QVERIFY(timer.elapsed() < 2000);
+    if (wallClockBoundsChecked()) {
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    }
 }
 
 void TestCurveFacts::json() {

@@ -72,10 +72,49 @@ private slots:
         }
         p.setting();
 
+        const QString file = framesDir() + "/reference-" + variant + ".md5";
+        const bool recording = qEnvironmentVariableIsSet("RC_RECORD_FRAMES");
+        // The references are the pictures of earlier code: a build checked
+        // by CI must never write them anew.
+        QVERIFY2(!recording || !qEnvironmentVariableIsSet("CI"),
+                 "RC_RECORD_FRAMES is refused where CI is set");
+        QList<QByteArray> expected;
+        if (!recording) {
+            QFile in(file);
+            QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(file));
+            expected = in.readAll().trimmed().split('\n');
+        }
+        // At the first frame that differs, it is written out with the frame
+        // before it (which matched) and the pixels the step changed, for a
+        // person to look at: the references themselves are digests only.
         QList<QByteArray> frames;
+        QImage previous = p.image();
+        QString written;
+        const auto check = [&](const QImage& frame) {
+            const qsizetype i = frames.size() - 1;
+            if (written.isEmpty() && i < expected.size() && frames[i] != expected[i]) {
+                written =
+                    QDir::current().filePath(QStringLiteral("frames-%1-%2").arg(variant).arg(i));
+                frame.save(written + "-differs.png");
+                previous.save(written + "-before.png");
+                QImage changed(frame.size(), QImage::Format_RGB32);
+                for (int y = 0; y < frame.height(); ++y) {
+                    for (int x = 0; x < frame.width(); ++x) {
+                        changed.setPixel(x, y,
+                                         frame.pixel(x, y) == previous.pixel(x, y)
+                                             ? qRgb(255, 255, 255)
+                                             : qRgb(0, 0, 0));
+                    }
+                }
+                changed.save(written + "-changed.png");
+            }
+            previous = frame;
+        };
+
         int screenMismatch = -1;
         p.duringWait = [&](int step) {
             frames << digest(p.image());
+            check(p.image());
             // The wait for a tick is where the loop would sleep: what the
             // window shows by then is what the step drew.
             QTimer::singleShot(0, [] {});
@@ -97,23 +136,19 @@ private slots:
             p.start();
         }
         frames << digest(p.image());
+        check(p.image());
         QVERIFY(errors.isEmpty());
         QCOMPARE(screenMismatch, -1);
 
-        const QString file = framesDir() + "/reference-" + variant + ".md5";
-        if (qEnvironmentVariableIsSet("RC_RECORD_FRAMES")) {
+        if (recording) {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             out.write(frames.join('\n') + '\n');
             return;
         }
-        QFile in(file);
-        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(file));
-        const QList<QByteArray> expected = in.readAll().trimmed().split('\n');
+        QVERIFY2(written.isEmpty(),
+                 qPrintable(QStringLiteral("a frame differs; see %1-*.png").arg(written)));
         QCOMPARE(frames.size(), expected.size());
-        for (int i = 0; i < frames.size(); ++i) {
-            QVERIFY2(frames[i] == expected[i], qPrintable(QString("frame %1 differs").arg(i)));
-        }
     }
 
     // The thin outline toggled every step is laid down from kept runs; for

@@ -142,10 +142,15 @@ std::vector<Float80> edgeOperands() {
 
 class Checker {
 public:
-    explicit Checker(Float80Differential::Report& report) : m_report(report) {}
+    Checker(Float80Differential::Report& report, std::uint64_t flipEvery)
+        : m_report(report), m_flipEvery(flipEvery) {}
 
     void ext(const char* op, Float80 a, Float80 b, Float80 sw, long double hw) {
         const Float80 h = fromHardware(hw);
+        if (m_flipEvery != 0 && ++m_extResults % m_flipEvery == 0) {
+            sw = Float80::fromBits(sw.signExponent(), sw.significand() ^ 1);
+            ++m_report.flipped;
+        }
         count(sameBits(sw, h), [&] {
             return std::string(op) + " " + hex(a) + " " + hex(b) + ": hardware " + hex(h) +
                    ", software " + hex(sw);
@@ -185,6 +190,8 @@ private:
     }
 
     Float80Differential::Report& m_report;
+    std::uint64_t m_flipEvery;
+    std::uint64_t m_extResults = 0;
 };
 
 void compareBinary(Checker& c, Float80 a, Float80 b) {
@@ -351,10 +358,10 @@ private:
 
 } // namespace
 
-Float80Differential::Report Float80Differential::run(std::uint64_t seed,
-                                                     std::uint64_t minOperations) {
+Float80Differential::Report
+Float80Differential::run(std::uint64_t seed, std::uint64_t minOperations, std::uint64_t flipEvery) {
     Report report;
-    Checker checker(report);
+    Checker checker(report, flipEvery);
     OperandSource source(seed);
     for (Float80 a : source.edges()) {
         for (Float80 b : source.edges()) {
