@@ -24,18 +24,27 @@ def pixels(path):
     for _ in range(h):
         f, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
         i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b, c = prev[x], prev[x - bpp] if x >= bpp else 0
-            if f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-            else:
-                line[x] = (line[x] + (0, a, b, (a + b) // 2)[f]) & 255
+        if f == 0 or (f == 2 and not any(line)):
+            # No filter, or a row the same as the one above: most rows of a
+            # picture that is white but for a few lines.
+            line = line if f == 0 else bytearray(prev)
+        else:
+            unfilter(f, line, prev, bpp)
         prev = line
         for x in range(0, stride, bpp):
             yield bytes(line[x:x + 3])
+
+
+def unfilter(f, line, prev, bpp):
+    for x in range(len(line)):
+        a = line[x - bpp] if x >= bpp else 0
+        b, c = prev[x], prev[x - bpp] if x >= bpp else 0
+        if f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        else:
+            line[x] = (line[x] + (0, a, b, (a + b) // 2)[f]) & 255
 
 
 want = bytes(int(v) for v in sys.argv[1].split(","))
