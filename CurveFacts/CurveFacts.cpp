@@ -151,6 +151,108 @@ void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pe
     }
 }
 
+std::string plural(const mpz_class& n, const char* one, const char* many) {
+    return n.get_str() + " " + (n == 1 ? one : many);
+}
+
+// What the run's picture will show of the curve, from the exact facts and the
+// run's own step count: how many steps each lobe gets, where the run's sums
+// end a closed curve, and what the inverted drawing takes away again.
+void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactField& smallR,
+                        const ExactField& turns, const ExactField& speed) {
+    const bool runs = facts.hasRun() && facts.run.end == RunSteps::End::Steps;
+    if (!facts.hasShape() || !facts.closes || !runs || !speed.reads() || speed.underflow ||
+        sgn(speed.value) == 0 || facts.kind == CurveFacts::Kind::Point) {
+        return;
+    }
+    // A step rolls |speed| pi / 20 of arc and one closed curve 2 pi R b.
+    const mpq_class stepsPerCurve =
+        mpq_class(40) * bigR.value * mpq_class(facts.turnsToClose) / abs(speed.value);
+    const bool lobed = facts.kind != CurveFacts::Kind::Circle;
+    if (lobed) {
+        // R b / a = r: every lobe gets the same steps, whatever R.
+        const mpq_class perLobe = mpq_class(40) * smallR.value / abs(speed.value);
+        facts.stepsPerLobe = shortDecimal(perLobe);
+        if (perLobe < CurveFacts::kRoundLobeSteps) {
+            facts.notes.push_back("Each lobe gets only " + facts.stepsPerLobe +
+                                  " steps (40 r / speed): with fewer than " +
+                                  std::to_string(CurveFacts::kRoundLobeSteps) +
+                                  " straight steps a lobe looks like a polygon, not round; a "
+                                  "lower speed draws it rounder.");
+        }
+    }
+
+    // The run stops after the first step whose sum passes the course less a
+    // tenth of a step (more with a negative step: see courseGoesOn).
+    const bool forwards = facts.turning == CurveFacts::Turning::CounterClockwise;
+    const auto exactRun = [&](const mpq_class& course) {
+        const mpq_class last = course - mpq_class(forwards ? 1 : -1, 10);
+        mpz_class k;
+        mpz_fdiv_q(k.get_mpz_t(), last.get_num_mpz_t(), last.get_den_mpz_t());
+        return k + 1 < 1 ? mpz_class(1) : mpz_class(k + 1);
+    };
+    const mpz_class exact = exactRun(stepsPerCurve);
+    facts.exactStepsToClose = exact.get_str();
+    if (facts.hasStepsToClose && mpz_class(std::to_string(facts.stepsToClose)) != exact) {
+        const mpz_class own(std::to_string(facts.stepsToClose));
+        facts.notes.push_back(
+            "One closed curve takes " + plural(exact, "step", "steps") +
+            " with exact sums, but the run's own sum of the rounded steps ends it after " +
+            own.get_str() + ": " + plural(abs(exact - own), "step", "steps") +
+            (own < exact ? " short of the closure." : " past the closure."));
+    }
+
+    const mpz_class drawn(std::to_string(facts.run.steps));
+    // Where the run's rounded sums end it elsewhere than exact sums would,
+    // which passes it retraces is not known.
+    if (!turns.reads() ||
+        drawn != exactRun(stepsPerCurve * turns.value / mpq_class(facts.turnsToClose))) {
+        return;
+    }
+    if (stepsPerCurve.get_den() != 1) {
+        if (mpq_class(drawn) > stepsPerCurve) {
+            facts.erased = CurveFacts::Erased::Broken;
+            facts.notes.push_back(
+                "The run draws by inverting pixels, and one closed curve is not a whole number "
+                "of steps (" +
+                shortDecimal(stepsPerCurve) +
+                "): the passes after the first cross its steps without retracing them, and "
+                "the pixels they share vanish, leaving the curve in dots and dashes.");
+        }
+        return;
+    }
+    // Each pass retraces the same steps: of the N steps of the closed curve
+    // the first K mod N are drawn once more than the others.
+    const mpz_class n = stepsPerCurve.get_num();
+    if (drawn <= n) {
+        return;
+    }
+    const mpz_class times = drawn / n;
+    const mpz_class extra = drawn % n;
+    const bool oddTimes = mpz_odd_p(times.get_mpz_t()) != 0;
+    const mpz_class kept = oddTimes ? mpz_class(n - extra) : extra;
+    if (kept == n) {
+        return; // every step drawn an odd number of times
+    }
+    mpq_class keptPart(kept, n);
+    keptPart.canonicalize();
+    if (kept == 0) {
+        facts.erased = CurveFacts::Erased::All;
+        facts.notes.push_back("The run draws by inverting pixels and draws every step of the "
+                              "closed curve " +
+                              times.get_str() +
+                              " times, an even number: nothing of the curve stays in the "
+                              "picture.");
+    } else {
+        facts.erased = CurveFacts::Erased::Part;
+        facts.notes.push_back("The run draws by inverting pixels, so the steps of the closed "
+                              "curve that it draws an even number of times vanish: " +
+                              mpz_class(n - kept).get_str() + " of its " + n.get_str() +
+                              " steps; the picture keeps " + shortDecimal(keptPart) +
+                              " of the curve.");
+    }
+}
+
 } // namespace
 
 CurveFacts computeCurveFacts(const PanelSettings& s) {
@@ -160,12 +262,26 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
     Field pen{"Length of the Pen", s.pen, readExactField(s.pen)};
     Field turns{"No of Turn", s.turns, readExactField(s.turns)};
 
-    for (const Field* f : {&bigR, &smallR, &pen, &turns}) {
-        if (f->exact.malformed) {
+    // Every field the panel reads: a text it reads only in part, or as 0.
+    Field x1{"x1", s.x1, readExactField(s.x1)};
+    Field x2{"x2", s.x2, readExactField(s.x2)};
+    Field y1{"y1", s.y1, readExactField(s.y1)};
+    Field y2{"y2", s.y2, readExactField(s.y2)};
+    Field speed{"speed", s.speed, readExactField(s.speed)};
+    for (const Field* f : {&x1, &x2, &y1, &y2, &bigR, &smallR, &pen, &turns, &speed}) {
+        bool underflow = f->exact.underflow;
+        if (f == &speed && f->exact.reads() && sgn(f->exact.value) != 0) {
+            // The speed is kept as a 6-byte real, whose range is narrower.
+            try {
+                underflow = Real48::fromExtended(parseFieldText(s.speed).value).toExtended() == 0;
+            } catch (const FloatError&) {
+            }
+        }
+        if (f->exact.malformed && f->exact.reads()) {
             facts.notes.push_back(std::string(f->label) + " " + quoted(f->text) +
                                   " is not a number by the panel's rule; the panel reads it as " +
                                   f->exact.value.get_str() + ".");
-        } else if (f->exact.underflow) {
+        } else if (underflow) {
             facts.notes.push_back(std::string(f->label) + " " + quoted(f->text) +
                                   " is too close to 0 for the panel, which reads it as 0.");
         }
@@ -242,5 +358,6 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
             facts.timesDrawn = shortDecimal(times);
         }
     }
+    describeThePicture(facts, bigR.exact, smallR.exact, turns.exact, speed.exact);
     return facts;
 }

@@ -48,6 +48,19 @@ struct CurveFacts {
     enum class Kind { Loops, Cusps, Waves, Circle, Point };
     // The way the wheel goes round, from the sign of the step the run takes.
     enum class Turning { CounterClockwise, Clockwise, Still };
+    // What the run's inverted drawing leaves of the curve: a part drawn an
+    // even number of times comes back to white.
+    enum class Erased {
+        // Nothing is drawn twice, or not known.
+        None,
+        // One closed curve is a whole number of steps, so each pass retraces
+        // the same steps: those drawn an even number of times vanish.
+        Part,
+        All,
+        // Not a whole number of steps: later passes cross the earlier ones'
+        // steps without retracing them, and the pixels they share vanish.
+        Broken,
+    };
     // How "No of Turn" compares with the turns one closed curve takes.
     enum class Coverage {
         // Not known: the curve has no shape facts or does not close.
@@ -83,12 +96,23 @@ struct CurveFacts {
     std::uint64_t stepsToClose = 0;
     Coverage coverage = Coverage::Unknown;
     std::string timesDrawn; // No of Turn / turnsToClose, as a short decimal
+    // The steps one closed curve takes with exact sums, by the run's own end
+    // test (decimal digits, empty when not known); stepsToClose is the run's
+    // own count, which its rounded sums can make differ.
+    std::string exactStepsToClose;
+    // 40 r / |speed|, the steps each lobe gets, as a short decimal.
+    std::string stepsPerLobe;
+    Erased erased = Erased::None;
 
     bool hasShape() const { return shapeProblem.empty(); }
     bool hasRun() const { return runProblem.empty(); }
 
     // Past this many turns the curve is said not to close.
     static constexpr std::uint64_t kTurnsBound = 1'000'000'000;
+    // A lobe drawn with fewer straight steps than this looks like a polygon:
+    // the wheel turns once per lobe, so each step then turns it by more than
+    // 30 degrees about its centre.
+    static constexpr int kRoundLobeSteps = 12;
 };
 
 CurveFacts computeCurveFacts(const PanelSettings& settings);

@@ -6,8 +6,10 @@
 
 #include "CurveFacts/CurveFacts.h"
 
-// Keys: "lobes", "turnsToClose", "kind", "name", "steps", "stepsToClose",
-// "ratio", "coverage", "timesDrawn", "neverEnds", "problem", "runProblem",
-// "notes". Whole numbers are JSON numbers with all their digits; a fact that
-// does not apply is null.
+// Keys, in this order: "lobes", "turnsToClose", "kind", "name", "steps",
+// "stepsToClose", "ratio", "coverage", "timesDrawn", "neverEnds", "problem",
+// "runProblem", "notes", "exactStepsToClose", "stepsPerLobe", "erased",
+// "lobesText", "stepsText", "stepsToCloseText", "exactStepsToCloseText" (the
+// README's facts section says what each holds). A fact that does not apply
+// is null. The line is UTF-8 whatever bytes the fields hold.
 std::string curveFactsJson(const CurveFacts& facts);

@@ -105,7 +105,7 @@ at the next Start); the slider at the next tick.</p>
 <tr><td>F2</td><td>the curve's facts</td></tr>
 <tr><td>F3</td><td>show the control panel again (in the plane)</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
-<tr><td>Ctrl+O</td><td>open saved settings</td></tr>
+<tr><td>Ctrl+O</td><td>open the settings of a saved picture</td></tr>
 <tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>
 <tr><td>Ctrl+P</td><td>print the picture</td></tr>
 </table>
@@ -117,8 +117,8 @@ settings of its picture and how far a run has come.</p>
 <h3>Saved files</h3>
 <p>The program keeps nothing by itself from one use to the next. Save writes
 only the file you name in its dialog, in the folder you choose there: a
-picture as PNG or SVG, or the settings as a settings file, which Open and the
-<code>--settings FILE</code> option read back.</p>
+picture as PNG or SVG with the settings that drew it inside, which Open and
+the <code>--settings FILE</code> option read back.</p>
 
 <h3>Command line</h3>
 <p>See <code>man rolling-circle</code>: the fields as options

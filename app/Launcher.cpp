@@ -40,8 +40,9 @@ void printHelp() {
                 "  %s --render curve.png\n"
                 "  %s -R 16 -r 6.4 --turns 100 --render long.svg\n"
                 "  %s --settings curve.png --inside --render inside.png\n\n"
-                "Exit status: 0 done, 1 the calculation failed or the file could not be\n"
-                "written, 2 the command line could not be followed.\n",
+                "Exit status: 0 done, 1 the calculation failed, the run passes\n"
+                "--max-steps, the file could not be written or the windows could not\n"
+                "start, 2 the command line could not be followed.\n",
                 kProgram, CommandLine::optionSummary().c_str(), kProgram, kProgram, kProgram);
 }
 

@@ -1,8 +1,10 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 
 #include <complex>
 #include <numeric>
@@ -194,6 +196,14 @@ private slots:
     void circleAndPointHaveNoLobes();
     void turningDirection_data();
     void turningDirection();
+    void jsonIsUtf8WhateverTheBytes_data();
+    void jsonIsUtf8WhateverTheBytes();
+    void jsonGivesLongNumbersAsText_data();
+    void jsonGivesLongNumbersAsText();
+    void pictureNotes_data();
+    void pictureNotes();
+    void everyFieldReadInPartHasANote_data();
+    void everyFieldReadInPartHasANote();
 };
 
 void TestCurveFacts::facts_data() {
@@ -554,7 +564,9 @@ void TestCurveFacts::json() {
                             "\"steps\":960,\"stepsToClose\":2880,\"ratio\":\"8/3\","
                             "\"coverage\":\"fallsShort\",\"timesDrawn\":\"1/3\","
                             "\"neverEnds\":false,\"problem\":null,\"runProblem\":null,"
-                            "\"notes\":[]}"));
+                            "\"notes\":[],\"exactStepsToClose\":2880,\"stepsPerLobe\":\"360\","
+                            "\"erased\":null,\"lobesText\":\"8\",\"stepsText\":\"960\","
+                            "\"stepsToCloseText\":\"2880\",\"exactStepsToCloseText\":\"2880\"}"));
     s.smallR = "4\"\n";
     const std::string json = curveFactsJson(computeCurveFacts(s));
     QVERIFY2(json.find(R"(r \"4\"\u000a\" is not a number)") != std::string::npos, json.c_str());
@@ -682,6 +694,238 @@ void TestCurveFacts::turningDirection() {
     s.clockwise = clockwise;
     const std::vector<FactLine> lines = curveFactsLines(computeCurveFacts(s), s);
     QCOMPARE(QString::fromStdString(lines.at(0).text), line);
+}
+
+// The fields hold whatever bytes the command line or a picture gave them;
+// the JSON quotes them in its notes and must stay UTF-8 that any reader takes.
+void TestCurveFacts::jsonIsUtf8WhateverTheBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("quoted");
+
+    const QChar bad(0xFFFD);
+    QTest::newRow("lone FF") << QByteArray("30\xff") << QString("30") + bad;
+    QTest::newRow("cut short C3") << QByteArray("30x\xc3") << QString("30x") + bad;
+    QTest::newRow("overlong C0 AF") << QByteArray("30\xc0\xaf") << QString("30") + bad + bad;
+    QTest::newRow("surrogate ED A0 80")
+        << QByteArray("30\xed\xa0\x80") << QString("30") + bad + bad + bad;
+    QTest::newRow("past 10FFFF F4 90 80 80")
+        << QByteArray("30\xf4\x90\x80\x80") << QString("30") + bad + bad + bad + bad;
+    QTest::newRow("continuation alone 80 then e-acute")
+        << QByteArray("30\x80\xc3\xa9") << QString("30") + bad + QChar(0xE9);
+    QTest::newRow("controls 01 1F 7F tab newline")
+        << QByteArray("30\x01\x1f\x7f\t\n") << QString("30\x01\x1f\x7f\t\n");
+    QTest::newRow("NUL inside") << QByteArray("30\0x", 4) << QString::fromUtf8("30\0x", 4);
+    QTest::newRow("quote backslash") << QByteArray("30\"\\") << QString("30\"\\");
+    QTest::newRow("well-formed 2 3 4 bytes")
+        << QByteArray("30\xc3\xa9\xe2\x88\x91\xf0\x9f\x98\x80")
+        << QString::fromUtf8("30\xc3\xa9\xe2\x88\x91\xf0\x9f\x98\x80");
+}
+
+void TestCurveFacts::jsonIsUtf8WhateverTheBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, quoted);
+    PanelSettings s;
+    s.x1 = bytes.toStdString();
+    s.pen = ("1.5" + bytes).toStdString();
+    const QByteArray json = QByteArray::fromStdString(curveFactsJson(computeCurveFacts(s)));
+    QStringDecoder strict(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString decoded = strict.decode(json);
+    QVERIFY2(!strict.hasError(), json.toPercentEncoding(" :{}[],\"").constData());
+    QVERIFY(!decoded.contains(QChar(0)));
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    const QJsonArray notes = doc.object().value("notes").toArray();
+    QCOMPARE(notes.size(), 2);
+    QCOMPARE(notes.at(0).toString(),
+             "x1 \"" + quoted +
+                 "\" is not a number by the panel's rule; the panel reads it as 30.");
+    QVERIFY(notes.at(1).toString().startsWith("Length of the Pen \"1.5" + quoted + "\""));
+}
+
+// Every whole number also as a string of its digits: past 2^53 a reader that
+// holds numbers as 64-bit reals rounds it, past 10^308 some refuse the line.
+void TestCurveFacts::jsonGivesLongNumbersAsText_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<bool>("numberToo");
+
+    QTest::newRow("steps 11344783893786308 > 2^53") << "16"
+                                                    << "4"
+                                                    << "4e13"
+                                                    << "steps"
+                                                    << "11344783893786308" << true;
+    QTest::newRow("exact steps to close 2e13") << "1000001"
+                                               << "1000000"
+                                               << "1"
+                                               << "exactStepsToClose"
+                                               << "20000020000000" << true;
+    QTest::newRow("lobes of 601 digits") << "1e300"
+                                         << "3e-300"
+                                         << "1"
+                                         << "lobes" << QString("1") + QString(600, '0') << false;
+    QTest::newRow("lobes of 301 digits") << "1e300"
+                                         << "3"
+                                         << "1"
+                                         << "lobes" << QString("1") + QString(300, '0') << true;
+}
+
+void TestCurveFacts::jsonGivesLongNumbersAsText() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, turns);
+    QFETCH(QString, key);
+    QFETCH(QString, digits);
+    QFETCH(bool, numberToo);
+    PanelSettings s = shape(R, r, "1.5", false);
+    s.turns = turns.toStdString();
+    const std::string json = curveFactsJson(computeCurveFacts(s));
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error).object();
+    QCOMPARE(error.errorString(), QJsonParseError().errorString());
+    QCOMPARE(o.value(key + "Text").toString(), digits);
+    // The number itself with all its digits, or null beyond a real's range.
+    const std::string number = "\"" + key.toStdString() + "\":" + digits.toStdString() + ",";
+    QCOMPARE(json.find(number) != std::string::npos, numberToo);
+    QCOMPARE(o.value(key).isNull(), !numberToo);
+}
+
+// What the picture will not show. The run draws by inverting pixels; a closed
+// curve of a whole number N of steps is retraced step for step by each pass,
+// so of its N steps those drawn an even number of times vanish (counted
+// against renders: -R 16 -r 6.4 --turns 5 keeps 1807 of the 3606 trace
+// pixels that --turns 2 has, --turns 4 none). Otherwise passes cross without
+// retracing and the curve breaks up.
+void TestCurveFacts::pictureNotes_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<QString>("erased");
+    QTest::addColumn<QString>("note");
+
+    auto row = [](const char* tag, const char* R, const char* r, const char* turns,
+                  const char* speed, bool inside, bool clockwise, const char* erased,
+                  const char* note) {
+        QTest::newRow(tag) << R << r << turns << speed << inside << clockwise << erased << note;
+    };
+    const char* none = "";
+    row("16/6.4 turns 5", "16", "6.4", "5", "2", false, false, "part",
+        "The run draws by inverting pixels, so the steps of the closed curve that it draws an "
+        "even number of times vanish: 320 of its 640 steps; the picture keeps 0.5 of the curve.");
+    row("inside 15/5 turns 2", "15", "5", "2", "2", true, false, "all",
+        "The run draws by inverting pixels and draws every step of the closed curve 2 times, an "
+        "even number: nothing of the curve stays in the picture.");
+    // " -" ends one step later: the first step is drawn a third time.
+    row("inside 15/5 turns 2 -", "15", "5", "2", "2", true, true, "part",
+        "The run draws by inverting pixels, so the steps of the closed curve that it draws an "
+        "even number of times vanish: 299 of its 300 steps; the picture keeps 1/300 of the "
+        "curve.");
+    row("16/4 turns 1.25", "16", "4", "1.25", "2", false, false, "part",
+        "The run draws by inverting pixels, so the steps of the closed curve that it draws an "
+        "even number of times vanish: 80 of its 320 steps; the picture keeps 0.75 of the curve.");
+    row("16/4 turns 3 shows all", "16", "4", "3", "2", false, false, "", none);
+    row("16/4 turns 0.5 falls short", "16", "4", "0.5", "2", false, false, "", none);
+    row("14/4 turns 4 speed 0.7", "14", "4", "4", "0.7", false, false, "all",
+        "The run draws by inverting pixels and draws every step of the closed curve 2 times, an "
+        "even number: nothing of the curve stays in the picture.");
+    row("16/6.4 turns 4 speed 3", "16", "6.4", "4", "3", false, false, "broken",
+        "The run draws by inverting pixels, and one closed curve is not a whole number of steps "
+        "(1280/3): the passes after the first cross its steps without retracing them, and the "
+        "pixels they share vanish, leaving the curve in dots and dashes.");
+    row("160 lobes in 960 steps", "16", "0.3", "3", "2", false, false, "",
+        "Each lobe gets only 6 steps (40 r / speed): with fewer than 12 straight steps a lobe "
+        "looks like a polygon, not round; a lower speed draws it rounder.");
+    row("12 steps a lobe", "16", "0.6", "3", "2", false, false, "", none);
+    row("1000001/1000000", "1000001", "1000000", "1", "2", false, false, "",
+        "One closed curve takes 20000020000000 steps with exact sums, but the run's own sum of "
+        "the rounded steps ends it after 19997961992291: 2058007709 steps short of the "
+        "closure.");
+}
+
+void TestCurveFacts::pictureNotes() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, turns);
+    QFETCH(QString, speed);
+    QFETCH(bool, inside);
+    QFETCH(bool, clockwise);
+    QFETCH(QString, erased);
+    QFETCH(QString, note);
+    PanelSettings s = shape(R, r, "1.5", inside);
+    s.turns = turns.toStdString();
+    s.speed = speed.toStdString();
+    s.clockwise = clockwise;
+    const CurveFacts f = computeCurveFacts(s);
+    const QJsonObject o = jsonOf(f);
+    QCOMPARE(o.value("erased").toString(), erased);
+    QStringList notes;
+    for (const QJsonValue& n : o.value("notes").toArray()) {
+        notes << n.toString();
+    }
+    QCOMPARE(notes.join('\n'), note);
+    // The window shows the same sentences.
+    QStringList lines;
+    for (const FactLine& line : curveFactsLines(f, s)) {
+        if (line.key == "note") {
+            lines << QString::fromStdString(line.text);
+        }
+    }
+    QCOMPARE(lines, notes);
+}
+
+// A text the panel reads only up to its first wrong character, whatever the
+// field, is worth a note.
+void TestCurveFacts::everyFieldReadInPartHasANote_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("x1 -30abc") << "x1"
+                               << "-30abc"
+                               << "x1 \"-30abc\" is not a number by the panel's rule; the panel "
+                                  "reads it as 30.";
+    QTest::newRow("x2 3O") << "x2"
+                           << "3O"
+                           << "x2 \"3O\" is not a number by the panel's rule; the panel reads it "
+                              "as 3.";
+    QTest::newRow("y1 -2,5") << "y1"
+                             << "-2,5"
+                             << "y1 \"-2,5\" is not a number by the panel's rule; the panel reads "
+                                "it as 2.";
+    QTest::newRow("y2 30.5.") << "y2"
+                              << "30.5."
+                              << "y2 \"30.5.\" is not a number by the panel's rule; the panel "
+                                 "reads it as 305.";
+    QTest::newRow("speed 2x") << "speed"
+                              << "2x"
+                              << "speed \"2x\" is not a number by the panel's rule; the panel "
+                                 "reads it as 2.";
+    QTest::newRow("speed 1e-320") << "speed"
+                                  << "1e-320"
+                                  << "speed \"1e-320\" is too close to 0 for the panel, which "
+                                     "reads it as 0.";
+}
+
+void TestCurveFacts::everyFieldReadInPartHasANote() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, note);
+    PanelSettings s;
+    std::string* target = field == "x1"   ? &s.x1
+                          : field == "x2" ? &s.x2
+                          : field == "y1" ? &s.y1
+                          : field == "y2" ? &s.y2
+                                          : &s.speed;
+    *target = text.toStdString();
+    const QJsonArray notes = jsonOf(computeCurveFacts(s)).value("notes").toArray();
+    QCOMPARE(notes.size(), 1);
+    QCOMPARE(notes.at(0).toString(), note);
 }
 
 QTEST_GUILESS_MAIN(TestCurveFacts)

@@ -1,0 +1,65 @@
+#!/bin/bash
+# The manual page, the F1 help and the README against the program itself:
+# every option --help lists has an entry in the manual page, the exit
+# statuses --help names are the manual page's, every key --facts prints is
+# documented in both, no page promises a "settings file" (the settings live
+# in saved pictures), and the final wheel's colours the README names are the
+# ones a render holds.
+#
+# Usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR
+set -u
+prog=${1:?usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR}
+src=${2:?usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR}
+man_page="$src/data/rolling-circle.1"
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The manual page's text with groff's escaped dashes as plain ones.
+man_text=$(sed 's/\\-/-/g' "$man_page")
+help_text=$("$prog" --help)
+
+while read -r option; do
+    grep -Eq "^\.B[I]? $option( |$)" <<<"$man_text" ||
+        fail "the manual page has no entry for $option"
+done < <(sed -nE 's/^  (-[-a-z0-9A-Z]+).*/\1/p' <<<"$help_text")
+
+exit_section=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' <<<"$man_text")
+while read -r status; do
+    grep -qx "\.B $status" <<<"$exit_section" ||
+        fail "exit status $status of --help is not in the manual page"
+done < <(grep -A3 'Exit status:' <<<"$help_text" | grep -oE '(^|[ ,])[0-9]( |$)' | tr -d ' ,')
+grep -q -- 'refuse' <<<"$(grep -A4 'max-steps' <<<"$man_text")" ||
+    fail "the manual page does not say --max-steps refuses the run"
+
+for page in "$man_page" "$src/Help/HelpWindow.cpp" "$src/README.md"; do
+    grep -Eqi '(^|[^-])settings file' "$page" && fail "$page promises a settings file"
+done
+
+facts_section=$(sed -n '/^## Curve facts/,/^## Tests/p' "$src/README.md")
+man_facts=$(sed -n '/^\.SH FACTS/,/^\.SH FILES/p' <<<"$man_text")
+for key in $("$prog" --facts | python3 -c 'import json, sys; print(*json.load(sys.stdin))'); do
+    grep -q "\`$key\`" <<<"$facts_section" || fail "the README does not document the key $key"
+    grep -Eq "^\.B (.*[ ,])?$key(,|$)" <<<"$man_facts" ||
+        fail "the manual page does not document the key $key"
+done
+
+# The README's colours of the final wheel, against the default render's
+# pixels (the wheel ends on the set-up wheel) and a half turn's.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if ! "$prog" --render "$work/closed.png" || ! "$prog" --turns 0.5 --render "$work/open.png"; then
+    fail "the renders failed"
+fi
+wheel=$(grep -A5 'the final wheel stays' "$src/README.md")
+for rgb in $(grep -oE 'RGB [0-9]+, [0-9]+, [0-9]+' <<<"$wheel" | tr -d 'RGB ' | tr '\n' ' '); do
+    count=$(python3 "$src/tests/support/png_colour_count.py" "$rgb" "$work/closed.png" "$work/open.png")
+    [ "$count" -gt 0 ] || fail "no pixel of RGB $rgb"
+done
+grep -qE 'RGB [0-9]+, [0-9]+, [0-9]+' <<<"$wheel" ||
+    fail "the README names no colour of the final wheel"
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]
