@@ -24,6 +24,12 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     if grep -qxF "$lib" "$work/depends"; then echo "PASS depends on $lib"; else fail "no dependency on $lib"; fi
 done
 [ "$(dpkg-deb -f "$deb" Package)" = rolling-circle ] || fail "package name"
+# Qt's dialogs speak the desktop's language only with Qt's translations.
+if [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ]; then
+    echo "PASS recommends qt6-translations-l10n"
+else
+    fail "does not recommend qt6-translations-l10n"
+fi
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
 id=org.rollingcircle.RollingCircle
