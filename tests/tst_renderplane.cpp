@@ -116,9 +116,8 @@ private slots:
             s.y2 = "-4";
         }) << 0;
         QTest::addRow("nested at step 5") << PanelSettings{} << 5;
-        QTest::addRow("nested at step 200, inside") << with([](PanelSettings& s) {
-            s.inside = true;
-        }) << 200;
+        QTest::addRow("nested at step 200, inside")
+            << with([](PanelSettings& s) { s.inside = true; }) << 200;
     }
     void sameAsTheWindows() {
         QFETCH(PanelSettings, settings);
