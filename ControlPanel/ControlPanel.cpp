@@ -5,18 +5,14 @@
 #include <QScopedValueRollback>
 
 #include "ControlPanel/FieldText.h"
+#include "ControlPanel/Palette.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/ScaleLink.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Settings/PanelSettingsIO.h"
 #include "ui/Application.h"
 
 namespace {
-
-constexpr TRgb kSetupRed{170, 0, 0};
-constexpr TRgb kGreen{0, 170, 0};
-constexpr TRgb kToggleBlue{0, 0, 200};
-constexpr TRgb kFinalBlue{0, 0, 180};
-constexpr TRgb kTrace{0, 50, 50};
 
 double fieldValue(const QLineEdit* edit) {
     return readField(edit->text().toStdString());
@@ -33,6 +29,7 @@ QFont sansFont(int pixelSize) {
 TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
     buildControls();
     Setting();
+    m_run = std::make_unique<RollRun>(state, *Draw2D);
     place(33, 51);
     setClientSize(259, 302);
     show();
@@ -142,11 +139,11 @@ void TControl_Panel::Setting() {
     state.Inside = false;
     state.PlusDir = true;
     Draw2D = std::make_unique<TDraw2D>();
-    Draw2D->SetPlaneSize(600, 600);
-    Draw2D->ClearPlane(255, 255, 255);
+    Draw2D->SetPlaneSize(kPlaneSize, kPlaneSize);
+    Draw2D->ClearPlane(palette::kPaper);
     Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));
     Draw2D->place(300, 50);
-    Draw2D->setClientSize(600, 600);
+    Draw2D->setClientSize(kPlaneSize, kPlaneSize);
     // The plane is the main window: closing it ends the program, once the
     // handler that may be running has returned.
     Draw2D->setCloseHandler([] { ui::Application::terminate(); });
@@ -199,60 +196,17 @@ void TControl_Panel::SetY2() {
     EditY2->setCursorPosition(0);
 }
 
+void TControl_Panel::setTraceObserver(TraceObserver* observer) {
+    m_run->setTraceObserver(observer);
+}
+
 void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_t G,
                                std::uint8_t B) {
-    TDraw2D& plane = *Draw2D;
-    TVector Q1;
-    TVector Q2;
-    TVector Q3;
-    wheelQuarterPoints(C, P, Q1, Q2, Q3);
-    TVector tip{0, 0, 1};
-    penTipOf(C, P, state.PenFactor, tip);
-    plane.canvas().setPenWidth(2);
-    plane.DrawCircle(C, state.SmallR, R, G, B);
-    plane.DrawLine(tip, Q2, R, G, B);
-    plane.DrawLine(Q1, Q3, R, G, B);
-    plane.canvas().setPenWidth(1);
-    state.PenTip = tip;
-    plane.DrawLine(state.LastTip, state.PenTip, kTrace);
-    if (m_traceObserver) {
-        m_traceObserver->wheelDrawn(TRgb{R, G, B}, state.LastTip, state.PenTip);
-    }
-    state.LastTip = state.PenTip;
+    m_run->DrawWheel(C, P, TRgb{R, G, B});
 }
 
 void TControl_Panel::CircleDraw() {
-    TDraw2D& plane = *Draw2D;
-    AnimationState& s = state;
-    if (m_traceObserver) {
-        m_traceObserver->settingBegun();
-    }
-    plane.canvas().setMode(ui::Canvas::Mode::Copy);
-    plane.ClearPlane(255, 255, 255);
-    plane.X1 = fieldValue(EditX1);
-    plane.X2 = fieldValue(EditX2);
-    plane.Y1 = fieldValue(EditY1);
-    plane.Y2 = fieldValue(EditY2);
-    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
-    s.BigR = fieldValue(EditR0);
-    s.SmallR = fieldValue(EditR1);
-    s.PenFactor = fieldValue(EditP);
-    plane.Turns = fieldValue(EditN);
-    s.Speed = Real48::fromExtended(parseFieldText(EditV2->text().toStdString()).value);
-    plane.CurColor = kSetupRed;
-    s.FixedCenter = TVector{0, 0, 1};
-    plane.canvas().setPenWidth(2);
-    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
-    placeAtStart(s.FixedCenter, s.BigR, s.SmallR, s.Inside, s.WheelCenter, s.RimPoint);
-    s.LastTip.w = 1;
-    penTipOf(s.WheelCenter, s.RimPoint, s.PenFactor, s.LastTip);
-    if (m_traceObserver) {
-        m_traceObserver->traceStarted(s.LastTip);
-    }
-    plane.CurColor = kGreen;
-    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
-    DrawWheel(s.WheelCenter, s.RimPoint, plane.CurColor.r, plane.CurColor.g, plane.CurColor.b);
-    plane.canvas().setMode(ui::Canvas::Mode::NotXor);
+    m_run->setting(PanelSettingsIO::read(*this));
 }
 
 void TControl_Panel::WaitTick() {
@@ -271,25 +225,11 @@ void TControl_Panel::Roll() {
         return;
     }
     const QScopedValueRollback<int> depth(m_runDepth, m_runDepth + 1);
-    TDraw2D& plane = *Draw2D;
-    AnimationState& s = state;
-    plane.canvas().setMode(ui::Canvas::Mode::NotXor);
-    plane.show();
-    plane.CurColor = kToggleBlue;
-    s.StepArc = stepArcOf(s.Speed, s.PlusDir);
-    s.Rolled = 0;
+    m_run->beginRoll();
+    Draw2D->show();
     do {
-        DrawWheel(s.WheelCenter, s.RimPoint, kGreen.r, kGreen.g, kGreen.b);
-        TDraw2D::RollStepMat(s.FixedCenter, s.WheelCenter, s.BigR, s.SmallR, s.StepArc, s.Inside,
-                             plane.Motion);
-        TDraw2D::VecTimesMat(s.WheelCenter, plane.Motion, s.NextWheelCenter);
-        TDraw2D::VecTimesMat(s.RimPoint, plane.Motion, s.NextRimPoint);
+        m_run->prepareStep();
         WaitTick();
-        DrawWheel(s.WheelCenter, s.RimPoint, kGreen.r, kGreen.g, kGreen.b);
-        plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
-        s.WheelCenter = s.NextWheelCenter;
-        s.RimPoint = s.NextRimPoint;
-        s.Rolled = store(Ext(s.Rolled) + Ext(s.StepArc));
-    } while (courseGoesOn(s.BigR, plane.Turns, s.StepArc, s.Rolled));
-    DrawWheel(s.WheelCenter, s.RimPoint, kFinalBlue.r, kFinalBlue.g, kFinalBlue.b);
+    } while (m_run->finishStep());
+    m_run->endRoll();
 }

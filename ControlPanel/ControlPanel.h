@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ControlPanel/AnimationState.h"
+#include "ControlPanel/RollRun.h"
 #include "ControlPanel/TraceObserver.h"
 #include "Graph2d_2006/Draw2D.h"
 #include "ui/ClickLabel.h"
@@ -69,7 +70,7 @@ public:
 
     // Saving a picture as geometry follows the trace through this; null when
     // nobody listens. The observer must outlive the panel or be reset first.
-    void setTraceObserver(TraceObserver* observer) { m_traceObserver = observer; }
+    void setTraceObserver(TraceObserver* observer);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,5 +80,5 @@ private:
     void buildControls();
     std::function<void()> m_tickDriver;
     int m_runDepth = 0;
-    TraceObserver* m_traceObserver = nullptr;
+    std::unique_ptr<RollRun> m_run;
 };

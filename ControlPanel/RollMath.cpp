@@ -32,9 +32,16 @@ double stepArcOf(const Real48& Speed, bool PlusDir) {
     return PlusDir ? -arc : arc;
 }
 
+double rolledAfter(double Rolled, double StepArc) {
+    return store(Ext(Rolled) + Ext(StepArc));
+}
+
+Ext courseLeftSide(double BigR, double Turns, double StepArc) {
+    return ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (kOneTenth * Ext(StepArc));
+}
+
 bool courseGoesOn(double BigR, double Turns, double StepArc, double Rolled) {
-    const Ext course = ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (kOneTenth * Ext(StepArc));
-    return course >= ext::abs(Ext(Rolled));
+    return courseLeftSide(BigR, Turns, StepArc) >= ext::abs(Ext(Rolled));
 }
 
 void placeAtStart(TVector FixedCenter, double BigR, double SmallR, bool Inside,

@@ -4,6 +4,7 @@
 // drawing.
 
 #include "ControlPanel/Real48.h"
+#include "Extended/Ext.h"
 #include "Graph2d_2006/Vector.h"
 
 // The pen lies on the ray from the centre C through the rim point P, at
@@ -17,6 +18,13 @@ void wheelQuarterPoints(TVector C, TVector P, TVector& Q1, TVector& Q2, TVector&
 // Arc rolled per step: Speed x pi / 20, counter-clockwise (positive) in the
 // plus direction.
 double stepArcOf(const Real48& Speed, bool PlusDir);
+
+// The arc rolled after one more step, summed in the stored 64-bit real.
+double rolledAfter(double Rolled, double StepArc);
+
+// The course less a tenth of a step: a run goes on while the arc rolled so
+// far, in magnitude, does not exceed it.
+Ext courseLeftSide(double BigR, double Turns, double StepArc);
 
 // True while the course of Turns turns round the fixed circle is not yet
 // covered: the run goes on with another step.

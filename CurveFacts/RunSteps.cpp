@@ -3,14 +3,11 @@
 #include <cmath>
 
 #include "ControlPanel/RollMath.h"
+#include "ControlPanel/RollRun.h"
 #include "Extended/Ext.h"
-#include "Graph2d_2006/Transforms.h"
+#include "Graph2d_2006/BlindPlane.h"
 
 namespace {
-
-// The run's own constants (see courseGoesOn), bit for bit.
-constexpr Ext kTwoPi = ext::fromBits(0x4001, 0xC90FDAA22168C235);
-constexpr Ext kOneTenth = ext::fromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 // The largest whole number not above a non-negative x.
 Ext wholePart(Ext x) {
@@ -29,14 +26,19 @@ int binadeOf(double x) {
 
 RunSteps countRunSteps(double BigR, double SmallR, double Turns, double StepArc, bool Inside) {
     RunSteps result;
-    // The first step's motion fails where any would: a zero radius.
+    // The first step fails where any would (a zero radius): the run's own
+    // first step, from where "Setting" leaves the wheel.
     try {
-        TVector wheel;
-        TVector rim;
-        const TVector fixed{0, 0, 1};
-        placeAtStart(fixed, BigR, SmallR, Inside, wheel, rim);
-        TMatrix motion;
-        RollStepMat(fixed, wheel, BigR, SmallR, StepArc, Inside, motion);
+        AnimationState state;
+        state.BigR = BigR;
+        state.SmallR = SmallR;
+        state.Inside = Inside;
+        state.FixedCenter = TVector{0, 0, 1};
+        placeAtStart(state.FixedCenter, BigR, SmallR, Inside, state.WheelCenter, state.RimPoint);
+        state.StepArc = StepArc;
+        BlindPlane plane;
+        plane.Turns = Turns;
+        RollRun(state, plane).prepareStep();
     } catch (const FloatError& e) {
         result.end = RunSteps::End::Fails;
         result.failure = e.what();
@@ -44,7 +46,7 @@ RunSteps countRunSteps(double BigR, double SmallR, double Turns, double StepArc,
     }
 
     // The same left side as courseGoesOn, for the room left before the end.
-    const Ext course = ((kTwoPi * Ext(BigR)) * Ext(Turns)) - (kOneTenth * Ext(StepArc));
+    const Ext course = courseLeftSide(BigR, Turns, StepArc);
 
     // Within one binade the 64-bit sums lie on a grid of constant spacing, so
     // adding the same step moves by the same rounded amount every time (after
@@ -58,7 +60,7 @@ RunSteps countRunSteps(double BigR, double SmallR, double Turns, double StepArc,
     bool lastInBinade = false;
     for (;;) {
         const double before = rolled;
-        rolled = store(Ext(rolled) + Ext(StepArc));
+        rolled = rolledAfter(rolled, StepArc);
         ++k;
         if (!courseGoesOn(BigR, Turns, StepArc, rolled)) {
             result.steps = k;

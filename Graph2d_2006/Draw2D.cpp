@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "Graph2d_2006/FloatCheck.h"
-
 TDraw2D::TDraw2D() : ui::Form(QStringLiteral("2D Graphic Plane")) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -45,27 +43,19 @@ void TDraw2D::ClearPlane(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     Image1->repaintNow();
 }
 
-void TDraw2D::SetWindow(double X1, double X2, double Y1, double Y2) {
-    PlaneMapping::SetWindow(Image1->width(), Image1->height(), X1, X2, Y1, Y2);
+void TDraw2D::setRasterMode(RasterMode mode) {
+    canvas().setMode(mode == RasterMode::Copy ? ui::Canvas::Mode::Copy : ui::Canvas::Mode::NotXor);
 }
 
-void TDraw2D::DrawLine(TVector P1, TVector P2, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+void TDraw2D::paintLine(int x1, int y1, int x2, int y2, TRgb colour) {
     ui::Canvas& c = canvas();
-    c.setPenColor(QColor(R, G, B));
-    const int x1 = ScreenX(P1.x);
-    const int y1 = ScreenY(P1.y);
+    c.setPenColor(QColor(colour.r, colour.g, colour.b));
     c.moveTo(x1, y1);
-    const int x2 = ScreenX(P2.x);
-    const int y2 = ScreenY(P2.y);
     c.lineTo(x2, y2);
 }
 
-void TDraw2D::DrawCircle(TVector S, double Radius, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-    const int right = ScreenX(store(Ext(S.x) + Ext(Radius)));
-    const int top = ScreenY(store(Ext(S.y) + Ext(Radius)));
-    const int left = ScreenX(store(Ext(S.x) - Ext(Radius)));
-    const int bottom = ScreenY(store(Ext(S.y) - Ext(Radius)));
+void TDraw2D::paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) {
     ui::Canvas& c = canvas();
-    c.setPenColor(QColor(R, G, B));
-    c.ellipse(right, top, left, bottom);
+    c.setPenColor(QColor(colour.r, colour.g, colour.b));
+    c.ellipse(x1, y1, x2, y2);
 }

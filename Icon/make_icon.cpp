@@ -1,5 +1,5 @@
 // Writes the program's icon as SVG: the default curve (R 16, r 4, pen 1.5 r,
-// one turn outside), traced with the same rolling step the animation uses,
+// one turn outside), traced by the program's own run at a quarter the speed,
 // with the fixed circle and the final wheel. Run at build time; the result is
 // installed as the scalable application icon.
 //
@@ -11,18 +11,15 @@
 
 #include <cstdio>
 
-#include "ControlPanel/RollMath.h"
-#include "Graph2d_2006/Transforms.h"
+#include "ControlPanel/Palette.h"
+#include "ControlPanel/RollRun.h"
+#include "Graph2d_2006/BlindPlane.h"
 
 namespace {
 
-constexpr double kBigR = 16;
-constexpr double kSmallR = 4;
-constexpr double kPen = 1.5;
-constexpr double kTurns = 1;
 // A quarter of the default speed: four times the default run's points, for
 // a smooth outline at any size.
-constexpr double kSpeed = 0.5;
+constexpr const char* kSpeed = "0.5";
 // World -30..30 onto a 128-unit square, y upwards.
 constexpr double kScale = 128.0 / 60.0;
 
@@ -33,13 +30,29 @@ QString sy(double y) {
     return QString::number(64 - y * kScale, 'f', 2);
 }
 
-void circle(QXmlStreamWriter& w, TVector c, double radius, const char* stroke, double width) {
+QString colourName(TRgb c) {
+    return QString::asprintf("#%02x%02x%02x", c.r, c.g, c.b);
+}
+
+// The pen's path as the run draws it, one point per step.
+class PathRecorder : public TraceObserver {
+public:
+    void traceStarted(TVector tip) override { path = "M" + sx(tip.x) + "," + sy(tip.y); }
+    void wheelDrawn(TRgb, TVector from, TVector to) override {
+        if (!(from == to)) {
+            path += " L" + sx(to.x) + "," + sy(to.y);
+        }
+    }
+    QString path;
+};
+
+void circle(QXmlStreamWriter& w, TVector c, double radius, TRgb stroke, double width) {
     w.writeEmptyElement("circle");
     w.writeAttribute("cx", sx(c.x));
     w.writeAttribute("cy", sy(c.y));
     w.writeAttribute("r", QString::number(radius * kScale, 'f', 2));
     w.writeAttribute("fill", "none");
-    w.writeAttribute("stroke", stroke);
+    w.writeAttribute("stroke", colourName(stroke));
     w.writeAttribute("stroke-width", QString::number(width));
 }
 
@@ -50,24 +63,17 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: rolling-circle-icon OUT.svg\n");
         return 2;
     }
-    const TVector fixed{0, 0, 1};
-    TVector wheel{0, 0, 1};
-    TVector rim{0, 0, 1};
-    placeAtStart(fixed, kBigR, kSmallR, false, wheel, rim);
-    const double stepArc = stepArcOf(Real48::fromExtended(kSpeed), true);
-    TVector tip{0, 0, 1};
-    penTipOf(wheel, rim, kPen, tip);
-    QString path = "M" + sx(tip.x) + "," + sy(tip.y);
-    double rolled = 0;
-    do {
-        TMatrix m;
-        RollStepMat(fixed, wheel, kBigR, kSmallR, stepArc, false, m);
-        VecTimesMat(wheel, m, wheel);
-        VecTimesMat(rim, m, rim);
-        penTipOf(wheel, rim, kPen, tip);
-        path += " L" + sx(tip.x) + "," + sy(tip.y);
-        rolled = static_cast<double>(Ext(rolled) + Ext(stepArc));
-    } while (courseGoesOn(kBigR, kTurns, stepArc, rolled));
+    // The program's own Setting and Start on a plane that keeps no pixels.
+    PanelSettings settings;
+    settings.speed = kSpeed;
+    AnimationState state;
+    state.PlusDir = true;
+    BlindPlane plane(kPlaneSize, kPlaneSize);
+    RollRun run(state, plane);
+    PathRecorder recorder;
+    run.setTraceObserver(&recorder);
+    run.setting(settings);
+    run.rollThrough();
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -91,14 +97,14 @@ int main(int argc, char* argv[]) {
     w.writeAttribute("fill", "#ffffff");
     w.writeAttribute("stroke", "#9aa6a6");
     w.writeAttribute("stroke-width", "2");
-    circle(w, fixed, kBigR, "#00aa00", 3);
+    circle(w, state.FixedCenter, state.BigR, palette::kWheelGreen, 3);
     w.writeEmptyElement("path");
-    w.writeAttribute("d", path);
+    w.writeAttribute("d", recorder.path);
     w.writeAttribute("fill", "none");
-    w.writeAttribute("stroke", "#003232");
+    w.writeAttribute("stroke", colourName(palette::kTrace));
     w.writeAttribute("stroke-width", "3");
     w.writeAttribute("stroke-linejoin", "round");
-    circle(w, wheel, kSmallR, "#0000b4", 3);
+    circle(w, state.WheelCenter, state.SmallR, palette::kFinalBlue, 3);
     w.writeEndElement();
     w.writeEndDocument();
     return file.error() == QFileDevice::NoError ? 0 : 1;

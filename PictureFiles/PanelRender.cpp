@@ -4,23 +4,19 @@
 
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 
-#include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/RollMath.h"
+#include "ControlPanel/RollRun.h"
 #include "CurveFacts/RunSteps.h"
-#include "PictureFiles/PictureActions.h"
-#include "Settings/PanelSettingsIO.h"
+#include "Graph2d_2006/FloatCheck.h"
+#include "PictureFiles/PictureGeometry.h"
+#include "PictureFiles/PictureWriter.h"
+#include "PictureFiles/RenderPlane.h"
+#include "PictureFiles/SettingsText.h"
+#include "PictureFiles/TraceRecord.h"
 #include "ui/Application.h"
 
 namespace {
-
-// Thrown from inside the run's wait to abandon a run past its step limit; the
-// handler's guard catches it like any failure.
-class StepLimit : public std::runtime_error {
-public:
-    StepLimit() : std::runtime_error("step limit") {}
-};
 
 // "[#####.....]  45 %  14400 of 32000 steps", rewritten in place.
 class ProgressBar {
@@ -73,36 +69,29 @@ private:
 
 PanelRender::Outcome PanelRender::run(const Job& job) {
     Outcome out;
-    TControl_Panel panel;
-    PictureActions pictures(panel);
-    PanelSettingsIO::apply(panel, job.settings);
-
-    QString failure;
-    bool stopped = false;
-    ui::Application::setErrorHandler([&](const QString& message) {
-        if (failure.isEmpty()) {
-            failure = message;
-        }
-    });
-    // The handler refers to this call's variables: gone with them.
-    struct ResetHandler {
-        ~ResetHandler() { ui::Application::setErrorHandler(nullptr); }
-    } resetHandler;
-    panel.Button2->click();
-    if (!failure.isEmpty()) {
+    const PanelSettings& settings = job.settings;
+    AnimationState state;
+    state.Inside = settings.inside;
+    state.PlusDir = !settings.clockwise;
+    RenderPlane plane(kPlaneSize);
+    TraceRecord trace;
+    RollRun roll(state, plane);
+    roll.setTraceObserver(&trace);
+    try {
+        roll.setting(settings);
+    } catch (const FloatError& e) {
         out.status = 1;
-        out.message = failure;
+        out.message = ui::Application::errorText(QString::fromUtf8(e.what()));
         return out;
     }
     if (!job.setupOnly) {
         // The run's own count, in its own arithmetic: a run that never
         // ends (only Exit ends it in the windows) is refused here.
-        const AnimationState& st = panel.state;
-        const RunSteps count = countRunSteps(st.BigR, st.SmallR, panel.Draw2D->Turns,
-                                             stepArcOf(st.Speed, st.PlusDir), st.Inside);
+        const RunSteps count = countRunSteps(state.BigR, state.SmallR, plane.Turns,
+                                             stepArcOf(state.Speed, state.PlusDir), state.Inside);
         if (count.end == RunSteps::End::NeverEnds) {
             out.status = 2;
-            out.message = st.Speed.toExtended() == 0
+            out.message = state.Speed.toExtended() == 0
                               ? QStringLiteral("a speed of 0 never ends the run; give --speed a "
                                                "value other than 0")
                               : QStringLiteral("the steps are too small for the run ever to "
@@ -121,29 +110,36 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             return out;
         }
         ProgressBar bar(job.progress, (long long)count.steps);
-        panel.setTickDriver([&] {
-            if (out.steps >= job.maxSteps) {
-                stopped = true;
-                throw StepLimit();
+        try {
+            roll.beginRoll();
+            bool goesOn = true;
+            while (goesOn) {
+                roll.prepareStep();
+                if (out.steps >= job.maxSteps) {
+                    out.status = 1;
+                    out.message =
+                        QStringLiteral("the run had not ended after %1 steps (--max-steps)")
+                            .arg(job.maxSteps);
+                    return out;
+                }
+                bar.step(++out.steps);
+                goesOn = roll.finishStep();
             }
-            bar.step(++out.steps);
-            panel.Timer1Timer();
-        });
-        panel.Start_Button->click();
-        panel.setTickDriver(nullptr);
-        if (stopped) {
+            roll.endRoll();
+        } catch (const FloatError& e) {
             out.status = 1;
-            out.message = QStringLiteral("the run had not ended after %1 steps (--max-steps)")
-                              .arg(job.maxSteps);
-            return out;
-        }
-        if (!failure.isEmpty()) {
-            out.status = 1;
-            out.message = failure;
+            out.message = ui::Application::errorText(QString::fromUtf8(e.what()));
             return out;
         }
     }
-    const QString error = pictures.save(job.output);
+    const auto entries = SettingsText::entries(settings, RC_VERSION);
+    const QString error =
+        PictureWriter::isSvgName(job.output)
+            ? PictureWriter::writeSvg(job.output,
+                                      PictureGeometry::of(state, plane.X1, plane.X2, plane.Y1,
+                                                          plane.Y2, plane.width(), trace),
+                                      entries)
+            : PictureWriter::writePng(job.output, plane.image(), entries);
     if (!error.isEmpty()) {
         out.status = 1;
         out.message = QStringLiteral("could not write %1: %2").arg(job.output, error);

@@ -4,9 +4,9 @@
 
 #include "Settings/PanelSettings.h"
 
-// Makes the picture that "Setting" followed by "Start" makes in the windows,
-// with the real panel and plane, the timer's ticks delivered at once. Needs a
-// QApplication; any platform does, the offscreen one included.
+// Makes the picture that "Setting" followed by "Start" makes in the windows:
+// the program's own run, with no waits, on a plane that draws only what the
+// final picture keeps (RenderPlane).
 class PanelRender {
 public:
     struct Job {

@@ -25,7 +25,7 @@ struct PictureGeometry {
 
     TVector fixedCenter;
     double fixedRadius = 0;
-    TRgb fixedColour{0, 170, 0};
+    TRgb fixedColour = palette::kWheelGreen;
 
     // The wheel where it stands: its ring and its two spokes. Absent when it
     // cannot be worked out (no "Setting" yet, or values beyond the range).
@@ -39,7 +39,7 @@ struct PictureGeometry {
     std::optional<Wheel> wheel;
 
     std::vector<TVector> trace;
-    TRgb traceColour{0, 50, 50};
+    TRgb traceColour = palette::kTrace;
 
     // The window has an area, the pixel a finite size.
     bool hasWindow() const;

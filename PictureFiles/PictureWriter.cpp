@@ -11,6 +11,8 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "ControlPanel/RollRun.h"
+
 namespace {
 
 QColor colourOf(TRgb c) {
@@ -96,7 +98,7 @@ QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
     return writeWhole(path, [&](QSaveFile& file) {
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(QSize(600, 600));
+        svg.setSize(QSize(kPlaneSize, kPlaneSize));
         // The SVG writer keeps six significant digits of each coordinate:
         // measured from the window's centre they are as fine as the window,
         // wherever it lies (a window far from the origin would otherwise

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "ControlPanel/Palette.h"
 #include "ControlPanel/TraceObserver.h"
 
 // Every pen position of the runs since the last "Setting", in the order they
@@ -28,6 +29,6 @@ public:
 
 private:
     std::vector<TVector> m_points;
-    TRgb m_wheelColour{0, 170, 0};
+    TRgb m_wheelColour = palette::kWheelGreen;
     std::function<void()> m_settingBegun;
 };

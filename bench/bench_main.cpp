@@ -13,6 +13,8 @@
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/RollMath.h"
+#include "ControlPanel/RollRun.h"
+#include "Graph2d_2006/BlindPlane.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/PlaneMapping.h"
 #include "Graph2d_2006/SineCosine.h"
@@ -93,53 +95,26 @@ BENCHMARK(BM_RollWithRepaint)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-// The arithmetic of one step alone, as the panel does it: the wheel's marks
-// and pen tip twice (erase, draw), the step's transform applied to the centre
-// and the rim point, the pixels of every mark, the course so far. Built with
-// RC_SOFT_EXTENDED=ON it measures the software extended real.
+// The arithmetic of one step alone: the program's own run, its steps made on
+// a plane that converts every figure to pixels but keeps none (the wheel's
+// marks and pen tip twice, the step's transform, the fixed circle, the course
+// so far). Each course of the default curve is set up again when it ends.
+// Built with RC_SOFT_EXTENDED=ON it measures the software extended real.
 void BM_RollStepArithmetic(benchmark::State& st) {
-    PlaneMapping map;
-    map.SetWindow(600, 600, -30, 30, -30, 30);
-    const TVector fixed{0, 0, 1};
-    const double bigR = 16;
-    const double smallR = 4;
-    const double penFactor = 1.5;
-    TVector wheel;
-    TVector rim;
-    placeAtStart(fixed, bigR, smallR, false, wheel, rim);
-    const double stepArc = stepArcOf(Real48::fromExtended(2), true);
-    double rolled = 0;
-    std::int64_t pixels = 0;
-    const auto marks = [&](TVector c, TVector p) {
-        TVector q1;
-        TVector q2;
-        TVector q3;
-        wheelQuarterPoints(c, p, q1, q2, q3);
-        TVector tip{0, 0, 1};
-        penTipOf(c, p, penFactor, tip);
-        for (const TVector& v : {q1, q2, q3, tip}) {
-            pixels += map.ScreenX(v.x) + map.ScreenY(v.y);
-        }
-        pixels +=
-            map.ScreenX(store(Ext(c.x) + Ext(smallR))) + map.ScreenY(store(Ext(c.y) - Ext(smallR)));
-    };
+    AnimationState state;
+    state.PlusDir = true;
+    BlindPlane plane(kPlaneSize, kPlaneSize);
+    RollRun run(state, plane);
+    const PanelSettings defaults;
+    run.setting(defaults);
+    run.beginRoll();
     for (auto _ : st) {
-        marks(wheel, rim);
-        TMatrix motion;
-        TVector nextWheel;
-        TVector nextRim;
-        RollStepMat(fixed, wheel, bigR, smallR, stepArc, false, motion);
-        VecTimesMat(wheel, motion, nextWheel);
-        VecTimesMat(rim, motion, nextRim);
-        marks(wheel, rim);
-        pixels += map.ScreenX(store(Ext(fixed.x) + Ext(bigR)));
-        wheel = nextWheel;
-        rim = nextRim;
-        rolled = store(Ext(rolled) + Ext(stepArc));
-        if (!courseGoesOn(bigR, 1, stepArc, rolled)) {
-            rolled = 0;
+        run.prepareStep();
+        if (!run.finishStep()) {
+            run.setting(defaults);
+            run.beginRoll();
         }
-        benchmark::DoNotOptimize(pixels);
+        benchmark::DoNotOptimize(state.Rolled);
     }
     st.SetLabel(ext::kUsesHardware ? "hardware long double" : "software Float80");
 }

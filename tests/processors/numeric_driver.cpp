@@ -8,6 +8,7 @@
 //   texts <seed> <count>              that many generated field texts
 //   speed <field text> <+|->          the arc rolled per step
 //   run <R0> <R1> <P> <N> <V> <inside 0|1> <plus 0|1> <X1> <X2> <Y1> <Y2> <W> <H> <max steps>
+//                                     the program's Setting and Start
 //   angles <seed> <count>             rotation matrices of generated angles
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/RollMath.h"
+#include "ControlPanel/RollRun.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/PlaneMapping.h"
 #include "Graph2d_2006/Transforms.h"
@@ -179,58 +181,61 @@ void speed(const std::string& t, bool plus) {
     std::printf("speed \"%s\" %c arc=%s\n", t.c_str(), plus ? '+' : '-', arc.c_str());
 }
 
-// The arithmetic of a run as the panel does it, without the drawing: the
-// wheel's marks and pen tip, the pixels they land on, and the step count.
+// Every pixel figure a plane is given, and every trace segment in world
+// coordinates, into one digest.
+class DigestPlane : public PlaneDrawing, public TraceObserver {
+public:
+    DigestPlane(int width, int height, Digest& digest)
+        : m_width(width), m_height(height), m_digest(digest) {}
+    void ClearPlane(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+    void setPenWidth(int width) override { m_digest.add(std::int32_t(width)); }
+    void setRasterMode(RasterMode mode) override { m_digest.add(std::int32_t(mode)); }
+    void traceStarted(TVector tip) override { m_digest.add(tip); }
+    void wheelDrawn(TRgb, TVector from, TVector to) override {
+        m_digest.add(from);
+        m_digest.add(to);
+    }
+
+protected:
+    int planeWidth() const override { return m_width; }
+    int planeHeight() const override { return m_height; }
+    void paintLine(int x1, int y1, int x2, int y2, TRgb) override { add(x1, y1, x2, y2); }
+    void paintEllipse(int x1, int y1, int x2, int y2, TRgb) override { add(x1, y1, x2, y2); }
+
+private:
+    void add(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+        for (std::int32_t v : {x1, y1, x2, y2}) {
+            m_digest.add(v);
+        }
+    }
+    int m_width;
+    int m_height;
+    Digest& m_digest;
+};
+
+// The program's own Setting and Start, without the windows: every figure's
+// pixels, the pen's path and the step count.
 void run(const std::vector<std::string>& a) {
     Digest digest;
-    long steps = 0;
-    TVector wheel;
-    TVector rim;
+    AnimationState state;
+    state.Inside = a[5] == "1";
+    state.PlusDir = a[6] == "1";
+    DigestPlane plane(std::stoi(a[11]), std::stoi(a[12]), digest);
+    RollRun roll(state, plane);
+    roll.setTraceObserver(&plane);
     const std::string outcome = attempt([&] {
-        const double bigR = readField(a[0]);
-        const double smallR = readField(a[1]);
-        const double penFactor = readField(a[2]);
-        const double turns = readField(a[3]);
-        const Real48 speedValue = Real48::fromExtended(parseFieldText(a[4]).value);
-        const bool inside = a[5] == "1";
-        const bool plus = a[6] == "1";
-        PlaneMapping map;
-        map.SetWindow(std::stoi(a[11]), std::stoi(a[12]), readField(a[7]), readField(a[8]),
-                      readField(a[9]), readField(a[10]));
-        const long maxSteps = std::stol(a[13]);
-        const TVector fixed{0, 0, 1};
-        placeAtStart(fixed, bigR, smallR, inside, wheel, rim);
-        const double stepArc = stepArcOf(speedValue, plus);
-        double rolled = 0;
-        const auto marks = [&](TVector c, TVector p) {
-            TVector q1;
-            TVector q2;
-            TVector q3;
-            wheelQuarterPoints(c, p, q1, q2, q3);
-            TVector tip{0, 0, 1};
-            penTipOf(c, p, penFactor, tip);
-            for (const TVector& v : {q1, q2, q3, tip}) {
-                digest.add(v);
-                digest.add(map.ScreenX(v.x));
-                digest.add(map.ScreenY(v.y));
-            }
-            digest.add(map.ScreenX(store(Ext(c.x) + Ext(smallR))));
-            digest.add(map.ScreenY(store(Ext(c.y) - Ext(smallR))));
-        };
-        do {
-            marks(wheel, rim);
-            TMatrix motion;
-            TVector nextWheel;
-            TVector nextRim;
-            RollStepMat(fixed, wheel, bigR, smallR, stepArc, inside, motion);
-            VecTimesMat(wheel, motion, nextWheel);
-            VecTimesMat(rim, motion, nextRim);
-            wheel = nextWheel;
-            rim = nextRim;
-            rolled = store(Ext(rolled) + Ext(stepArc));
-            ++steps;
-        } while (courseGoesOn(bigR, turns, stepArc, rolled) && steps < maxSteps);
-        marks(wheel, rim);
+        PanelSettings texts;
+        texts.bigR = a[0];
+        texts.smallR = a[1];
+        texts.pen = a[2];
+        texts.turns = a[3];
+        texts.speed = a[4];
+        texts.x1 = a[7];
+        texts.x2 = a[8];
+        texts.y1 = a[9];
+        texts.y2 = a[10];
+        roll.setting(texts);
+        roll.rollThrough(std::stoull(a[13]));
         return std::string("done");
     });
     char hash[24];
@@ -239,9 +244,10 @@ void run(const std::vector<std::string>& a) {
     for (const std::string& s : a) {
         std::printf(" %s", s.c_str());
     }
-    std::printf(": %s steps=%ld wheel=%s,%s rim=%s,%s digest=%s\n", outcome.c_str(), steps,
-                hexBits(wheel.x).c_str(), hexBits(wheel.y).c_str(), hexBits(rim.x).c_str(),
-                hexBits(rim.y).c_str(), hash);
+    std::printf(": %s steps=%llu wheel=%s,%s rim=%s,%s digest=%s\n", outcome.c_str(),
+                static_cast<unsigned long long>(roll.stepsMade()),
+                hexBits(state.WheelCenter.x).c_str(), hexBits(state.WheelCenter.y).c_str(),
+                hexBits(state.RimPoint.x).c_str(), hexBits(state.RimPoint.y).c_str(), hash);
 }
 
 // Rotation matrices use the sine and cosine of a double angle; they must be

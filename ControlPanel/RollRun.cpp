@@ -1,0 +1,117 @@
+#include "ControlPanel/RollRun.h"
+
+#include "ControlPanel/FieldText.h"
+#include "ControlPanel/Palette.h"
+#include "ControlPanel/RollMath.h"
+#include "Graph2d_2006/Transforms.h"
+
+void RollRun::setting(const PanelSettings& texts) {
+    AnimationState& s = m_state;
+    PlaneDrawing& plane = m_plane;
+    if (m_observer) {
+        m_observer->settingBegun();
+    }
+    m_stage = Stage::WindowBounds;
+    plane.setRasterMode(RasterMode::Copy);
+    plane.ClearPlane(palette::kPaper);
+    plane.X1 = readField(texts.x1);
+    plane.X2 = readField(texts.x2);
+    plane.Y1 = readField(texts.y1);
+    plane.Y2 = readField(texts.y2);
+    plane.SetWindow(plane.X1, plane.X2, plane.Y1, plane.Y2);
+    m_stage = Stage::BigR;
+    s.BigR = readField(texts.bigR);
+    m_stage = Stage::SmallR;
+    s.SmallR = readField(texts.smallR);
+    m_stage = Stage::Pen;
+    s.PenFactor = readField(texts.pen);
+    m_stage = Stage::Turns;
+    plane.Turns = readField(texts.turns);
+    m_stage = Stage::Speed;
+    s.Speed = Real48::fromExtended(parseFieldText(texts.speed).value);
+
+    m_stage = Stage::FixedCircle;
+    plane.CurColor = palette::kSetupRed;
+    s.FixedCenter = TVector{0, 0, 1};
+    plane.setPenWidth(2);
+    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
+    m_stage = Stage::Start;
+    placeAtStart(s.FixedCenter, s.BigR, s.SmallR, s.Inside, s.WheelCenter, s.RimPoint);
+    s.LastTip.w = 1;
+    penTipOf(s.WheelCenter, s.RimPoint, s.PenFactor, s.LastTip);
+    if (m_observer) {
+        m_observer->traceStarted(s.LastTip);
+    }
+    plane.CurColor = palette::kWheelGreen;
+    plane.DrawCircle(s.FixedCenter, s.BigR, plane.CurColor);
+    m_stage = Stage::Wheel;
+    DrawWheel(s.WheelCenter, s.RimPoint, plane.CurColor);
+    plane.setRasterMode(RasterMode::NotXor);
+}
+
+void RollRun::DrawWheel(TVector C, TVector P, TRgb colour) {
+    AnimationState& s = m_state;
+    PlaneDrawing& plane = m_plane;
+    TVector Q1;
+    TVector Q2;
+    TVector Q3;
+    wheelQuarterPoints(C, P, Q1, Q2, Q3);
+    TVector tip{0, 0, 1};
+    penTipOf(C, P, s.PenFactor, tip);
+    plane.setPenWidth(2);
+    plane.DrawCircle(C, s.SmallR, colour);
+    plane.DrawLine(tip, Q2, colour);
+    plane.DrawLine(Q1, Q3, colour);
+    plane.setPenWidth(1);
+    s.PenTip = tip;
+    plane.DrawLine(s.LastTip, s.PenTip, palette::kTrace);
+    if (m_observer) {
+        m_observer->wheelDrawn(colour, s.LastTip, s.PenTip);
+    }
+    s.LastTip = s.PenTip;
+}
+
+void RollRun::beginRoll() {
+    m_plane.setRasterMode(RasterMode::NotXor);
+    m_plane.CurColor = palette::kToggleBlue;
+    m_state.StepArc = stepArcOf(m_state.Speed, m_state.PlusDir);
+    m_state.Rolled = 0;
+    m_steps = 0;
+}
+
+void RollRun::prepareStep() {
+    AnimationState& s = m_state;
+    DrawWheel(s.WheelCenter, s.RimPoint, palette::kWheelGreen);
+    RollStepMat(s.FixedCenter, s.WheelCenter, s.BigR, s.SmallR, s.StepArc, s.Inside,
+                m_plane.Motion);
+    VecTimesMat(s.WheelCenter, m_plane.Motion, s.NextWheelCenter);
+    VecTimesMat(s.RimPoint, m_plane.Motion, s.NextRimPoint);
+}
+
+bool RollRun::finishStep() {
+    AnimationState& s = m_state;
+    DrawWheel(s.WheelCenter, s.RimPoint, palette::kWheelGreen);
+    m_plane.DrawCircle(s.FixedCenter, s.BigR, m_plane.CurColor);
+    s.WheelCenter = s.NextWheelCenter;
+    s.RimPoint = s.NextRimPoint;
+    s.Rolled = rolledAfter(s.Rolled, s.StepArc);
+    ++m_steps;
+    return courseGoesOn(s.BigR, m_plane.Turns, s.StepArc, s.Rolled);
+}
+
+void RollRun::endRoll() {
+    DrawWheel(m_state.WheelCenter, m_state.RimPoint, palette::kFinalBlue);
+}
+
+std::uint64_t RollRun::rollThrough(std::uint64_t maxSteps) {
+    beginRoll();
+    bool goesOn = true;
+    while (goesOn && m_steps < maxSteps) {
+        prepareStep();
+        goesOn = finishStep();
+    }
+    if (!goesOn) {
+        endRoll();
+    }
+    return m_steps;
+}
