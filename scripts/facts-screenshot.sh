@@ -6,18 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/curve-facts.png}
-bin=build/rolling-circle
-[ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
 
 # shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
 source tests/e2e/lib.sh
-give_up() {
-    failed=1
-    snapshot
-    echo "facts-screenshot.sh: $*; nothing written" >&2
-    exit 1
-}
-e2e_start "$bin" facts-shot
+e2e_start build/rolling-circle facts-shot
 
 "$prog" -R 48 -r 18 >"$work/program.log" 2>&1 &
 app_pid=$!

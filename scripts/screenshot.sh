@@ -6,18 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/default-curve.png}
-bin=build/rolling-circle
-[ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
 
 # shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
 source tests/e2e/lib.sh
-give_up() {
-    failed=1
-    snapshot
-    echo "screenshot.sh: $*; nothing written" >&2
-    exit 1
-}
-e2e_start "$bin" screenshot
+e2e_start build/rolling-circle screenshot
 
 "$prog" >"$work/program.log" 2>&1 &
 app_pid=$!

@@ -40,6 +40,9 @@
 #                              FAIL line, the command's output under a FAIL,
 #                              and the screen kept as failure-N.png in $work
 #   snapshot                   keeps the screen as the next failure-N.png
+#   give_up MESSAGE            for a script that makes something: keeps the
+#                              screen and $work, says why on standard error and
+#                              ends the script with status 1
 
 # What it sets is for the scripts that source it.
 # shellcheck disable=SC2034
@@ -59,6 +62,7 @@ source "$e2e_here/../../scripts/xvfb.sh"
 
 e2e_start() {
     prog=$(realpath "$1") || exit 1
+    [ -x "$prog" ] || { echo "no program at $1: build first (./test.sh or cmake --build build)" >&2; exit 1; }
     work=$(mktemp -d "/tmp/rc-$2.XXXXXX")
     app_pid=""
     rc_at_exit e2e_cleanup
@@ -152,6 +156,13 @@ ended_with() {
 snapshot() {
     shots=$((shots + 1))
     import -window root "$work/failure-$shots.png" 2>/dev/null
+}
+
+give_up() {
+    failed=1
+    snapshot
+    echo "$(basename "$0"): $*" >&2
+    exit 1
 }
 
 check() {
