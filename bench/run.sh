@@ -29,17 +29,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target rolling-circle rc_bench >/dev/null
 
-work=$(mktemp -d /tmp/rc-bench.XXXXXX)
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-rc_at_exit cleanup
-rc_xvfb_start 1024x768x24
+e2e_start "$build/rolling-circle" bench
 
 now() { date +%s.%N; }
 
@@ -48,7 +38,7 @@ now() { date +%s.%N; }
 measure_once() {
     local t0 t1 hwm result
     t0=$(now)
-    "$build/rolling-circle" >>"$work/program.log" 2>&1 &
+    "$prog" >>"$work/program.log" 2>&1 &
     app_pid=$!
     # Start-up: from the launch until both windows are mapped. xdotool's own
     # start (a few ms a call) bounds the resolution.
