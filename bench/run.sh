@@ -20,9 +20,8 @@ build=${BUILD_DIR:-$root/build-bench}
 runs=${1:-3}
 out=$root/bench/out
 mkdir -p "$out"
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-xpix() { "$python" "$root/tests/e2e/xpix.py" "$@"; }
+# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
+source "$root/tests/e2e/lib.sh"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
@@ -30,38 +29,23 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target rolling-circle rc_bench >/dev/null
 
-work=$(mktemp -d /tmp/rc-bench.XXXXXX)
-app_pid=""
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null
-        wait "$app_pid" 2>/dev/null
-    fi
-    rm -rf "$work"
-}
-# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
-source "$root/scripts/xvfb.sh"
-rc_at_exit cleanup
-rc_xvfb_start 1024x768x24
+e2e_start "$build/rolling-circle" bench
 
 now() { date +%s.%N; }
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 # One program: start-up, a default run, peak memory. Prints
 # "startup wall cpu hwm_kib".
 measure_once() {
     local t0 t1 hwm result
     t0=$(now)
-    "$build/rolling-circle" >>"$work/program.log" 2>&1 &
+    "$prog" >>"$work/program.log" 2>&1 &
     app_pid=$!
     # Start-up: from the launch until both windows are mapped. xdotool's own
     # start (a few ms a call) bounds the resolution.
-    until visible "Control panel" && visible "Rolling the Circle on the Circle"; do
-        sleep 0.005
-    done
+    wait_for -i 0.005 30 both_windows || return 1
     t1=$(now)
-    click 70 77 # Setting
+    read -r qx qy < <(origin "$plane")
+    click_in "$panel" 37 26 # Setting
     # The timer's first period is 1 s from the panel's creation; only its
     # first tick sets the 20 ms pace. A run started sooner would include the
     # rest of that second, so wait it out (from the launch, with a margin).
@@ -74,18 +58,18 @@ measure_once() {
     # the run's own drawing; 6.38..6.40 s is what a perfect timer gives.
     # The probe reads one pixel per millisecond through XGetImage instead of
     # screenshots, which would load the X server and the 2 cores far more.
-    xpix wait 10 828 322 0,170,0 >/dev/null
+    xpix wait 10 $((qx + 528)) $((qy + 272)) 0,170,0 >/dev/null
     # The watcher runs at a higher priority than the program, so that on a
     # busy machine it sees both ends of the run when they reach the screen.
-    nice -n -10 "$python" "$root/tests/e2e/xpix.py" runclock "$app_pid" 828 322 255,85,75 30 \
-        >"$work/clock" &
+    nice -n -10 "$python" "$root/tests/e2e/xpix.py" runclock "$app_pid" \
+        $((qx + 528)) $((qy + 272)) 255,85,75 30 >"$work/clock" &
     local clock_pid=$!
-    until grep -qs ready "$work/clock"; do sleep 0.01; done
-    click 140 77 # Start
+    wait_for -i 0.01 10 grep -qs ready "$work/clock" || return 1
+    click_in "$panel" 107 26 # Start
     wait "$clock_pid" || { cat "$work/clock" >&2; return 1; }
     result=$(tail -n1 "$work/clock")
     hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$app_pid/status")
-    click 212 77 # Exit
+    click_in "$panel" 179 26 # Exit
     wait "$app_pid" || true
     app_pid=""
     echo "$(awk "BEGIN {print $t1 - $t0}") ${result#wall=} $hwm" | sed "s/ cpu=/ /"

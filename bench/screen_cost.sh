@@ -18,8 +18,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
 rounds=${1:-5}
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
@@ -31,8 +29,8 @@ work=$(mktemp -d /tmp/rc-screen.XXXXXX)
 xvfb_pid=""
 app_pid=""
 floor_pid=""
-# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
-source "$root/scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
+source "$root/tests/e2e/lib.sh"
 rc_at_exit 'rm -rf "$work"'
 rc_at_exit '[ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null'
 rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
@@ -48,8 +46,6 @@ stop() { # PID-variable
     wait "$pid" 2>/dev/null || true
     printf -v "$1" '%s' ""
 }
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
 watch() { "$python" "$root/bench/screen_watch.py" "$@"; }
 
 # One default run: Setting, then Start once the set-up wheel shows; prints the
@@ -57,14 +53,14 @@ watch() { "$python" "$root/bench/screen_watch.py" "$@"; }
 # bench/run.sh): it leaves green when the run starts and turns (255, 85, 75)
 # with the final wheel. The CPU is sampled over 6 of the run's 6.4 seconds.
 one_run() {
-    click 70 77 # Setting
-    "$python" "$root/tests/e2e/xpix.py" wait 10 828 322 0,170,0 >/dev/null
+    click_in "$panel" 37 26 # Setting
+    xpix wait 10 $((qx + 528)) $((qy + 272)) 0,170,0 >/dev/null
     sleep 0.3
     nice -n -10 "$python" "$root/bench/screen_watch.py" run "$app_pid" "$xvfb_pid" \
-        828 322 255,85,75 320 6.0 >"$work/clock" &
+        $((qx + 528)) $((qy + 272)) 255,85,75 320 6.0 >"$work/clock" &
     local clock_pid=$!
-    until grep -qs ready "$work/clock"; do sleep 0.01; done
-    click 140 77 # Start
+    wait_for -i 0.01 10 grep -qs ready "$work/clock" || return 1
+    click_in "$panel" 107 26 # Start
     wait "$clock_pid" || { cat "$work/clock" >&2; return 1; }
     tail -n1 "$work/clock"
 }
@@ -76,15 +72,14 @@ for i in $(seq "$rounds"); do
     t0=$(date +%s.%N)
     "$build/rolling-circle" >>"$work/program.log" 2>&1 &
     app_pid=$!
-    until visible "Control panel" && visible "Rolling the Circle on the Circle"; do
-        sleep 0.01
-    done
+    wait_for -i 0.01 30 both_windows || exit 1
+    read -r qx qy < <(origin "$plane")
     # The timer's first period is 1 s from the panel's creation: a run
     # started sooner would include the rest of it.
     sleep "$(awk "BEGIN {d = $t0 + 1.3 - $(date +%s.%N); print (d > 0 ? d : 0)}")"
     first=$(one_run)
     later=$(one_run)
-    click 212 77 # Exit
+    click_in "$panel" 179 26 # Exit
     wait "$app_pid" || true
     app_pid=""
     rc_xvfb_stop
@@ -93,7 +88,7 @@ for i in $(seq "$rounds"); do
     start_xvfb
     "$build/bench/rc_floor" >>"$work/program.log" 2>&1 &
     floor_pid=$!
-    until visible floor; do sleep 0.01; done
+    wait_for -i 0.01 30 visible_window floor >/dev/null || exit 1
     sleep 0.5
     floor=$(watch idle "$floor_pid" "$xvfb_pid" 6.0)
     stop floor_pid

@@ -1,33 +1,42 @@
 #!/usr/bin/env bash
 # Opens the "Curve facts" window under a private Xvfb for R = 48, r = 18, after
 # "Setting" and with No of Turn then changed to 3, and saves it as
-# docs/curve-facts.png.
+# docs/curve-facts.png. Fails, saving nothing, when a window does not show or
+# the facts do not follow the field in time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/curve-facts.png}
-bin=build/rolling-circle
-[ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
 
-# shellcheck source=SCRIPTDIR/xvfb.sh
-source scripts/xvfb.sh
-app=""
-rc_at_exit '[ -n "$app" ] && kill "$app" 2>/dev/null'
-rc_xvfb_start 1024x768x24
+# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
+source tests/e2e/lib.sh
+e2e_start build/rolling-circle facts-shot
 
-"$bin" -R 48 -r 18 >/dev/null 2>&1 &
-app=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Rolling the Circle on the Circle$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-# The panel's client area is at 33,51: "Setting" at 37,26, EditN at 104,156.
-xdotool mousemove --sync 70 77 click 1
+"$prog" -R 48 -r 18 >"$work/program.log" 2>&1 &
+app_pid=$!
+panel=$(window_id 'Control panel' 20) || give_up "the panel did not show"
+click_in "$panel" 37 26 # Setting
 xdotool key F2
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Curve facts$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool mousemove --sync 147 217 click 1 key ctrl+a type 3
-sleep 0.5
-import -window "$(xdotool search --onlyvisible --name '^Curve facts$' | head -1)" "$out"
+facts=$(window_id 'Curve facts' 10) || give_up "the facts window did not open"
+read -r -a area < <(geometry "$facts")
+
+# Painted: some text on the background, not one colour.
+painted() { read -r ratio _ < <(xpix contrast "${area[@]}") && [ "$ratio" != 1.00 ]; }
+# Settled: the same pixels as at the last look (the window follows the
+# fields within a tenth of a second).
+shown=""
+settled() {
+    local now
+    now=$(xpix digest "${area[@]}")
+    [ "$now" = "$shown" ] && return 0
+    shown=$now
+    return 1
+}
+changed() { [ "$(xpix digest "${area[@]}")" != "$shown" ]; }
+
+wait_for 10 painted || give_up "the facts window shows no text"
+wait_for -i 0.3 10 settled || give_up "the facts window does not settle"
+fill_field "$panel" 104 156 3 # No of Turn
+wait_for 10 changed || give_up "the facts window did not follow No of Turn"
+wait_for -i 0.3 10 settled || give_up "the facts window does not settle"
+import -window "$facts" "$out"
 echo "wrote $out"

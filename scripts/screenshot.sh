@@ -1,41 +1,25 @@
 #!/usr/bin/env bash
 # Draws the default curve with the program under a private Xvfb and saves the
-# drawing plane, after a finished run, as docs/default-curve.png.
+# drawing plane, after a finished run, as docs/default-curve.png. Fails,
+# saving nothing, when a window, the set-up or the run's end does not show in
+# time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/default-curve.png}
-bin=build/rolling-circle
-[ -x "$bin" ] || { echo "build first: ./test.sh or cmake --build build" >&2; exit 1; }
 
-# shellcheck source=SCRIPTDIR/xvfb.sh
-source scripts/xvfb.sh
-app=""
-stop_app() {
-    if [ -n "$app" ]; then
-        kill "$app" 2>/dev/null
-        wait "$app" 2>/dev/null
-    fi
-}
-rc_at_exit stop_app
-rc_xvfb_start 1024x768x24
+# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
+source tests/e2e/lib.sh
+e2e_start build/rolling-circle screenshot
 
-"$bin" >/dev/null 2>&1 &
-app=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Rolling the Circle on the Circle$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-# "Setting" at (7,13)+(30,13), "Start" at (78,13)+(30,13) in the panel at 33,51.
-xdotool mousemove 70 77 click 1
-sleep 0.3
-xdotool mousemove 141 77 click 1
-# The run takes 320 ticks of 20 ms after the first one-second tick; the final
-# wheel turns the set-up wheel's spoke at plane pixel (520,300) to (255,85,75).
-for _ in $(seq 200); do
-    pixel=$(import -window root -crop 1x1+820+350 -depth 8 txt:- 2>/dev/null | tail -1)
-    case "$pixel" in *"(255,85,75)"*) break ;; esac
-    sleep 0.1
-done
-plane=$(xdotool search --onlyvisible --name '^Rolling the Circle on the Circle$' | head -1)
+"$prog" >"$work/program.log" 2>&1 &
+app_pid=$!
+wait_for 20 both_windows || give_up "the windows did not show"
+read -r qx qy < <(origin "$plane")
+# The set-up wheel's long spoke crosses plane pixel (520,300); after the
+# run's 320 ticks the final wheel lies on it and turns it to (255,85,75).
+click_in "$panel" 37 26 # Setting
+xpix wait 10 $((qx + 520)) $((qy + 300)) 0,170,0 || give_up "Setting drew no wheel"
+click_in "$panel" 107 26 # Start
+xpix wait 60 $((qx + 520)) $((qy + 300)) 255,85,75 || give_up "the run did not end"
 import -window "$plane" "$out"
 echo "wrote $out"

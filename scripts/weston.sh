@@ -15,6 +15,9 @@
 # The EXIT trap belongs to this file: weston and its folder go however the
 # script ends.
 
+# shellcheck source=SCRIPTDIR/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 RC_WESTON_PID=""
 RC_WESTON_DIR=""
 RC_WESTON_AT_EXIT=()
@@ -43,8 +46,16 @@ rc_weston_stop() {
     fi
 }
 
+# Up once its desktop shell has drawn the screen (a screenshot works), or
+# given up: weston has ended.
+rc_weston_up() {
+    ! kill -0 "$RC_WESTON_PID" 2>/dev/null && return 0
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
+        rc_weston_shot "$RC_WESTON_DIR/probe.png" 2>/dev/null
+}
+
 rc_weston_start() {
-    local width=${1:-1920} height=${2:-1080} _
+    local width=${1:-1920} height=${2:-1080}
     trap rc_weston_cleanup EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM HUP
@@ -63,18 +74,12 @@ rc_weston_start() {
         --width="$width" --height="$height" --idle-time=0 --debug \
         >"$RC_WESTON_DIR/weston.log" 2>&1 &
     RC_WESTON_PID=$!
-    # Up once its desktop shell has drawn the screen: a screenshot works.
-    for _ in $(seq 200); do
-        kill -0 "$RC_WESTON_PID" 2>/dev/null || break
-        if [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] &&
-            rc_weston_shot "$RC_WESTON_DIR/probe.png" 2>/dev/null; then
-            export QT_QPA_PLATFORM=wayland
-            # Nothing may reach an X server instead, at one pixel per pixel.
-            unset DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-            return 0
-        fi
-        sleep 0.1
-    done
+    if wait_for -i 0.1 20 rc_weston_up && [ -s "$RC_WESTON_DIR/probe.png" ]; then
+        export QT_QPA_PLATFORM=wayland
+        # Nothing may reach an X server instead, at one pixel per pixel.
+        unset DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+        return 0
+    fi
     echo "weston did not start; its log:" >&2
     cat "$RC_WESTON_DIR/weston.log" >&2
     rc_weston_stop

@@ -16,6 +16,9 @@
 # The EXIT trap belongs to this file: a script that sources it registers its
 # own clean-up with rc_at_exit instead of setting a trap of its own.
 
+# shellcheck source=SCRIPTDIR/wait.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 RC_XVFB_PID=""
 RC_XVFB_DIR=""
 RC_AT_EXIT=()
@@ -45,6 +48,11 @@ rc_xvfb_stop() {
     fi
 }
 
+# Up, or given up: the server has written its display number, or has ended.
+rc_xvfb_up() {
+    [ -s "$RC_XVFB_DIR/display" ] || ! kill -0 "$RC_XVFB_PID" 2>/dev/null
+}
+
 rc_xvfb_start() {
     local screen=${1:-1024x768x24}
     trap rc_xvfb_cleanup EXIT
@@ -58,13 +66,7 @@ rc_xvfb_start() {
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$screen" \
         3>"$RC_XVFB_DIR/display" >"$RC_XVFB_DIR/xvfb.log" 2>&1 &
     RC_XVFB_PID=$!
-    local _
-    for _ in $(seq 400); do
-        [ -s "$RC_XVFB_DIR/display" ] && break
-        kill -0 "$RC_XVFB_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    if ! [ -s "$RC_XVFB_DIR/display" ]; then
+    if ! wait_for 20 rc_xvfb_up || ! [ -s "$RC_XVFB_DIR/display" ]; then
         echo "Xvfb did not start; its log:" >&2
         cat "$RC_XVFB_DIR/xvfb.log" >&2
         return 1

@@ -5,6 +5,9 @@
 # Each caption's area is read from the screen and its text's contrast with its
 # background computed as WCAG does; 4.5 is WCAG's minimum for normal text.
 # Usage: dark_palette.sh PATH/TO/rolling-circle
+# The conditions waited for are functions run through wait_for, which
+# the linter cannot follow.
+# shellcheck disable=SC2317
 set -u
 
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -28,11 +31,8 @@ ratio_at() { xpix contrast $((px + $1)) $((py + $2)) "$3" "$4"; }
 
 # The panel is painted once its last caption, "min", shows some text on the
 # background: until then the area is of one colour (the screen's black).
-deadline=$((SECONDS + 15))
-until read -r ratio _ < <(ratio_at 213 158 22 14) && [ "$ratio" != 1.00 ]; do
-    [ "$SECONDS" -ge "$deadline" ] && break
-    sleep 0.1
-done
+painted() { read -r ratio _ < <(ratio_at 213 158 22 14) && [ "$ratio" != 1.00 ]; }
+check "the panel is painted" wait_for -i 0.1 15 painted
 
 # Without a dark palette the test would prove nothing.
 read -r _ background _ < <(ratio_at 46 46 30 14)
@@ -66,8 +66,11 @@ min 213 158 22 14
 CAPTIONS
 
 # The "+" switch, clicked, becomes "-": still readable.
-xdotool mousemove $((px + 174)) $((py + 223)) click 1
-sleep 0.3
+sign=($((px + 170)) $((py + 216)) 8 14)
+plus=$(xpix digest "${sign[@]}")
+click_in "$panel" 174 223
+turned() { [ "$(xpix digest "${sign[@]}")" != "$plus" ]; }
+check "a click on \"+\" changes its caption" wait_for 5 turned
 read -r ratio bg fg < <(ratio_at 170 216 8 14)
 check "\"-\" after a click reads with contrast $ratio (text $fg on $bg)" \
     "$python" -c 'import sys; sys.exit(float(sys.argv[1]) < 4.5)' "$ratio"

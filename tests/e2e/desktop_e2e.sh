@@ -60,22 +60,12 @@ check "the plane's WM_CLASS is (link name, \"$wm_class\")" has_class "$plane"
 check "the panel carries an icon" has_icon "$panel"
 check "the plane carries an icon" has_icon "$plane"
 
-# panel_shown yes|no: polls until the panel is mapped (yes) or not (no).
+# The panel back where it was, with its class and icon, holding the keyboard.
 # Qt gives a closed window a new X window when it shows again: the panel is
 # found by its caption each time.
-panel_shown() {
-    local deadline=$((SECONDS + 10)) id
-    while :; do
-        id=$(xdotool search --onlyvisible --name '^Control panel$' 2>/dev/null | head -n1)
-        if [ "$1" = yes ]; then [ -n "$id" ] && panel=$id && return 0; else
-            [ -z "$id" ] && return 0; fi
-        [ "$SECONDS" -ge "$deadline" ] && { echo "panel shown: want $1"; return 1; }
-        sleep 0.05
-    done
-}
-# The panel back where it was, with its class and icon, holding the keyboard.
+has_focus() { focus=$(xdotool getwindowfocus) && [ "$focus" = "$1" ]; }
 panel_back() {
-    panel_shown yes || return 1
+    panel=$(window_id 'Control panel' 10) || { echo "the panel did not show"; return 1; }
     local at focus
     at=$(origin "$panel")
     [ "$at" = "$panel_at" ] || { echo "panel at $at, was at $panel_at"; return 1; }
@@ -83,43 +73,25 @@ panel_back() {
         echo "no class or icon"
         return 1
     fi
-    local deadline=$((SECONDS + 10))
-    while focus=$(xdotool getwindowfocus); [ "$focus" != "$panel" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "focus on $focus, panel is $panel"; return 1; }
-        sleep 0.05
-    done
+    wait_for 10 has_focus "$panel" || { echo "focus on $focus, panel is $panel"; return 1; }
 }
 close_panel() {
-    xpix close "$panel" >/dev/null && panel_shown no
+    xpix close "$panel" >/dev/null && wait_for 10 no_window 'Control panel'
 }
-read -r qx qy < <(origin "$plane")
 panel_at=$(origin "$panel")
 
 check "closing the panel hides it" close_panel
 f3_in_plane() {
-    xdotool mousemove $((qx + 20)) $((qy + 20)) click 1 && xdotool windowfocus --sync "$plane" &&
+    click_in "$plane" 20 20 && xdotool windowfocus --sync "$plane" &&
         xdotool key F3 && panel_back
 }
 # The entry is the last of the plane's menu: Up from the menu's top picks it.
-from_plane_menu() {
-    xdotool mousemove $((qx + 20)) $((qy + 20)) click 3 && sleep 0.5 &&
-        xdotool key Up Return && panel_back
-}
+from_plane_menu() { menu_click "$plane" 20 20 Up Return && panel_back; }
 check "F3 in the plane brings the panel back" f3_in_plane
 check "closing the panel again hides it" close_panel
 check "\"Show control panel\" in the plane's right-click menu brings it back" from_plane_menu
 # The program still ends as before: the plane's close ends it.
 xpix close "$plane" >/dev/null
-ended() {
-    local deadline=$((SECONDS + 10))
-    while kill -0 "$app_pid" 2>/dev/null; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "still running"; return 1; }
-        sleep 0.05
-    done
-    wait "$app_pid"
-    local status=$?
-    app_pid=""
-    [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/out"; return 1; }
-}
+ended() { ended_with 0 10 || { cat "$work/out"; return 1; }; }
 check "closing the plane ends the program with status 0" ended
 finish

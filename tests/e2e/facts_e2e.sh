@@ -7,10 +7,8 @@
 #
 # Every check polls until it holds or its time runs out, so a loaded machine
 # only makes the run slower. On a failure the screen is kept as a PNG.
-# xdotool's mousemove --sync would wait for a motion that never comes when the
-# pointer is already there; the X server keeps the order of moves and clicks
-# anyway.
-# shellcheck disable=SC2317
+# The checks' eval strings are expanded when they run.
+# shellcheck disable=SC2317,SC2016
 set -u
 
 # shellcheck source=SCRIPTDIR/lib.sh
@@ -23,55 +21,39 @@ finish() {
     exit $?
 }
 
-# The id of the window titled exactly $1 (visible or not, as $2 says).
-
-is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
-# Waits until the facts window is shown ($1 =) or hidden ($1 = no).
+# Waits until the facts window is shown ($1 = yes) or hidden ($1 = no).
 facts_shown() {
-    local deadline=$((SECONDS + 10)) id
-    while :; do
-        id=$(xdotool search --name '^Curve facts$' 2>/dev/null | head -n1)
-        if [ "$1" = yes ]; then
-            [ -n "$id" ] && is_visible "$id" && return 0
-        else
-            { [ -z "$id" ] || ! is_visible "$id"; } && return 0
-        fi
-        [ "$SECONDS" -ge "$deadline" ] && { echo "facts window shown: want $1"; return 1; }
-        sleep 0.05
-    done
+    if [ "$1" = yes ]; then
+        wait_for 10 visible_window 'Curve facts' >/dev/null
+    else
+        wait_for 10 no_window 'Curve facts'
+    fi
 }
 
 # The facts window's text, through the clipboard.
 facts_text() {
     local id
     id=$(window_id 'Curve facts') || return 1
-    read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
-        /Absolute upper-left Y/ {y=$NF} END {print x, y}')
-    xdotool mousemove $((x + 40)) $((y + 40)) click 1
+    click_in "$id" 40 40
     xdotool key ctrl+a ctrl+c
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# expect_facts WORDS...: the window's text comes to contain every one of the
-# given lines (each a fixed string), within a few seconds.
-expect_facts() {
-    local deadline=$((SECONDS + 10)) text missing
-    while :; do
-        text=$(facts_text)
-        missing=""
-        for want in "$@"; do
-            grep -qF -- "$want" <<<"$text" || missing+="  [$want]"
-        done
-        [ -z "$missing" ] && return 0
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "missing:$missing"
-            echo "text:"
-            echo "$text"
-            return 1
-        fi
-        sleep 0.2
+# has_facts WORDS...: the window's text contains every one of the given lines
+# (each a fixed string); what is missing is left in $missing, the text in $text.
+has_facts() {
+    text=$(facts_text)
+    missing=""
+    for want in "$@"; do
+        grep -qF -- "$want" <<<"$text" || missing+="  [$want]"
     done
+    [ -z "$missing" ]
+}
+
+# expect_facts WORDS...: has_facts, within a few seconds.
+expect_facts() {
+    local text missing
+    wait_for -i 0.2 10 has_facts "$@" || { printf 'missing:%s\ntext:\n%s\n' "$missing" "$text"; return 1; }
 }
 
 # The sentences the window must show for the JSON of --facts with $@.
@@ -94,10 +76,8 @@ app_pid=$!
 # Without its windows nothing else can be checked: one failure, and the end.
 panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
 window_id 'Rolling the Circle on the Circle' >/dev/null || { check "the plane shows" false; finish; }
-read -r px py < <(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF}
-    /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 # The "Scale" caption: a click there takes no focus and runs no handler.
-xdotool mousemove $((px + 55)) $((py + 55)) click 1
+click_in "$panel" 55 55
 
 check "F2 on the panel opens the facts window" eval 'xdotool key F2 && facts_shown yes'
 
@@ -107,38 +87,33 @@ check "-R 48 -r 18: 8 lobes closing after 3 turns" \
     expect_facts "8 lobes" "closes after 3 turns" "No of Turn = 1 falls short: it draws 1/3"
 
 # Typing into the panel: R = 3, r = 1, inside, pen 1 gives the deltoid.
-fill() {
-    xdotool mousemove $((px + $1 + 10)) $((py + $2 + 10)) click 1
-    xdotool key ctrl+a type -- "$3"
-}
-fill 39 156 3
-fill 39 215 1
-fill 39 267 1
-xdotool mousemove $((px + 40)) $((py + 195)) click 1 # "Circle out"
+fill_field "$panel" 39 156 3
+fill_field "$panel" 39 215 1
+fill_field "$panel" 39 267 1
+click_in "$panel" 40 195 # "Circle out"
 mapfile -t want < <(sentences_of_json -R 3 -r 1 --pen 1 --inside)
 check "typing and toggling update the window to the deltoid (${want[*]})" \
     expect_facts "${want[@]}" "Inside" "Special curve: deltoid."
 
 # "Setting" is the reference: a field typed after it is marked.
-xdotool mousemove $((px + 37)) $((py + 26)) click 1
-fill 104 156 2
+click_in "$panel" 37 26
+fill_field "$panel" 104 156 2
 check "a change after \"Setting\" is marked" \
     expect_facts "* No of Turn = 2 draws the closed curve 2 times." \
     "Changed since the last \"Setting\": No of Turn."
 
 # "Start" with the fields of the last "Setting" (one turn): the window
 # follows the run to its end.
-xdotool mousemove $((px + 107)) $((py + 26)) click 1
+click_in "$panel" 107 26
 check "the window shows the step and turn a run has reached" \
     expect_facts "Run: step 60, turn 1.000 of 1 reached."
 
+# Used in the checks' eval strings.
+# shellcheck disable=SC2034
 plane=$(window_id 'Rolling the Circle on the Circle')
-read -r qx qy < <(xwininfo -id "$plane" | awk '/Absolute upper-left X/ {x=$NF}
-    /Absolute upper-left Y/ {y=$NF} END {print x, y}')
 check "F2 on the plane closes the facts window" \
-    eval 'xdotool mousemove $((qx + 20)) $((qy + 20)) click 1 key F2 && facts_shown no'
-check "the plane's right-click menu offers \"Curve facts\"" eval '
-    xdotool mousemove $((qx + 20)) $((qy + 20)) click 3 &&
-    sleep 0.5 && xdotool key Down Return && facts_shown yes'
+    eval 'click_in "$plane" 20 20 && xdotool key F2 && facts_shown no'
+check "the plane's right-click menu offers \"Curve facts\"" eval \
+    'menu_click "$plane" 20 20 Down Return && facts_shown yes'
 
 finish

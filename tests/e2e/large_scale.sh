@@ -33,11 +33,6 @@ app_pid=$!
 panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
 plane=$(window_id 'Rolling the Circle on the Circle') || { check "the plane shows" false; finish; }
 
-# geometry WINDOW: "X Y WIDTH HEIGHT" on the screen, in its pixels.
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
-}
 inside() {
     local x y w h
     read -r x y w h < <(geometry "$1")
@@ -47,31 +42,24 @@ inside() {
 check "the panel is inside the 1920 x 1080 screen" inside "$panel"
 check "the plane is inside the 1920 x 1080 screen" inside "$plane"
 
-read -r px py < <(origin "$panel")
 read -r qx qy _ qh < <(geometry "$plane")
-xdotool mousemove $((px + 2 * 37)) $((py + 2 * 26)) click 1 # Setting
+click_in "$panel" $((2 * 37)) $((2 * 26)) # Setting
 
 # The plane's rows as the picture's: the area's left 1120 pixels (560
 # logical, clear of a vertical scroll bar), its whole height (the rows of a
 # horizontal bar, if any, end the count) as far as it is on the screen.
 shown() { xpix locate "$qx" "$qy" 1120 $((qh < 1080 - qy ? qh : 1080 - qy)) "$work/setup.rgb" 1200; }
-# wait_rows TEST: polls until TEST holds for the located "ROW COUNT".
+# rows_hold TEST: TEST holds for the located "ROW COUNT", left in row and count.
+rows_hold() { read -r row count < <(shown) && eval "$1"; }
+# wait_rows TEST: rows_hold, within a few seconds.
 wait_rows() {
-    local deadline=$((SECONDS + 10)) row count
-    while :; do
-        read -r row count < <(shown)
-        eval "$1" && return 0
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "the plane's top row shows the picture's row $row, and $count rows from there"
-            return 1
-        fi
-        sleep 0.2
-    done
+    local row count
+    wait_for -i 0.2 10 rows_hold "$1" ||
+        { echo "the plane's top row shows the picture's row $row, and $count rows from there"; return 1; }
 }
 check "after Setting the plane shows the picture from its top" \
     wait_rows '[ "$row" = 0 ]'
-xdotool mousemove $((qx + 600)) $((qy + 400))
-for _ in $(seq 30); do xdotool click 5; done
+click_in "$plane" 600 400 --repeat 30 5 # the wheel, down
 check "scrolled down, the plane shows the picture down to its last row" \
     wait_rows '[ "$row" != none ] && [ $((row + count)) = 1200 ]'
 

@@ -1,36 +1,68 @@
 # shellcheck shell=bash
-# What the real-window tests share. Source it, then start with e2e_start.
+# What the real-window scripts share: the tests here, the benchmarks and the
+# screenshots. Source it; a test then starts with e2e_start.
 #
 #   e2e_start PROGRAM TAG [SCREEN]
-#                              sets prog (the program's absolute path), python,
-#                              work (a private folder /tmp/rc-TAG.*, removed at
+#                              sets prog (the program's absolute path), work
+#                              (a private folder /tmp/rc-TAG.*, removed at
 #                              exit unless a check failed) and app_pid (the
 #                              program's pid while one runs: it is stopped at
 #                              exit), and starts the private X server (with
 #                              Xvfb's SCREEN, 1024x768x24 unless given)
+#   wait_for [-i INTERVAL] SECONDS COMMAND...
+#                              reruns the command until it succeeds; 1 and a
+#                              line on standard error when SECONDS have passed
+#                              (scripts/wait.sh)
 #   xpix ARGS...               the screen and window helper, xpix.py
+#   geometry WINDOW            "X Y W H" of the window's client area on the screen
 #   origin WINDOW              "X Y" of the window's client area on the screen
-#   window_id TITLE [SECONDS]  prints the id of the visible window with that
-#                              exact title, waiting up to SECONDS (15)
+#   click_in WINDOW X Y [CLICK ARGUMENTS]
+#                              clicks at X,Y of the window's client area
+#                              (xdotool click's arguments, button 1 unless given)
+#   fill_field WINDOW X Y TEXT replaces the text of the edit field whose
+#                              top-left corner is at X,Y of the window
+#   png_digest FILE            a digest of the PNG's pixels, as xpix digest takes
+#                              one of the screen's
+#   area_is X Y W H DIGEST     succeeds when that area of the screen has the digest
+#   visible_window TITLE       prints the id of the visible window with that
+#                              exact title; 1 when there is none
+#   no_window TITLE            succeeds when no visible window has that title
+#   menu_click WINDOW X Y KEYS...
+#                              right-clicks at X,Y of the window, waits for its
+#                              menu to show and picks an entry with the keys
+#   window_id TITLE [SECONDS]  visible_window, waiting up to SECONDS (15)
+#   both_windows               succeeds when the panel and the plane show, and
+#                              leaves their ids in panel and plane
+#   exited PID                 succeeds when the process has ended
+#   ended_with STATUS SECONDS  the program ($app_pid) ends within SECONDS with
+#                              STATUS, and is reaped
 #   check NAME COMMAND...      runs the command in this shell; one PASS or
 #                              FAIL line, the command's output under a FAIL,
 #                              and the screen kept as failure-N.png in $work
 #   snapshot                   keeps the screen as the next failure-N.png
+#   give_up MESSAGE            for a script that makes something: keeps the
+#                              screen and $work, says why on standard error and
+#                              ends the script with status 1
+
+# What it sets is for the scripts that source it.
+# shellcheck disable=SC2034
 
 passed=0
 failed=0
 shots=0
 e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# The pyenv shim, if any, costs a few tenths of a second per call; the
+# system interpreter has the standard library, which is all xpix needs.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
 # shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$e2e_here/../../scripts/xvfb.sh"
 
 e2e_start() {
     prog=$(realpath "$1") || exit 1
-    # The pyenv shim, if any, costs a few tenths of a second per call; the
-    # system interpreter has the standard library, which is all xpix needs.
-    python=/usr/bin/python3
-    [ -x "$python" ] || python=python3
+    [ -x "$prog" ] || { echo "no program at $1: build first (./test.sh or cmake --build build)" >&2; exit 1; }
     work=$(mktemp -d "/tmp/rc-$2.XXXXXX")
     app_pid=""
     rc_at_exit e2e_cleanup
@@ -51,24 +83,86 @@ e2e_cleanup() {
 
 xpix() { "$python" "$e2e_here/xpix.py" "$@"; }
 
-origin() {
+png_digest() { convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1; }
+
+area_is() { [ "$(xpix digest "$1" "$2" "$3" "$4")" = "$5" ]; }
+
+geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        END {print x, y}'
+        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
-window_id() {
-    local deadline=$((SECONDS + ${2:-15})) id
-    while :; do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
+origin() {
+    local x y
+    read -r x y _ < <(geometry "$1")
+    [ -n "$y" ] && echo "$x $y"
+}
+
+# Without --sync: xdotool's would wait for ever for a motion that never comes
+# when the pointer is already there. The X server keeps the order of the move
+# and the click anyway.
+click_in() {
+    local x y click=("${@:4}")
+    [ ${#click[@]} -gt 0 ] || click=(1)
+    read -r x y < <(origin "$1") && [ -n "$y" ] || return 1
+    xdotool mousemove $((x + $2)) $((y + $3)) click "${click[@]}"
+}
+
+fill_field() {
+    click_in "$1" $(($2 + 10)) $(($3 + 10)) || return 1
+    xdotool key ctrl+a type -- "$4"
+}
+
+visible_window() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && echo "$id"
+}
+
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# Qt's popup menu is one more top-level window, without a title.
+mapped_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(mapped_windows)" -gt "$1" ]; }
+menu_click() {
+    local before
+    before=$(mapped_windows)
+    click_in "$1" "$2" "$3" 3 && wait_for 5 more_windows_than "$before" && xdotool key "${@:4}"
+}
+
+window_id() { wait_for "${2:-15}" visible_window "$1"; }
+
+both_windows() {
+    panel=$(visible_window 'Control panel') && plane=$(visible_window 'Rolling the Circle on the Circle')
+}
+
+# A child that has ended stays a zombie until it is waited for. The state
+# follows the command's name, in brackets.
+exited() {
+    local stat
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 0
+    stat=${stat##*) }
+    [ "${stat:0:1}" = Z ]
+}
+
+ended_with() {
+    wait_for "$2" exited "$app_pid" || { echo "still running after $2 s"; return 1; }
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq "$1" ] || { echo "exit status $status, want $1"; return 1; }
 }
 
 snapshot() {
     shots=$((shots + 1))
     import -window root "$work/failure-$shots.png" 2>/dev/null
+}
+
+give_up() {
+    failed=1
+    snapshot
+    echo "$(basename "$0"): $*" >&2
+    exit 1
 }
 
 check() {

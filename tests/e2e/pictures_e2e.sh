@@ -9,22 +9,11 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_start "${1:?usage: pictures_e2e.sh PATH/TO/rolling-circle}" pictures
 
-gone() {
-    local deadline=$((SECONDS + 10))
-    while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
-        [ "$SECONDS" -ge "$deadline" ] && return 1
-        sleep 0.05
-    done
-}
-digest_png() { convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1; }
+gone() { wait_for 10 no_window "$1"; }
 # The plane on the screen shows the picture of the PNG $1, within $2 seconds.
 plane_shows() {
-    local want got deadline=$((SECONDS + $2))
-    want=$(digest_png "$1")
-    while got=$(xpix digest "$qx" "$qy" 600 600); [ "$got" != "$want" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "the plane is not the picture $1"; return 1; }
-        sleep 0.2
-    done
+    wait_for -i 0.2 "$2" area_is "$qx" "$qy" 600 600 "$(png_digest "$1")" ||
+        { echo "the plane is not the picture $1"; return 1; }
 }
 # Answers Qt's file dialog titled $1 with the path $2.
 answer_dialog() {
@@ -41,34 +30,37 @@ app_pid=$!
 if ! panel=$(window_id "Control panel") || ! plane=$(window_id "Rolling the Circle on the Circle"); then
     echo "FAIL the windows did not appear"; exit 1
 fi
-read -r px py < <(origin "$panel")
 read -r qx qy < <(origin "$plane")
-click_panel() { xdotool mousemove --sync $((px + $1)) $((py + $2)) click 1; }
+click_panel() { click_in "$panel" "$@"; }
 
 click_panel 37 26  # Setting
 click_panel 107 26 # Start
 check "the run ends on the rendered picture" plane_shows "$work/run.png" 60
 
 # Without a window manager a click is what makes a window active.
-activate_plane() { xdotool mousemove --sync $((qx + 20)) $((qy + 20)) click 1; }
+activate_plane() { click_in "$plane" 20 20; }
 
 save_png() {
     activate_plane
     xdotool key ctrl+s
     answer_dialog "Save picture" "$work/saved.png" || return 1
     gone "Save picture" || { echo "the dialog stayed"; return 1; }
-    for _ in $(seq 100); do [ -s "$work/saved.png" ] && break; sleep 0.05; done
-    [ "$(digest_png "$work/saved.png")" = "$(digest_png "$work/run.png")" ] ||
+    wait_for 5 test -s "$work/saved.png" || { echo "no saved.png"; return 1; }
+    [ "$(png_digest "$work/saved.png")" = "$(png_digest "$work/run.png")" ] ||
         { echo "saved.png is not the plane's picture"; return 1; }
     # The settings inside it give the same set-up picture.
     if ! "$prog" --settings "$work/saved.png" --setup-only --render "$work/again.png" ||
-        [ "$(digest_png "$work/again.png")" != "$(digest_png "$work/setup.png")" ]; then
+        [ "$(png_digest "$work/again.png")" != "$(png_digest "$work/setup.png")" ]; then
         echo "the settings in saved.png do not give the set-up picture"; return 1
     fi
 }
 check "Ctrl+S in the plane saves its pixels and settings as PNG" save_png
 
 # The same name again: the dialog asks first; "No" keeps the file as it was.
+# The question has the dialog's title: two windows of that name.
+save_windows() { xdotool search --onlyvisible --name '^Save picture$' | wc -l; }
+question_up() { [ "$(save_windows)" -eq 2 ]; }
+question_gone() { [ "$(save_windows)" -le 1 ]; }
 replace_refused() {
     local before
     before=$(stat -c %Y.%s "$work/saved.png")
@@ -76,17 +68,9 @@ replace_refused() {
     activate_plane
     xdotool key ctrl+s
     answer_dialog "Save picture" "$work/saved.png" || return 1
-    # The question has the dialog's title: two windows of that name.
-    local deadline=$((SECONDS + 10))
-    until [ "$(xdotool search --onlyvisible --name '^Save picture$' | wc -l)" -eq 2 ]; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "no question before replacing"; return 1; }
-        sleep 0.05
-    done
+    wait_for 10 question_up || { echo "no question before replacing"; return 1; }
     xdotool key Escape # the question's "No"
-    until [ "$(xdotool search --onlyvisible --name '^Save picture$' | wc -l)" -le 1 ]; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "the question stayed"; return 1; }
-        sleep 0.05
-    done
+    wait_for 10 question_gone || { echo "the question stayed"; return 1; }
     # No window manager hands the focus back to the dialog.
     xdotool windowfocus --sync "$(window_id "Save picture")"
     xdotool key Escape
@@ -95,14 +79,19 @@ replace_refused() {
 }
 check "saving over a file asks first; No leaves it" replace_refused
 
+# The clipboard holds a PNG whose digest is $1.
+clipboard_is() {
+    xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>"$work/xclip.err" &&
+        [ "$(png_digest "$work/clip.png")" = "$1" ]
+}
 copy_picture() {
     activate_plane
     xdotool key ctrl+c
-    sleep 0.3
-    xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>"$work/xclip.err" ||
-        { cat "$work/xclip.err"; return 1; }
-    [ "$(digest_png "$work/clip.png")" = "$(digest_png "$work/run.png")" ] ||
-        { echo "the clipboard's image is not the plane's"; return 1; }
+    wait_for 5 clipboard_is "$(png_digest "$work/run.png")" || {
+        cat "$work/xclip.err"
+        echo "the clipboard holds no image, or not the plane's"
+        return 1
+    }
 }
 check "Ctrl+C in the plane copies its image" copy_picture
 

@@ -11,9 +11,6 @@ set -u
 source "$(dirname "$0")/lib.sh"
 e2e_start "${1:?usage: render_matches_windows.sh PATH/TO/rolling-circle}" render
 
-# The plane's 600 x 600 pixels as xpix.py digests them: SHA-1 of R, G, B
-# of every pixel, row by row.
-png_digest() { convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1; }
 
 # run_case NAME "RENDER OPTIONS" ACTIONS...: ACTIONS are words: inside,
 # clockwise, field:X,Y:TEXT (the edit field whose top-left is X,Y).
@@ -34,31 +31,23 @@ run_case() {
         ! plane=$(window_id "Rolling the Circle on the Circle"); then
         echo "FAIL $name: the windows did not appear"; failed=$((failed + 1)); return
     fi
-    read -r px py < <(origin "$panel")
     read -r qx qy < <(origin "$plane")
-    click() { xdotool mousemove --sync $((px + $1)) $((py + $2)) click 1; }
     local action
     for action in "$@"; do
         case $action in
-        inside) click 36 197 ;;
-        clockwise) click 174 223 ;;
+        inside) click_in "$panel" 36 197 ;;
+        clockwise) click_in "$panel" 174 223 ;;
         field:*)
             IFS=: read -r _ at text <<<"$action"
-            click $((${at%,*} + 10)) $((${at#*,} + 10))
-            xdotool key ctrl+a type -- "$text"
+            fill_field "$panel" "${at%,*}" "${at#*,}" "$text"
             ;;
         esac
     done
-    click 37 26  # Setting
-    click 107 26 # Start
+    click_in "$panel" 37 26  # Setting
+    click_in "$panel" 107 26 # Start
     # The run takes its steps at the timer's pace; poll the plane until it
     # shows the rendered picture, or give up after a minute.
-    local got deadline=$((SECONDS + 60))
-    while got=$(xpix digest "$qx" "$qy" 600 600); [ "$got" != "$expected" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && break
-        sleep 0.3
-    done
-    if [ "$got" = "$expected" ]; then
+    if wait_for -i 0.3 60 area_is "$qx" "$qy" 600 600 "$expected" 2>/dev/null; then
         echo "PASS $name: the plane equals the render, pixel for pixel"
         passed=$((passed + 1))
     else

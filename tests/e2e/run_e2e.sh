@@ -36,53 +36,20 @@ start_program() {
     app_pid=$!
 }
 
-# The id of the visible window titled exactly $1, waiting up to $2 seconds.
-
-# "X Y W H" of a window's client area on the screen.
-geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
-}
-
+at_place() { got=$(geometry "$1") && [ "$got" = "$2" ]; }
 # expect_window TITLE "X Y W H": the window is shown there with that client
 # size. The first geometry may still be the one the window was created with,
 # so this waits a little for the final one.
 expect_window() {
-    local id got deadline=$((SECONDS + 5))
+    local id got
     id=$(window_id "$1") || { echo "no visible window titled '$1'"; return 1; }
-    while got=$(geometry "$id"); [ "$got" != "$2" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "'$1' is at $got, want $2"; return 1; }
-        sleep 0.05
-    done
+    wait_for 5 at_place "$id" "$2" || { echo "'$1' is at $got, want $2"; return 1; }
 }
 
-# ended_with STATUS SECS: the program ends within SECS seconds with STATUS.
-ended_with() {
-    local deadline=$((SECONDS + $2)) state status
-    while state=$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) && [ "$state" != Z ]; do
-        if [ "$SECONDS" -ge "$deadline" ]; then
-            echo "still running after $2 s"
-            return 1
-        fi
-        sleep 0.05
-    done
-    wait "$app_pid"
-    status=$?
-    app_pid=""
-    [ "$status" -eq "$1" ] || { echo "exit status $status, want $1"; return 1; }
-}
-
-# Clicks at a point of the panel's client area, as given in its layout.
-panel_origin=(33 51)
 plane_origin=(300 50)
-click_panel() {
-    xdotool mousemove --sync $((panel_origin[0] + $1)) $((panel_origin[1] + $2)) click "${@:3}" 1
-}
-# Replaces the text of the edit field whose top-left corner is at $1,$2.
-fill_field() {
-    click_panel $(($1 + 10)) $(($2 + 10))
-    xdotool key ctrl+a type -- "$3"
-}
+# At a point of the panel's client area, as given in its layout.
+click_panel() { click_in "$panel" "$@"; }
+fill_panel() { fill_field "$panel" "$@"; }
 click_setting() { click_panel 37 26; }
 click_start() { click_panel 107 26; }
 click_exit() { click_panel 179 26; }
@@ -115,10 +82,10 @@ check "plane window '$PLANE' at 300,50 with a 600x600 client area" \
 if ! window_id "$PANEL" 1 >/dev/null || ! window_id "$PLANE" 1 >/dev/null; then
     finish
 fi
-read -r px py _ < <(geometry "$(window_id "$PANEL")")
-panel_origin=("$px" "$py")
-read -r px py _ < <(geometry "$(window_id "$PLANE")")
-plane_origin=("$px" "$py")
+panel=$(window_id "$PANEL")
+read -r px py < <(origin "$panel")
+read -r qx qy < <(origin "$(window_id "$PLANE")")
+plane_origin=("$qx" "$qy")
 
 check "plane is all white before Setting" \
     xpix uniform 10 "${plane_origin[0]}" "${plane_origin[1]}" 600 600 "$WHITE"
@@ -158,16 +125,13 @@ check "Start runs the default course and ends with the final wheel on the set-up
 # the picture alone cannot tell whether Tab did it. EditY2 (disabled: no
 # cursor, no focus frame) must change on Tab, and show the same pixels after
 # the picture has proven the bound.
-edit_y2=($((panel_origin[0] + 91)) $((panel_origin[1] + 98)) 40 21)
+edit_y2=($((px + 91)) $((py + 98)) 40 21)
 y2_before=$(xpix digest "${edit_y2[@]}")
-fill_field 91 72 40
+fill_panel 91 72 40
 xdotool key Tab
+y2_differs() { y2_after_tab=$(xpix digest "${edit_y2[@]}") && [ "$y2_after_tab" != "$y2_before" ]; }
 y2_changed() {
-    local deadline=$((SECONDS + 10))
-    while y2_after_tab=$(xpix digest "${edit_y2[@]}"); [ "$y2_after_tab" = "$y2_before" ]; do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "EditY2 still shows what it showed before"; return 1; }
-        sleep 0.05
-    done
+    wait_for 10 y2_differs || { echo "EditY2 still shows what it showed before"; return 1; }
 }
 check "x right bound 40 + Tab rewrites y top at once" y2_changed
 click_setting
@@ -184,7 +148,7 @@ y2_same() {
 check "... and EditY2 showed that bound already after Tab" y2_same
 
 # Equal x bounds: the set-up divides by zero and the error box comes up.
-fill_field 39 72 40
+fill_panel 39 72 40
 click_setting
 check "equal x bounds: Setting shows the error box titled 'Rolling Circle'" \
     window_id "Rolling Circle" 10
@@ -192,9 +156,9 @@ box=$(window_id "Rolling Circle" 1)
 if [ -n "$box" ]; then
     # The message is selectable text: a triple click on it puts it in the
     # PRIMARY selection, from where it is read back like any paste.
-    read -r bx by bw _ < <(geometry "$box")
+    read -r _ _ bw _ < <(geometry "$box")
     box_text() {
-        xdotool mousemove --sync $((bx + bw * 2 / 3)) $((by + 17)) click --repeat 3 --delay 60 1
+        click_in "$box" $((bw * 2 / 3)) 17 --repeat 3 --delay 60 1
         local text
         text=$(xpix clipboard PRIMARY)
         [ "$text" = "Floating point division by zero." ] || { echo "box says '$text'"; return 1; }
@@ -202,17 +166,13 @@ if [ -n "$box" ]; then
     check "the error box says 'Floating point division by zero.'" box_text
     box_gone() {
         xdotool key Return
-        local deadline=$((SECONDS + 10))
-        while xdotool search --onlyvisible --name '^Rolling Circle$' >/dev/null; do
-            [ "$SECONDS" -ge "$deadline" ] && { echo "the box is still up"; return 1; }
-            sleep 0.05
-        done
+        wait_for 10 no_window "Rolling Circle" || { echo "the box is still up"; return 1; }
     }
     check "Return answers the error box's OK" box_gone
 fi
 
-fill_field 39 72 -30
-fill_field 91 72 30
+fill_panel 39 72 -30
+fill_panel 91 72 30
 xdotool key Tab
 click_setting
 check "after the error, restored bounds and Setting draw the default picture again" \
@@ -220,7 +180,7 @@ check "after the error, restored bounds and Setting draw the default picture aga
 
 # A double click is one click for the label: inside, the wheel touches the
 # fixed circle at x 460 from within, centred at (420,300), pen tip at x 360.
-click_panel 46 197 --repeat 2 --delay 80
+click_panel 46 197 --repeat 2 --delay 80 1
 click_setting
 check "double click on 'Circle out' toggles once: Setting draws the wheel inside" \
     plane_pixels 10 421 260 "$GREEN" 421 340 "$GREEN" 379 301 "$GREEN" \

@@ -6,6 +6,9 @@
 # screen is white) with the panel beside it on the left, as on X11.
 # Skipped (status 77) only when weston cannot start here.
 # Usage: wayland_e2e.sh PATH/TO/rolling-circle
+# The condition waited for is a function run through wait_for, which
+# the linter cannot follow.
+# shellcheck disable=SC2317
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,17 +41,15 @@ keep() {
 }
 
 # The plane: the first 600 x 600 white area on the screen, polled for until
-# the windows have come up and been drawn.
-deadline=$((SECONDS + 20))
+# the windows have come up and been drawn (or the program has ended).
 plane=""
-while :; do
+plane_found() {
     if rc_weston_shot "$work/screen.png"; then
-        plane=$("$python" "$here/find_area.py" "$work/screen.png" 600 600 255,255,255) && break
+        plane=$("$python" "$here/find_area.py" "$work/screen.png" 600 600 255,255,255) && return 0
     fi
-    kill -0 "$app_pid" 2>/dev/null || break
-    [ "$SECONDS" -ge "$deadline" ] && break
-    sleep 0.3
-done
+    ! kill -0 "$app_pid" 2>/dev/null
+}
+wait_for -i 0.3 20 plane_found 2>/dev/null
 if [ -n "$plane" ]; then
     echo "PASS the whole 600 x 600 plane shows, at $plane"
 else

@@ -7,8 +7,8 @@
 set -u
 build=$(realpath "${1:?usage: install_test.sh BUILD_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../e2e/lib.sh
+source "$here/../e2e/lib.sh"
 rc_xvfb_start 1024x768x24 || exit 1
 work="$RC_XVFB_DIR"
 prefix="$work/prefix"
@@ -38,30 +38,14 @@ grep -q '<path d="M' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail
 # Started from elsewhere, with nothing of the build folder in reach.
 (cd / && exec "$prefix/bin/rolling-circle") >"$work/program.log" 2>&1 &
 app_pid=$!
-window() {
-    local _ id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-if window "Control panel" >/dev/null; then echo "PASS the installed program shows the panel"; else fail "no panel"; fi
-if plane=$(window "Rolling the Circle on the Circle"); then
+if window_id "Control panel" >/dev/null; then echo "PASS the installed program shows the panel"; else fail "no panel"; fi
+if plane=$(window_id "Rolling the Circle on the Circle"); then
     echo "PASS the installed program shows the plane"
-    /usr/bin/python3 "$here/../e2e/xpix.py" close "$plane" || fail "close request"
-    for _ in $(seq 200); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$app_pid" 2>/dev/null; then
-        fail "the program did not end on closing the plane"
+    xpix close "$plane" || fail "close request"
+    if ended_with 0 10 >"$work/ended"; then
+        echo "PASS closing the plane ends it with status 0"
     else
-        wait "$app_pid"
-        status=$?
-        app_pid=""
-        if [ "$status" -eq 0 ]; then echo "PASS closing the plane ends it with status 0"; else fail "exit status $status"; fi
+        fail "closing the plane: $(cat "$work/ended")"
     fi
 else
     fail "no plane"
