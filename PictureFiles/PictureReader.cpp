@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -29,10 +30,54 @@ QString notAFile(mode_t mode) {
                          : QStringLiteral("it is a device, a pipe or a socket, not a file");
 }
 
+// What a picture of this program can be at the most, by kind. Its PNG is the
+// 600 x 600 plane, about 1 MiB however busy; its SVG grows with the run, about
+// 18 bytes a step, so 24 MiB is a run of over a million steps. Whatever is
+// larger is refused before a byte of it is decoded: decoding costs a multiple
+// of the size (a PNG's text chunk about seven times it).
+constexpr qint64 kLargestPng = 4 << 20;
+constexpr qint64 kLargestSvg = 24 << 20;
+// The pixels of a PNG are decoded too, to find a damaged file: a plane's are
+// 1.4 MB, and no PNG may make the reader allocate more than this (in MB).
+constexpr int kPngAllocationLimitMb = 16;
+// Settings are a few hundred characters; a description longer than this is
+// not theirs.
+constexpr qsizetype kLongestDescription = 64 << 10;
+// The program's SVG nests three deep; the reader keeps every open element,
+// so a file of nothing but opening tags would cost a hundred times its size.
+constexpr int kDeepestNesting = 256;
+
+QString tooLarge() {
+    return QStringLiteral("it is too large to be a picture of Rolling Circle");
+}
+
+// The image reader's own warnings, off while it reads a picture for its
+// settings: the reason of a refusal is ours to give, in one line.
+class QuietImageReader {
+public:
+    QuietImageReader() { s_previous = QLoggingCategory::installFilter(&filter); }
+    ~QuietImageReader() { QLoggingCategory::installFilter(s_previous); }
+
+private:
+    static void filter(QLoggingCategory* category) {
+        if (s_previous) {
+            s_previous(category);
+        }
+        if (qstrcmp(category->categoryName(), "qt.gui.imageio") == 0) {
+            for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg}) {
+                category->setEnabled(type, false);
+            }
+        }
+    }
+    static inline QLoggingCategory::CategoryFilter s_previous = nullptr;
+};
+
 SettingsText::Parsed fromPng(const QByteArray& bytes) {
+    const QuietImageReader quiet;
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "png");
+    reader.setAllocationLimit(kPngAllocationLimitMb);
     // Reading the whole image finds a damaged file, and the text chunks
     // whether they come before the pixels or after them.
     const QImage image = reader.read();
@@ -46,23 +91,57 @@ SettingsText::Parsed fromPng(const QByteArray& bytes) {
     return SettingsText::parse(entries);
 }
 
-SettingsText::Parsed fromSvg(const QByteArray& bytes) {
-    QXmlStreamReader xml(bytes);
+SettingsText::Parsed fromSvg(const QByteArray& bytes, qsizetype start) {
+    // From a device the reader decodes a block at a time, instead of the
+    // whole file into one string first.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(start);
+    QXmlStreamReader xml(&buffer);
     QString description;
     bool sawRoot = false;
-    bool sawDescription = false;
+    // The first description's text, its child elements' included, gathered
+    // token by token while the reader is inside it: no recursion, however
+    // deep the elements nest, and no more text than settings can take.
+    enum class Description { Before, Inside, Done } state = Description::Before;
+    int depth = 0;
+    int descriptionDepth = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (!sawRoot) {
-            if (xml.name() != QLatin1String("svg")) {
-                return failure(QStringLiteral("it is XML but not an SVG picture"));
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kDeepestNesting) {
+                return failure(
+                    QStringLiteral("its elements nest too deeply for a picture of Rolling Circle"));
             }
-            sawRoot = true;
-        } else if (!sawDescription && xml.name() == QLatin1String("desc")) {
-            sawDescription = true;
-            description = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!sawRoot) {
+                if (xml.name() != QLatin1String("svg")) {
+                    return failure(QStringLiteral("it is XML but not an SVG picture"));
+                }
+                sawRoot = true;
+            } else if (state == Description::Before && xml.name() == QLatin1String("desc")) {
+                state = Description::Inside;
+                descriptionDepth = depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (state == Description::Inside && depth == descriptionDepth) {
+                state = Description::Done;
+            }
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (state == Description::Inside) {
+                description += xml.text();
+                if (description.size() > kLongestDescription) {
+                    return failure(QStringLiteral(
+                        "its description is too long to hold the settings of a picture"));
+                }
+            }
+            break;
+        default:
+            break;
         }
     }
     if (xml.hasError()) {
@@ -106,33 +185,35 @@ SettingsText::Parsed PictureReader::readSettings(const QString& path) {
     if (!S_ISREG(info.st_mode)) {
         return failure(notAFile(info.st_mode));
     }
-    // Settings are a few hundred bytes; a picture of this program is far
-    // below this bound, anything larger is not one of them. The read is
-    // bounded too, should the file grow after the check.
-    constexpr qint64 kLargest = 64 << 20;
-    if (info.st_size > kLargest) {
-        return failure(QStringLiteral("it is too large to be a picture of Rolling Circle"));
+    // The size decides before anything is read in full; the read is bounded
+    // too, should the file grow after the check.
+    if (info.st_size > kLargestSvg) {
+        return failure(tooLarge());
     }
-    const QByteArray bytes = file.read(kLargest + 1);
+    const QByteArray bytes = file.read(kLargestSvg + 1);
     if (file.error() != QFileDevice::NoError) {
         return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     }
-    if (bytes.size() > kLargest) {
-        return failure(QStringLiteral("it is too large to be a picture of Rolling Circle"));
+    if (bytes.size() > kLargestSvg) {
+        return failure(tooLarge());
     }
     if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        if (bytes.size() > kLargestPng) {
+            return failure(tooLarge());
+        }
         return fromPng(bytes);
     }
     // Editors may put a byte-order mark or blank lines before the XML
     // declaration, which the XML reader would refuse there.
-    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    qsizetype start = 0;
-    while (start < text.size() && QChar::isSpace(uchar(text[start]))) {
+    // declaration, which the XML reader would refuse there. The reader
+    // starts after them, without a copy of the rest.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size() && QChar::isSpace(uchar(bytes[start]))) {
         ++start;
     }
-    text.remove(0, start);
+    const QByteArrayView text = QByteArrayView(bytes).sliced(start);
     if (text.startsWith("<?xml") || text.startsWith("<svg") || text.startsWith("<!--")) {
-        return fromSvg(text);
+        return fromSvg(bytes, start);
     }
     return failure(QStringLiteral("it is neither a PNG nor an SVG picture"));
 }
