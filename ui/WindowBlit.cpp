@@ -170,8 +170,8 @@ QImage* WindowBlit::fastBuffer(QPainter& painter, const QWidget& widget, const Q
         return nullptr;
     }
     if (theWay == Way::Fast) {
-        // Checked once; a window painted otherwise (say, moved to a scaled
-        // screen) is painted the plain way meanwhile.
+        // Checked once; a paint whose buffer does not fit all the same (a
+        // transform of its own) is painted the plain way.
         return theFinder(painter, widget, offset);
     }
     if (qEnvironmentVariableIntValue("RC_PLAIN_PAINT") != 0) {
@@ -188,7 +188,7 @@ QImage* WindowBlit::fastBuffer(QPainter& painter, const QWidget& widget, const Q
         return buffer;
     }
     theWay = Way::Plain;
-    qWarning("Rolling Circle: the window's buffer is not laid out as expected; "
+    qWarning("rolling-circle: the window's buffer is not laid out as expected; "
              "painting the plain way, correct but slower.");
     return nullptr;
 }
