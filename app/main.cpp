@@ -8,18 +8,14 @@
 #include "app/Launcher.h"
 #include "app/QtTranslations.h"
 #include "app/WindowLayout.h"
+#include "ui/WindowBlit.h"
 
 int main(int argc, char* argv[]) {
     app::Launcher launcher(argc, argv);
     if (launcher.finished()) {
         return launcher.exitStatus();
     }
-    // On X11 Qt hands each repaint over in shared memory and then waits for
-    // the server to finish with it, a round trip per animation step; sending
-    // the few changed pixels instead halves the cost of a step's repaint.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    }
+    ui::WindowBlit::prepareApplication();
     DisplayCheck displayCheck(argc > 0 ? argv[0] : "rolling-circle");
     QApplication app(argc, argv);
     displayCheck.passed();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/Canvas.h"
+#include "ui/WindowBlit.h"
 
 namespace ui {
 
@@ -29,14 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage* windowBuffer(QPainter& painter, QPoint& offset) const;
-
     Canvas m_canvas;
-    // The 24-bit canvas in the screen's 32-bit layout, converted rectangle by
-    // rectangle as they are repainted, when the window's buffer cannot take
-    // the rows directly: Qt's own conversion of that format while painting is
-    // many times slower.
-    QImage m_screenCopy;
+    // Puts the canvas on the window, straight into its buffer where Qt allows.
+    WindowBlit m_blit;
     // What changed since the last paint. Not update(): each call would post
     // an event and wake the loop, and the pixels would go out a figure at a
     // time instead of once per step.
