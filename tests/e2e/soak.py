@@ -2,8 +2,8 @@
 """Many short runs in a row, the way a class uses the program for an hour:
 Setting, then Start, and the end of the run awaited on the screen, CYCLES
 times, with the "Curve facts" window open. The program's resident memory may
-grow by at most 1 MiB from cycle WARMUP to the last, and the number of its
-open files must not change.
+grow by at most 1 MiB from cycle WARMUP to the last, and it may not hold more
+open files at the end than then.
 
 Usage: soak.py PID PANEL-X PANEL-Y WHITE-PROBES BLUE-PROBES CYCLES WARMUP
   PANEL-X, PANEL-Y  the panel's client area on the screen
@@ -34,7 +34,15 @@ def resident_kib(pid):
 
 
 def open_files(pid):
-    return len(os.listdir("/proc/%d/fd" % pid))
+    """What each open file descriptor leads to."""
+    folder = "/proc/%d/fd" % pid
+    files = {}
+    for fd in os.listdir(folder):
+        try:
+            files[int(fd)] = os.readlink(os.path.join(folder, fd))
+        except OSError:
+            pass  # closed while listed
+    return files
 
 
 def click(panel, point):
@@ -76,17 +84,21 @@ def main(argv):
         if cycle == warmup:
             rss_warm, files_warm = resident_kib(pid), open_files(pid)
     rss_end, files_end = resident_kib(pid), open_files(pid)
+    print("open files after cycle %d: %s" % (warmup, sorted(files_warm.items())))
+    print("open files at the end: %s" % sorted(files_end.items()))
     seconds = time.monotonic() - start
     print("soak: %d cycles in %.0f s (%.2f s each); resident %d KiB after %d, %d KiB after %d "
           "(+%d KiB); open files %d and %d" % (cycles, seconds, seconds / cycles, rss_warm, warmup,
-                                               rss_end, cycles, rss_end - rss_warm, files_warm,
-                                               files_end))
+                                               rss_end, cycles, rss_end - rss_warm, len(files_warm),
+                                               len(files_end)))
     status = 0
     if rss_end - rss_warm > 1024:
         print("FAIL resident memory grew by %d KiB, more than 1 MiB" % (rss_end - rss_warm))
         status = 1
-    if files_end != files_warm:
-        print("FAIL open files went from %d to %d" % (files_warm, files_end))
+    # A descriptor the toolkit holds for a moment (a wake-up pipe, a timer)
+    # may be open at one sample and not the other; a leak leaves more open.
+    if len(files_end) > len(files_warm):
+        print("FAIL open files went from %d to %d" % (len(files_warm), len(files_end)))
         status = 1
     return status
 
