@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "ControlPanel/FieldText.h"
+#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/ScaleLink.h"
 #include "Graph2d_2006/FloatCheck.h"
@@ -33,6 +34,7 @@ QFont sansFont(int pixelSize) {
 TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
     buildControls();
     Setting();
+    m_model = new PanelModel(*this);
     place(33, 51);
     setClientSize(259, 302);
     show();
@@ -168,12 +170,14 @@ void TControl_Panel::SetUvnitr() {
     state.Inside = !state.Inside;
     StaticText3->setText(state.Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
     StaticText3->adjustSize();
+    m_model->switchToggled(PanelSwitch::Inside, state.Inside);
 }
 
 void TControl_Panel::SetSmysl() {
     state.PlusDir = !state.PlusDir;
     StaticText19->setText(state.PlusDir ? QStringLiteral(" +") : QStringLiteral(" -"));
     StaticText19->adjustSize();
+    m_model->switchToggled(PanelSwitch::Clockwise, !state.PlusDir);
 }
 
 void TControl_Panel::Timer1Timer() {
@@ -222,6 +226,7 @@ void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_
 }
 
 void TControl_Panel::CircleDraw() {
+    const auto setting = m_model->settingScope();
     TDraw2D& plane = *Draw2D;
     AnimationState& s = state;
     if (m_traceObserver) {
@@ -271,6 +276,7 @@ void TControl_Panel::Roll() {
         return;
     }
     const QScopedValueRollback<int> depth(m_runDepth, m_runDepth + 1);
+    const auto run = m_model->runScope();
     TDraw2D& plane = *Draw2D;
     AnimationState& s = state;
     plane.canvas().setMode(ui::Canvas::Mode::NotXor);
@@ -290,6 +296,7 @@ void TControl_Panel::Roll() {
         s.WheelCenter = s.NextWheelCenter;
         s.RimPoint = s.NextRimPoint;
         s.Rolled = store(Ext(s.Rolled) + Ext(s.StepArc));
+        m_model->stepTaken();
     } while (courseGoesOn(s.BigR, plane.Turns, s.StepArc, s.Rolled));
     DrawWheel(s.WheelCenter, s.RimPoint, kFinalBlue.r, kFinalBlue.g, kFinalBlue.b);
 }
