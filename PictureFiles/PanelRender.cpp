@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollMath.h"
 #include "CurveFacts/RunSteps.h"
 #include "PictureFiles/PictureActions.h"
-#include "Settings/PanelSettingsIO.h"
 #include "ui/Application.h"
 
 namespace {
@@ -75,7 +75,8 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     Outcome out;
     TControl_Panel panel;
     PictureActions pictures(panel);
-    PanelSettingsIO::apply(panel, job.settings);
+    PanelModel& model = *panel.model();
+    model.apply(job.settings);
 
     QString failure;
     bool stopped = false;
@@ -88,7 +89,7 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     struct ResetHandler {
         ~ResetHandler() { ui::Application::setErrorHandler(nullptr); }
     } resetHandler;
-    panel.Button2->click();
+    model.setting();
     if (!failure.isEmpty()) {
         out.status = 1;
         out.message = failure;
@@ -129,7 +130,7 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             bar.step(++out.steps);
             panel.Timer1Timer();
         });
-        panel.Start_Button->click();
+        model.start();
         panel.setTickDriver(nullptr);
         if (stopped) {
             out.status = 1;
