@@ -12,7 +12,8 @@
 # the program to the floor.
 #
 # Usage: bench/screen_cost.sh [ROUNDS]        (default 5)
-# Environment: BUILD_DIR (default build-bench), as bench/run.sh.
+# Environment: BUILD_DIR (default build-bench), as bench/run.sh; FACTS=1 opens
+# the Curve facts window (F2) before the runs, so that they cost it too.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -79,6 +80,13 @@ for i in $(seq "$rounds"); do
     until visible "Control panel" && visible "Rolling the Circle on the Circle"; do
         sleep 0.01
     done
+    if [ "${FACTS:-0}" = 1 ]; then
+        # The "Scale" caption: the panel gets the keyboard, no handler runs.
+        click 88 106
+        xdotool key F2
+        for _ in $(seq 100); do visible "Curve facts" && break; sleep 0.05; done
+        visible "Curve facts" || { echo "the Curve facts window did not open" >&2; exit 1; }
+    fi
     # The timer's first period is 1 s from the panel's creation: a run
     # started sooner would include the rest of it.
     sleep "$(awk "BEGIN {d = $t0 + 1.3 - $(date +%s.%N); print (d > 0 ? d : 0)}")"
