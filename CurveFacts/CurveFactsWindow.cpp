@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
+// The least time between two steps shown during a run.
+constexpr qint64 kStepShowMs = 100;
+
 QString fromStd(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -42,9 +45,42 @@ QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
     return out;
 }
 
-// Replaces the text of the lines that differ, each within its own block, so
-// that the view repaints those lines only; a change in the number of lines
-// rewrites the whole text.
+// Rewrites one line in place so that the view repaints that line alone. The
+// view's layout repaints only the block an edit falls in when the edit's
+// position plus the characters it removed and added stays within that block
+// as it stands afterwards; a whole line replaced fails that and repaints the
+// whole view (at every step of a run, a window's worth of pixels to the X
+// server). So only the part that differs is replaced: the old part removed
+// in pieces no longer than what follows them, then the new part inserted.
+void replaceLine(const QTextBlock& block, const QString& line) {
+    const QString old = block.text();
+    qsizetype prefix = 0;
+    while (prefix < old.size() && prefix < line.size() && old[prefix] == line[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < old.size() - prefix && suffix < line.size() - prefix &&
+           old[old.size() - 1 - suffix] == line[line.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    QTextCursor cursor(block);
+    const int start = block.position() + static_cast<int>(prefix);
+    for (qsizetype left = old.size() - prefix - suffix; left > 0;) {
+        const qsizetype piece = std::min(left, suffix + 1);
+        cursor.setPosition(start + static_cast<int>(left - piece));
+        cursor.setPosition(start + static_cast<int>(left), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        left -= piece;
+    }
+    const QString middle = line.mid(prefix, line.size() - prefix - suffix);
+    if (!middle.isEmpty()) {
+        cursor.setPosition(start);
+        cursor.insertText(middle);
+    }
+}
+
+// Shows text, rewriting only the lines that differ; a change in the number of
+// lines rewrites the whole text.
 void showText(QPlainTextEdit& view, const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     QTextDocument& doc = *view.document();
@@ -55,9 +91,7 @@ void showText(QPlainTextEdit& view, const QString& text) {
     QTextBlock block = doc.begin();
     for (const QString& line : lines) {
         if (block.text() != line) {
-            QTextCursor cursor(block);
-            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.insertText(line);
+            replaceLine(block, line);
         }
         block = block.next();
     }
@@ -85,7 +119,7 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     connect(&m_model, &PanelModel::fieldChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::settingDone, this, &CurveFactsWindow::settingDone);
-    connect(&m_model, &PanelModel::stepMade, this, &CurveFactsWindow::refresh);
+    connect(&m_model, &PanelModel::stepMade, this, &CurveFactsWindow::stepMade);
     // The rolled arc alone cannot tell that a run was made: a run like the
     // one before it ends on the very arc it ended on then.
     connect(&m_model, &PanelModel::runEnded, this, [this] {
@@ -155,10 +189,26 @@ void CurveFactsWindow::refresh() {
         m_atSetting = *last == m_model.settings() ? m_now : factsOf(*last);
         m_atSettingStale = false;
     }
-    showText(*m_view, composeLines().join(QLatin1Char('\n')));
+    m_factsText = composeFacts();
+    showRun();
 }
 
-QStringList CurveFactsWindow::composeLines() const {
+void CurveFactsWindow::stepMade() {
+    // As often as a person can read a changing number; the end of the run
+    // shows the last step whatever the time.
+    if (!isVisible() || (m_runShown.isValid() && m_runShown.elapsed() < kStepShowMs)) {
+        return;
+    }
+    showRun();
+}
+
+void CurveFactsWindow::showRun() {
+    const QString run = runLine();
+    showText(*m_view, run.isEmpty() ? m_factsText : m_factsText + QStringLiteral("\n\n") + run);
+    m_runShown.start();
+}
+
+QString CurveFactsWindow::composeFacts() const {
     const auto& last = m_model.lastSetting();
     QStringList out;
     bool marked = false;
@@ -182,11 +232,7 @@ QStringList CurveFactsWindow::composeLines() const {
             out << QStringLiteral("* differs from the facts at the last \"Setting\".");
         }
     }
-    const QString run = runLine();
-    if (!run.isEmpty()) {
-        out << QString() << run;
-    }
-    return out;
+    return out.join(QLatin1Char('\n'));
 }
 
 // The run, from the panel's state: where the rolled arc has got to.

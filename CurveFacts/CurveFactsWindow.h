@@ -4,6 +4,7 @@
 // updated as they are typed, and how far a run has got. It only follows the
 // panel's model; nothing of the panel's own behaviour depends on it.
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QWidget>
@@ -45,8 +46,10 @@ private:
     // run's line.
     void factsChanged();
     void settingDone();
-    QStringList composeLines() const;
+    void stepMade();
+    QString composeFacts() const;
     QString runLine() const;
+    void showRun();
 
     TControl_Panel& m_panel;
     PanelModel& m_model;
@@ -56,6 +59,10 @@ private:
     // them (empty before the first).
     std::vector<FactLine> m_now;
     std::vector<FactLine> m_atSetting;
+    // The text above the run's line, as last composed.
+    QString m_factsText;
+    // When the run's line was last shown.
+    QElapsedTimer m_runShown;
     // Not worked out since the fields or the last "Setting" changed: the
     // window was hidden then.
     bool m_stale = true;
