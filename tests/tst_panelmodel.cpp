@@ -23,6 +23,14 @@ class TestPanelModel : public QObject {
         return out;
     }
 
+    // Speed 8: the default course in 80 steps, set up.
+    static PanelModel& shortCourse(Panel& p) {
+        PanelModel& m = *p.panel.model();
+        m.setText(PanelField::Speed, "8");
+        p.setting();
+        return m;
+    }
+
 private slots:
     void initTestCase() {
         ui::Application::setErrorHandler([](const QString& m) { errors << m; });
@@ -68,9 +76,7 @@ private slots:
 
     void runEmitsEachStepAndOneEnd() {
         Panel p;
-        PanelModel& m = *p.panel.model();
-        m.setText(PanelField::Speed, "8");
-        p.setting();
+        PanelModel& m = shortCourse(p);
         QSignalSpy started(&m, &PanelModel::runStarted);
         QSignalSpy steps(&m, &PanelModel::stepMade);
         QSignalSpy ended(&m, &PanelModel::runEnded);
@@ -97,9 +103,7 @@ private slots:
     // then the outer one makes its fifth step and finds the course done.
     void nestedRunsCountApart() {
         Panel p;
-        PanelModel& m = *p.panel.model();
-        m.setText(PanelField::Speed, "8");
-        p.setting();
+        PanelModel& m = shortCourse(p);
         QSignalSpy steps(&m, &PanelModel::stepMade);
         QSignalSpy ended(&m, &PanelModel::runEnded);
         int deepest = 0;
