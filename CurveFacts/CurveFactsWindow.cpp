@@ -50,8 +50,9 @@ QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
 // position plus the characters it removed and added stays within that block
 // as it stands afterwards; a whole line replaced fails that and repaints the
 // whole view (at every step of a run, a window's worth of pixels to the X
-// server). So only the part that differs is replaced: the old part removed
-// in pieces no longer than what follows them, then the new part inserted.
+// server). So only the part that differs is replaced, in one edit when what
+// follows it is long enough, else after removing the old part's tail in
+// pieces no longer than what follows them.
 void replaceLine(const QTextBlock& block, const QString& line) {
     const QString old = block.text();
     qsizetype prefix = 0;
@@ -65,18 +66,17 @@ void replaceLine(const QTextBlock& block, const QString& line) {
     }
     QTextCursor cursor(block);
     const int start = block.position() + static_cast<int>(prefix);
-    for (qsizetype left = old.size() - prefix - suffix; left > 0;) {
-        const qsizetype piece = std::min(left, suffix + 1);
+    qsizetype left = old.size() - prefix - suffix;
+    while (left > suffix + 1) {
+        const qsizetype piece = suffix + 1;
         cursor.setPosition(start + static_cast<int>(left - piece));
         cursor.setPosition(start + static_cast<int>(left), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         left -= piece;
     }
-    const QString middle = line.mid(prefix, line.size() - prefix - suffix);
-    if (!middle.isEmpty()) {
-        cursor.setPosition(start);
-        cursor.insertText(middle);
-    }
+    cursor.setPosition(start);
+    cursor.setPosition(start + static_cast<int>(left), QTextCursor::KeepAnchor);
+    cursor.insertText(line.mid(prefix, line.size() - prefix - suffix));
 }
 
 // Shows text, rewriting only the lines that differ; a change in the number of
