@@ -6,6 +6,8 @@
 #include "Accessibility/PlaneAccessible.h"
 #include "Accessibility/SwitchAccessible.h"
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
+#include "Settings/FieldTable.h"
 
 namespace {
 
@@ -25,6 +27,10 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     w->setToolTip(name.isEmpty() ? description : name + QStringLiteral(": ") + description);
 }
 
+QString fromStd(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 void announce(QObject* object, QAccessible::Event type) {
     QAccessibleEvent event(object, type);
     QAccessible::updateAccessibility(&event);
@@ -32,7 +38,8 @@ void announce(QObject* object, QAccessible::Event type) {
 
 } // namespace
 
-PanelAccessibility::PanelAccessibility(TControl_Panel& panel) : QObject(&panel), m_panel(panel) {
+PanelAccessibility::PanelAccessibility(TControl_Panel& panel)
+    : QObject(&panel), m_panel(panel), m_model(*panel.model()) {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
@@ -46,69 +53,54 @@ PanelAccessibility::PanelAccessibility(TControl_Panel& panel) : QObject(&panel),
 void PanelAccessibility::nameControls() {
     TControl_Panel& p = m_panel;
     const QString follows = QStringLiteral(" Leaving the field recomputes y top.");
-    describe(p.EditX1, QStringLiteral("x left"),
-             QStringLiteral("Left bound of the world window shown on the plane.") + follows);
-    describe(p.EditX2, QStringLiteral("x right"),
-             QStringLiteral("Right bound of the world window.") + follows);
-    describe(p.EditY1, QStringLiteral("y bottom"),
-             QStringLiteral("Bottom bound of the world window.") + follows);
-    describe(p.EditY2, QStringLiteral("y top, follows the others"),
-             QStringLiteral("Top bound of the world window; not editable: it is recomputed from "
-                            "x left, x right and y bottom so that both axes keep the same scale."));
-    describe(p.EditR0, QStringLiteral("R, radius of the fixed circle"),
-             QStringLiteral("Radius of the fixed circle, in world units."));
-    describe(p.EditN, QStringLiteral("Number of turns"),
-             QStringLiteral("How many times the point of contact goes round the fixed circle in "
-                            "one run."));
-    describe(p.EditR1, QStringLiteral("r, radius of the rolling circle"),
-             QStringLiteral("Radius of the rolling circle, the wheel, in world units."));
-    describe(p.EditV2, QStringLiteral("Speed, arc rolled per step"),
-             QStringLiteral("Arc length rolled per step, in units of pi/20."));
-    describe(p.EditP, QStringLiteral("Length of the pen, in wheel radii"),
-             QStringLiteral("Distance of the pen from the wheel's centre in units of r; 1 puts "
-                            "it on the rim."));
-    describe(p.TrackBar1, QStringLiteral("Pause between steps"),
+    for (const FieldRow& row : fieldTable()) {
+        describe(p.fieldEdit(row.field), fromStd(row.accessibleName),
+                 fromStd(row.accessibleDescription) +
+                     (isLinkedBound(row.field) ? follows : QString()));
+    }
+    using Control = TControl_Panel::Control;
+    describe(p.control(Control::Pause), QStringLiteral("Pause between steps"),
              QStringLiteral("1 at max is the fastest, 20 ms per step; each position adds 20 ms, "
                             "up to 200 ms at 10, min. Takes effect at the next tick, even during "
                             "a run."));
-    describe(p.Button2, QString(),
+    describe(p.control(Control::Setting), QString(),
              QStringLiteral("Reads every field, clears the plane and draws the fixed and the "
                             "rolling circle."));
-    describe(p.Start_Button, QString(),
+    describe(p.control(Control::Start), QString(),
              QStringLiteral("Rolls the wheel step by step and traces the pen's curve; Start "
                             "again continues from the end."));
-    describe(p.Button1, QString(), QStringLiteral("Ends the program."));
+    describe(p.control(Control::Exit), QString(), QStringLiteral("Ends the program."));
 }
 
 void PanelAccessibility::makeSwitches() {
     TControl_Panel& p = m_panel;
     struct Switch {
-        ui::ClickLabel* label;
+        PanelSwitch which;
         QAction*& action;
         QString actionText;
         QKeySequence key;
         SwitchAccessible::Info info;
     };
     Switch both[] = {
-        {p.StaticText3,
+        {PanelSwitch::Inside,
          m_side,
          QStringLiteral("Switch side (Circle out / in)"),
          QKeySequence(Qt::ALT | Qt::Key_I),
          {QStringLiteral("Side"),
           QStringLiteral("Circle out: the wheel rolls outside the fixed circle; Circle in: "
                          "inside. Takes effect at the next Setting or Start. Shortcut Alt+I."),
-          [&p] { return p.state.Inside; }, QKeySequence(Qt::ALT | Qt::Key_I)}},
-        {p.StaticText19,
+          [this] { return m_model.inside(); }, QKeySequence(Qt::ALT | Qt::Key_I)}},
+        {PanelSwitch::Clockwise,
          m_direction,
          QStringLiteral("Switch turn direction (+ / -)"),
          QKeySequence(Qt::ALT | Qt::Key_D),
          {QStringLiteral("Turn direction"),
           QStringLiteral("+ rolls counter-clockwise, - clockwise; checked means clockwise. "
                          "Takes effect at the next Start. Shortcut Alt+D."),
-          [&p] { return !p.state.PlusDir; }, QKeySequence(Qt::ALT | Qt::Key_D)}},
+          [this] { return m_model.clockwise(); }, QKeySequence(Qt::ALT | Qt::Key_D)}},
     };
     for (Switch& s : both) {
-        ui::ClickLabel* label = s.label;
+        ui::ClickLabel* label = p.switchLabel(s.which);
         label->setToolTip(s.info.name + QStringLiteral(": ") + s.info.description);
         SwitchAccessible::makeSwitch(label, s.info);
 
@@ -123,28 +115,28 @@ void PanelAccessibility::makeSwitches() {
             w->setContextMenuPolicy(Qt::ActionsContextMenu);
         }
 
-        // Connected after the panel's own handler, so this sees the new state.
-        auto isOn = s.info.isOn;
-        connect(label, &ui::ClickLabel::clicked, this, [label, isOn] {
-            QAccessible::State changed;
-            changed.checked = true;
-            QAccessibleStateChangeEvent event(label, changed);
-            QAccessible::updateAccessibility(&event);
-            announce(label, QAccessible::NameChanged);
-        });
+        connect(&m_model, &PanelModel::switchChanged, this,
+                [label, which = s.which](PanelSwitch w) {
+                    if (w != which) {
+                        return;
+                    }
+                    QAccessible::State changed;
+                    changed.checked = true;
+                    QAccessibleStateChangeEvent event(label, changed);
+                    QAccessible::updateAccessibility(&event);
+                    announce(label, QAccessible::NameChanged);
+                });
     }
 }
 
 void PanelAccessibility::followThePlane() {
     TControl_Panel& p = m_panel;
     PlaneAccessible::describe(p.Draw2D->Image1, [this] { return planeDescription(); });
-    // Both run after the panel's handlers: the picture is drawn, or the run
-    // has returned, when they record it.
-    connect(p.Button2, &QPushButton::clicked, this, [this] {
+    connect(&m_model, &PanelModel::settingDone, this, [this] {
         recordSettings();
         announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
     });
-    connect(p.Start_Button, &QPushButton::clicked, this, [this] {
+    connect(&m_model, &PanelModel::runEnded, this, [this] {
         m_ranSinceSetup = true;
         announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
     });
@@ -172,7 +164,7 @@ void PanelAccessibility::recordSettings() {
 
 QString PanelAccessibility::planeDescription() const {
     PlaneSummary summary = m_summary;
-    if (m_panel.isRunning()) {
+    if (m_model.running()) {
         summary.run = PlaneSummary::Run::Running;
     } else if (m_ranSinceSetup) {
         summary.run = PlaneSummary::Run::Finished;

@@ -8,6 +8,7 @@
 
 #include "Accessibility/PlaneSummary.h"
 
+class PanelModel;
 class QAction;
 class TControl_Panel;
 
@@ -39,6 +40,7 @@ private:
     void recordSettings();
 
     TControl_Panel& m_panel;
+    PanelModel& m_model;
     QAction* m_side = nullptr;
     QAction* m_direction = nullptr;
     PlaneSummary m_summary;

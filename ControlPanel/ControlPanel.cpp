@@ -6,16 +6,21 @@
 
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Palette.h"
+#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/ScaleLink.h"
 #include "Graph2d_2006/FloatCheck.h"
-#include "Settings/PanelSettingsIO.h"
 #include "ui/Application.h"
 
 namespace {
 
 double fieldValue(const QLineEdit* edit) {
     return readField(edit->text().toStdString());
+}
+
+QString caption(PanelField field) {
+    return QString::fromUtf8(fieldRow(field).caption.data(),
+                             static_cast<qsizetype>(fieldRow(field).caption.size()));
 }
 
 QFont sansFont(int pixelSize) {
@@ -30,6 +35,7 @@ TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
     buildControls();
     Setting();
     m_run = std::make_unique<RollRun>(state, *Draw2D);
+    m_model = new PanelModel(*this);
     place(33, 51);
     setClientSize(259, 302);
     show();
@@ -58,8 +64,8 @@ void TControl_Panel::buildControls() {
                                         [this, handler] { (this->*handler)(); });
         return b;
     };
-    auto edit = [this](const QString& text, int x, int y, int w) {
-        auto* e = new QLineEdit(text, this);
+    auto edit = [this](PanelField field, int x, int y, int w) {
+        auto* e = new QLineEdit(QString::fromStdString(defaultFieldText(field)), this);
         e->setGeometry(x, y, w, 21);
         return e;
     };
@@ -76,30 +82,30 @@ void TControl_Panel::buildControls() {
     Button1 = button(QStringLiteral("Exit"), 150, 13, 59, 27, &TControl_Panel::Exit);
 
     label(QStringLiteral("Scale"), 46, 46);
-    label(QStringLiteral("x"), 20, 72);
-    EditX1 = edit(QStringLiteral("-30"), 39, 72, 40);
-    EditX2 = edit(QStringLiteral("30"), 91, 72, 40);
-    label(QStringLiteral("y"), 20, 98);
-    EditY1 = edit(QStringLiteral("-30"), 39, 98, 40);
-    EditY2 = edit(QStringLiteral("30"), 91, 98, 40);
+    label(caption(PanelField::X1), 20, 72);
+    EditX1 = edit(PanelField::X1, 39, 72, 40);
+    EditX2 = edit(PanelField::X2, 91, 72, 40);
+    label(caption(PanelField::Y1), 20, 98);
+    EditY1 = edit(PanelField::Y1, 39, 98, 40);
+    EditY2 = edit(PanelField::Y2, 91, 98, 40);
     EditY2->setEnabled(false);
     label(QStringLiteral("Course"), 39, 130);
-    label(QStringLiteral("No of Turn"), 88, 130);
-    label(QStringLiteral("R ="), 13, 156);
-    EditR0 = edit(QStringLiteral("16"), 39, 156, 46);
-    EditN = edit(QStringLiteral("1"), 104, 156, 46);
+    label(caption(PanelField::Turns), 88, 130);
+    label(caption(PanelField::BigR), 13, 156);
+    EditR0 = edit(PanelField::BigR, 39, 156, 46);
+    EditN = edit(PanelField::Turns, 104, 156, 46);
     StaticText3 = label(QStringLiteral("Circle out"), 26, 189);
-    label(QStringLiteral("speed"), 104, 189);
+    label(caption(PanelField::Speed), 104, 189);
     label(QStringLiteral("Turn Dir."), 163, 189);
-    label(QStringLiteral("r ="), 20, 215);
-    EditR1 = edit(QStringLiteral("4"), 39, 215, 46);
-    EditV2 = edit(QStringLiteral("2"), 104, 215, 46);
+    label(caption(PanelField::SmallR), 20, 215);
+    EditR1 = edit(PanelField::SmallR, 39, 215, 46);
+    EditV2 = edit(PanelField::Speed, 104, 215, 46);
     StaticText19 = label(QStringLiteral(" +"), 169, 215);
     StaticText19->setFont(sansFont(14));
     StaticText19->setFill(Qt::white);
     StaticText19->adjustSize();
-    label(QStringLiteral("Length of the Pen"), 39, 241);
-    EditP = edit(QStringLiteral("1.5"), 39, 267, 46);
+    label(caption(PanelField::Pen), 39, 241);
+    EditP = edit(PanelField::Pen, 39, 267, 46);
     label(QStringLiteral("*r"), 91, 267);
     label(QStringLiteral("Speed"), 154, 47);
     label(QStringLiteral("max"), 209, 67);
@@ -165,12 +171,14 @@ void TControl_Panel::SetUvnitr() {
     state.Inside = !state.Inside;
     StaticText3->setText(state.Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
     StaticText3->adjustSize();
+    m_model->switchToggled(PanelSwitch::Inside, state.Inside);
 }
 
 void TControl_Panel::SetSmysl() {
     state.PlusDir = !state.PlusDir;
     StaticText19->setText(state.PlusDir ? QStringLiteral(" +") : QStringLiteral(" -"));
     StaticText19->adjustSize();
+    m_model->switchToggled(PanelSwitch::Clockwise, !state.PlusDir);
 }
 
 void TControl_Panel::Timer1Timer() {
@@ -206,7 +214,8 @@ void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_
 }
 
 void TControl_Panel::CircleDraw() {
-    m_run->setting(PanelSettingsIO::read(*this));
+    const auto setting = m_model->settingScope();
+    m_run->setting(m_model->settings());
 }
 
 void TControl_Panel::WaitTick() {
@@ -225,11 +234,15 @@ void TControl_Panel::Roll() {
         return;
     }
     const QScopedValueRollback<int> depth(m_runDepth, m_runDepth + 1);
+    const auto run = m_model->runScope();
     m_run->beginRoll();
     Draw2D->show();
+    bool goesOn = true;
     do {
         m_run->prepareStep();
         WaitTick();
-    } while (m_run->finishStep());
+        goesOn = m_run->finishStep();
+        m_model->stepTaken();
+    } while (goesOn);
     m_run->endRoll();
 }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "ControlPanel/RollRun.h"
 #include "ControlPanel/TraceObserver.h"
 #include "Graph2d_2006/Draw2D.h"
+#include "Settings/FieldTable.h"
 #include "ui/ClickLabel.h"
 #include "ui/Form.h"
 #include "ui/PushButton.h"
@@ -17,6 +19,8 @@
 
 // The control panel: the parameters, the set-up picture ("Setting") and the
 // rolling run ("Start"). Creating it creates the drawing plane.
+class PanelModel;
+
 class TControl_Panel : public ui::Form {
     Q_OBJECT
 public:
@@ -72,6 +76,25 @@ public:
     // nobody listens. The observer must outlive the panel or be reset first.
     void setTraceObserver(TraceObserver* observer);
 
+    // What the other windows and modules follow and drive the panel through.
+    PanelModel* model() const { return m_model; }
+
+    // The controls by what they are, for those that dress them (names for
+    // screen readers, tooltips) without knowing the form's names.
+    QLineEdit* fieldEdit(PanelField field) const {
+        const std::array<QLineEdit*, kPanelFieldCount> edits{EditX1, EditX2, EditY1, EditY2, EditR0,
+                                                             EditR1, EditP,  EditN,  EditV2};
+        return edits[static_cast<std::size_t>(field)];
+    }
+    ui::ClickLabel* switchLabel(PanelSwitch which) const {
+        return which == PanelSwitch::Inside ? StaticText3 : StaticText19;
+    }
+    enum class Control { Setting, Start, Exit, Pause };
+    QWidget* control(Control which) const {
+        const std::array<QWidget*, 4> controls{Button2, Start_Button, Button1, TrackBar1};
+        return controls[static_cast<std::size_t>(which)];
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -81,4 +104,5 @@ private:
     std::function<void()> m_tickDriver;
     int m_runDepth = 0;
     std::unique_ptr<RollRun> m_run;
+    PanelModel* m_model = nullptr;
 };

@@ -1,44 +1,39 @@
 #include "CurveFacts/CurveFactsWindow.h"
 
 #include <QAction>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
-#include "CurveFacts/FactsText.h"
-#include "Settings/PanelSettingsIO.h"
+#include "Settings/FieldTable.h"
 
 namespace {
 
-// Often enough for the step count of a run at its fastest to look live.
-constexpr int kPollMs = 100;
-
 constexpr double kTwoPi = 6.283185307179586;
 
-QString fromStd(const std::string& s) {
-    return QString::fromStdString(s);
+// The least time between two steps shown during a run.
+constexpr qint64 kStepShowMs = 100;
+
+QString fromStd(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::vector<FactLine> factsOf(const PanelSettings& settings) {
+    return curveFactsLines(computeCurveFacts(settings), settings);
 }
 
 // Names the fields that differ, in the panel's order.
 QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
     QStringList out;
-    const struct {
-        const char* name;
-        const std::string PanelSettings::*field;
-    } fields[] = {{"x1", &PanelSettings::x1},
-                  {"x2", &PanelSettings::x2},
-                  {"y1", &PanelSettings::y1},
-                  {"y2", &PanelSettings::y2},
-                  {"R", &PanelSettings::bigR},
-                  {"r", &PanelSettings::smallR},
-                  {"Length of the Pen", &PanelSettings::pen},
-                  {"No of Turn", &PanelSettings::turns},
-                  {"speed", &PanelSettings::speed}};
-    for (const auto& f : fields) {
-        if (now.*f.field != then.*f.field) {
-            out << QString::fromLatin1(f.name);
+    for (const FieldRow& row : fieldTable()) {
+        if (now.*row.member != then.*row.member) {
+            out << fromStd(row.name);
         }
     }
     if (now.inside != then.inside) {
@@ -50,16 +45,70 @@ QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
     return out;
 }
 
+// Rewrites one line in place so that the view repaints that line alone. The
+// view's layout repaints only the block an edit falls in when the edit's
+// position plus the characters it removed and added stays within that block
+// as it stands afterwards; a whole line replaced fails that and repaints the
+// whole view (at every step of a run, a window's worth of pixels to the X
+// server). So only the part that differs is replaced, in one edit when what
+// follows it is long enough, else after removing the old part's tail in
+// pieces no longer than what follows them.
+void replaceLine(const QTextBlock& block, const QString& line) {
+    const QString old = block.text();
+    qsizetype prefix = 0;
+    while (prefix < old.size() && prefix < line.size() && old[prefix] == line[prefix]) {
+        ++prefix;
+    }
+    qsizetype suffix = 0;
+    while (suffix < old.size() - prefix && suffix < line.size() - prefix &&
+           old[old.size() - 1 - suffix] == line[line.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    QTextCursor cursor(block);
+    const int start = block.position() + static_cast<int>(prefix);
+    qsizetype left = old.size() - prefix - suffix;
+    while (left > suffix + 1) {
+        const qsizetype piece = suffix + 1;
+        cursor.setPosition(start + static_cast<int>(left - piece));
+        cursor.setPosition(start + static_cast<int>(left), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        left -= piece;
+    }
+    cursor.setPosition(start);
+    cursor.setPosition(start + static_cast<int>(left), QTextCursor::KeepAnchor);
+    cursor.insertText(line.mid(prefix, line.size() - prefix - suffix));
+}
+
+// Shows text, rewriting only the lines that differ; a change in the number of
+// lines rewrites the whole text.
+void showText(QPlainTextEdit& view, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QTextDocument& doc = *view.document();
+    if (doc.blockCount() != lines.size()) {
+        view.setPlainText(text);
+        return;
+    }
+    QTextBlock block = doc.begin();
+    for (const QString& line : lines) {
+        if (block.text() != line) {
+            replaceLine(block, line);
+        }
+        block = block.next();
+    }
+}
+
 } // namespace
 
 CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
-    : QWidget(&panel, Qt::Window), m_panel(panel) {
+    : QWidget(&panel, Qt::Window), m_panel(panel), m_model(*panel.model()) {
     setWindowTitle(QStringLiteral("Curve facts"));
     setAccessibleName(QStringLiteral("Curve facts"));
     m_view = new QPlainTextEdit(this);
     m_view->setReadOnly(true);
     m_view->setAccessibleName(QStringLiteral("Curve facts"));
     m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Rewritten at every step of a run: nothing to undo.
+    m_view->document()->setUndoRedoEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_view);
@@ -67,30 +116,16 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     move(10, 400);
     resize(285, 330);
 
-    // Typing and toggling show at once; the poll catches changes made
-    // without a signal (the run's progress, settings applied by code).
-    for (QLineEdit* e : {panel.EditX1, panel.EditX2, panel.EditY1, panel.EditY2, panel.EditR0,
-                         panel.EditR1, panel.EditP, panel.EditN, panel.EditV2}) {
-        connect(e, &QLineEdit::textChanged, this, &CurveFactsWindow::refresh);
-    }
-    // Connected after the panel's own handlers, so they see the new state.
-    connect(panel.StaticText3, &ui::ClickLabel::clicked, this, &CurveFactsWindow::refresh);
-    connect(panel.StaticText19, &ui::ClickLabel::clicked, this, &CurveFactsWindow::refresh);
-    connect(panel.Button2, &QPushButton::clicked, this, [this] {
-        m_lastSetting = PanelSettingsIO::read(m_panel);
-        m_rolledAtSetting = m_panel.state.Rolled;
-        m_ranSinceSetting = false;
-        refresh();
-    });
-    // The panel's handler has run the whole run by the time this one runs.
-    // The rolled arc alone cannot tell: a run like the one before it ends on
-    // the very arc it ended on then.
-    connect(panel.Start_Button, &QPushButton::clicked, this, [this] {
+    connect(&m_model, &PanelModel::fieldChanged, this, &CurveFactsWindow::factsChanged);
+    connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);
+    connect(&m_model, &PanelModel::settingDone, this, &CurveFactsWindow::settingDone);
+    connect(&m_model, &PanelModel::stepMade, this, &CurveFactsWindow::stepMade);
+    // The rolled arc alone cannot tell that a run was made: a run like the
+    // one before it ends on the very arc it ended on then.
+    connect(&m_model, &PanelModel::runEnded, this, [this] {
         m_ranSinceSetting = true;
         refresh();
     });
-    m_poll.setInterval(kPollMs);
-    connect(&m_poll, &QTimer::timeout, this, &CurveFactsWindow::refresh);
 
     m_toggle = new QAction(QStringLiteral("Curve facts"), this);
     m_toggle->setShortcut(Qt::Key_F2);
@@ -113,46 +148,81 @@ void CurveFactsWindow::toggle() {
     if (isVisible()) {
         hide();
     } else {
-        refresh();
         show();
         raise();
-        m_poll.start();
         m_toggle->setChecked(true);
     }
 }
 
+void CurveFactsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refresh();
+}
+
 void CurveFactsWindow::hideEvent(QHideEvent* event) {
-    m_poll.stop();
     m_toggle->setChecked(false);
     QWidget::hideEvent(event);
 }
 
-void CurveFactsWindow::refresh() {
-    const QString text = composeText();
-    if (text != m_view->toPlainText()) {
-        m_view->setPlainText(text);
-    }
+void CurveFactsWindow::factsChanged() {
+    m_stale = true;
+    refresh();
 }
 
-QString CurveFactsWindow::composeText() const {
-    const PanelSettings now = PanelSettingsIO::read(m_panel);
-    const std::vector<FactLine> lines = curveFactsLines(computeCurveFacts(now), now);
-    std::vector<FactLine> before;
-    if (m_lastSetting) {
-        before = curveFactsLines(computeCurveFacts(*m_lastSetting), *m_lastSetting);
+void CurveFactsWindow::settingDone() {
+    m_atSettingStale = true;
+    m_rolledAtSetting = m_panel.state.Rolled;
+    m_ranSinceSetting = false;
+    factsChanged();
+}
+
+void CurveFactsWindow::refresh() {
+    if (!isVisible()) {
+        return;
     }
+    if (m_stale) {
+        m_now = factsOf(m_model.settings());
+        m_stale = false;
+    }
+    const auto& last = m_model.lastSetting();
+    if (last && m_atSettingStale) {
+        m_atSetting = *last == m_model.settings() ? m_now : factsOf(*last);
+        m_atSettingStale = false;
+    }
+    m_factsText = composeFacts();
+    showRun();
+}
+
+void CurveFactsWindow::stepMade() {
+    // As often as a person can read a changing number; the end of the run
+    // shows the last step whatever the time.
+    if (!isVisible() || (m_runShown.isValid() && m_runShown.elapsed() < kStepShowMs)) {
+        return;
+    }
+    showRun();
+}
+
+void CurveFactsWindow::showRun() {
+    const QString run = runLine();
+    showText(*m_view, run.isEmpty() ? m_factsText : m_factsText + QStringLiteral("\n\n") + run);
+    m_runShown.start();
+}
+
+QString CurveFactsWindow::composeFacts() const {
+    const auto& last = m_model.lastSetting();
     QStringList out;
     bool marked = false;
-    for (const FactLine& line : lines) {
-        const bool same = std::any_of(before.begin(), before.end(), [&line](const FactLine& b) {
-            return b.key == line.key && b.text == line.text;
-        });
-        const bool mark = m_lastSetting && !same;
+    for (const FactLine& line : m_now) {
+        const bool same =
+            std::any_of(m_atSetting.begin(), m_atSetting.end(), [&line](const FactLine& b) {
+                return b.key == line.key && b.text == line.text;
+            });
+        const bool mark = last && !same;
         marked = marked || mark;
         out << (mark ? QStringLiteral("* ") : QStringLiteral("  ")) + fromStd(line.text);
     }
-    if (m_lastSetting) {
-        const QStringList changed = changedFields(now, *m_lastSetting);
+    if (last) {
+        const QStringList changed = changedFields(m_model.settings(), *last);
         if (!changed.isEmpty()) {
             out << QString()
                 << QStringLiteral("Changed since the last \"Setting\": %1.")
@@ -162,19 +232,21 @@ QString CurveFactsWindow::composeText() const {
             out << QStringLiteral("* differs from the facts at the last \"Setting\".");
         }
     }
-
-    // The run, from the panel's state: where the rolled arc has got to.
-    const AnimationState& s = m_panel.state;
-    if ((m_ranSinceSetting || s.Rolled != m_rolledAtSetting) && s.StepArc != 0) {
-        const double steps = std::fabs(s.Rolled) / std::fabs(s.StepArc);
-        QString turn = QStringLiteral("?");
-        if (s.BigR != 0) {
-            turn = QString::number(std::fabs(s.Rolled) / (kTwoPi * std::fabs(s.BigR)), 'f', 3);
-        }
-        out << QString()
-            << QStringLiteral("Run: step %1, turn %2 of %3 reached.")
-                   .arg(QString::number(std::llround(steps)), turn,
-                        QString::number(m_panel.Draw2D->Turns, 'g', 6));
-    }
     return out.join(QLatin1Char('\n'));
+}
+
+// The run, from the panel's state: where the rolled arc has got to.
+QString CurveFactsWindow::runLine() const {
+    const AnimationState& s = m_panel.state;
+    if ((!m_ranSinceSetting && s.Rolled == m_rolledAtSetting) || s.StepArc == 0) {
+        return {};
+    }
+    const double steps = std::fabs(s.Rolled) / std::fabs(s.StepArc);
+    QString turn = QStringLiteral("?");
+    if (s.BigR != 0) {
+        turn = QString::number(std::fabs(s.Rolled) / (kTwoPi * std::fabs(s.BigR)), 'f', 3);
+    }
+    return QStringLiteral("Run: step %1, turn %2 of %3 reached.")
+        .arg(QString::number(std::llround(steps)), turn,
+             QString::number(m_panel.Draw2D->Turns, 'g', 6));
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 // The "Curve facts" window: what the panel's fields make of the curve,
-// updated as they are typed, and how far a run has got. It only watches the
-// panel; nothing of the panel's own behaviour depends on it.
+// updated as they are typed, and how far a run has got. It only follows the
+// panel's model; nothing of the panel's own behaviour depends on it.
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
-#include <QTimer>
+#include <QStringList>
 #include <QWidget>
 
-#include <optional>
+#include <vector>
 
-#include "Settings/PanelSettings.h"
+#include "CurveFacts/FactsText.h"
 
 class QAction;
+class PanelModel;
 class TControl_Panel;
 
 class CurveFactsWindow : public QWidget {
@@ -29,22 +31,42 @@ public:
     QString text() const { return m_view->toPlainText(); }
 
     void toggle();
-    // Reads the panel again and rewrites the text where it changed.
+    // Rewrites the lines of the text that changed (only while shown).
     void refresh();
 
 protected:
+    // However it is shown, it shows the facts as they are now.
+    void showEvent(QShowEvent* event) override;
     // Closing the window by its frame hides it like F2 does.
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QString composeText() const;
+    // The exact facts are worked out here, once for each change of the
+    // fields or switches and once for each "Setting"; a step only moves the
+    // run's line.
+    void factsChanged();
+    void settingDone();
+    void stepMade();
+    QString composeFacts() const;
+    QString runLine() const;
+    void showRun();
 
     TControl_Panel& m_panel;
+    PanelModel& m_model;
     QPlainTextEdit* m_view = nullptr;
     QAction* m_toggle = nullptr;
-    QTimer m_poll;
-    // The fields as the last "Setting" read them, none before the first.
-    std::optional<PanelSettings> m_lastSetting;
+    // The facts of the fields as they stand, and as the last "Setting" read
+    // them (empty before the first).
+    std::vector<FactLine> m_now;
+    std::vector<FactLine> m_atSetting;
+    // The text above the run's line, as last composed.
+    QString m_factsText;
+    // When the run's line was last shown.
+    QElapsedTimer m_runShown;
+    // Not worked out since the fields or the last "Setting" changed: the
+    // window was hidden then.
+    bool m_stale = true;
+    bool m_atSettingStale = true;
     double m_rolledAtSetting = 0;
     // A "Start" has finished since the last "Setting".
     bool m_ranSinceSetting = false;

@@ -15,12 +15,12 @@
 #include <QPrinter>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
 #include "PictureFiles/PicturePrinter.h"
 #include "PictureFiles/PictureReader.h"
 #include "PictureFiles/PictureWriter.h"
-#include "Settings/PanelSettingsIO.h"
 #include "ui/Application.h"
 
 namespace {
@@ -41,7 +41,6 @@ QString droppedFile(const QMimeData* mime) {
 
 PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
     m_panel.setTraceObserver(&m_trace);
-    m_trace.setSettingBegunHandler([this] { m_drawn = PanelSettingsIO::read(m_panel); });
     m_folder = QDir::currentPath();
 
     QWidget* plane = m_panel.Draw2D.get();
@@ -99,7 +98,8 @@ QWidget* PictureActions::activeWindow() const {
 }
 
 PanelSettings PictureActions::drawnSettings() const {
-    return m_drawn ? *m_drawn : PanelSettingsIO::read(m_panel);
+    const PanelModel& model = *m_panel.model();
+    return model.lastSetting().value_or(model.settings());
 }
 
 QString PictureActions::suggestedName(const QString& extension) const {
@@ -125,7 +125,7 @@ QString PictureActions::openSettings(const QString& path) {
     if (!parsed.settings) {
         return fromStd(parsed.error);
     }
-    PanelSettingsIO::apply(m_panel, *parsed.settings);
+    m_panel.model()->apply(*parsed.settings);
     return {};
 }
 

@@ -7,8 +7,6 @@
 #include "PictureFiles/TraceRecord.h"
 #include "Settings/PanelSettings.h"
 
-#include <optional>
-
 class QAction;
 class QPrinter;
 class QWidget;
@@ -59,7 +57,6 @@ private:
     PanelSettings drawnSettings() const;
 
     TControl_Panel& m_panel;
-    std::optional<PanelSettings> m_drawn;
     TraceRecord m_trace;
     QString m_folder;
 };

@@ -1,39 +1,13 @@
 #include "PictureFiles/SettingsText.h"
 
-#include <array>
 #include <utility>
 
 #include "ControlPanel/FieldText.h"
+#include "Settings/FieldTable.h"
 
 namespace SettingsText {
 
 namespace {
-
-using Member = std::string PanelSettings::*;
-
-struct Field {
-    std::string_view key;
-    // The key of the first pictures saved, still read.
-    std::string_view earlierKey;
-    Member member;
-};
-
-// The fields in the panel's reading order, under their keys. Image viewers
-// list text chunks by key regardless of case, so no two keys may differ only
-// in case (the radii were once "R" and "r"), nor take a name viewers use for
-// their own properties (such as "version"); and none holds a blank, which
-// Qt's PNG writer would fold into the description.
-const std::array<Field, 9> kFields{{
-    {"x1", "x1", &PanelSettings::x1},
-    {"x2", "x2", &PanelSettings::x2},
-    {"y1", "y1", &PanelSettings::y1},
-    {"y2", "y2", &PanelSettings::y2},
-    {"fixed-radius", "R", &PanelSettings::bigR},
-    {"rolling-radius", "r", &PanelSettings::smallR},
-    {"pen", "pen", &PanelSettings::pen},
-    {"turns", "turns", &PanelSettings::turns},
-    {"speed", "speed", &PanelSettings::speed},
-}};
 
 constexpr std::string_view kSide = "side";
 constexpr std::string_view kDirection = "direction";
@@ -131,7 +105,7 @@ std::optional<std::string> decodeValue(std::string_view encoded) {
 
 std::vector<SettingsEntry> entries(const PanelSettings& settings, std::string_view version) {
     std::vector<SettingsEntry> out;
-    for (const Field& field : kFields) {
+    for (const FieldRow& field : fieldTable()) {
         out.push_back({std::string(field.key), encodeValue(settings.*field.member)});
     }
     out.push_back({std::string(kSide), settings.inside ? "inside" : "outside"});
@@ -152,7 +126,7 @@ Parsed parse(const std::vector<SettingsEntry>& entries) {
         return result;
     }
     PanelSettings settings;
-    for (const Field& field : kFields) {
+    for (const FieldRow& field : fieldTable()) {
         const std::string* value = find(entries, field.key);
         if (!value) {
             value = find(entries, field.earlierKey);

@@ -1,11 +1,5 @@
 #include "PictureFiles/TraceRecord.h"
 
-void TraceRecord::settingBegun() {
-    if (m_settingBegun) {
-        m_settingBegun();
-    }
-}
-
 void TraceRecord::traceStarted(TVector tip) {
     m_points.clear();
     m_points.push_back(tip);

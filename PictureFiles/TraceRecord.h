@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "ControlPanel/Palette.h"
@@ -11,13 +10,7 @@
 // what a picture saved as geometry needs beyond the panel's state.
 class TraceRecord : public TraceObserver {
 public:
-    void settingBegun() override;
     void traceStarted(TVector tip) override;
-
-    // Called when a "Setting" begins, before the plane changes.
-    void setSettingBegunHandler(std::function<void()> handler) {
-        m_settingBegun = std::move(handler);
-    }
     void wheelDrawn(TRgb colour, TVector from, TVector to) override;
 
     // The start of the trace, then one point per segment drawn. Empty before
@@ -30,5 +23,4 @@ public:
 private:
     std::vector<TVector> m_points;
     TRgb m_wheelColour = palette::kWheelGreen;
-    std::function<void()> m_settingBegun;
 };

@@ -11,7 +11,7 @@ struct PanelSettings {
     std::string x2 = "30";
     std::string y1 = "-30";
     // The panel derives the upper bound from the other three (the scale link);
-    // it is kept as EditY2 shows it.
+    // it is kept as the panel shows it.
     std::string y2 = "30";
     std::string bigR = "16";
     std::string smallR = "4";

@@ -7,6 +7,7 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/ScaleLink.h"
+#include "Settings/FieldTable.h"
 
 namespace app {
 
@@ -14,6 +15,9 @@ namespace {
 
 // The plane's client area; the scale link needs it to derive the upper bound.
 constexpr int kPlaneSize = 600;
+
+// What a field's option takes, for the usage text.
+constexpr std::string_view kFieldValue = "TEXT";
 
 struct Option {
     std::string_view name;
@@ -31,24 +35,9 @@ void setMode(CommandLine& line, CommandLine::Mode mode, std::string_view name) {
     line.mode = mode;
 }
 
-// The order is that of the usage text.
+// The options other than the fields', which come first in the usage text, in
+// the field table's order. The order is that of the usage text.
 const Option kOptions[] = {
-    {"--x1", "TEXT", "left bound of the world window (EditX1)",
-     [](CommandLine& l, const std::string& t) { l.settings.x1 = t; }},
-    {"--x2", "TEXT", "right bound (EditX2)",
-     [](CommandLine& l, const std::string& t) { l.settings.x2 = t; }},
-    {"--y1", "TEXT", "lower bound (EditY1); the upper one follows the scale",
-     [](CommandLine& l, const std::string& t) { l.settings.y1 = t; }},
-    {"-R", "TEXT", "radius of the fixed circle (EditR0)",
-     [](CommandLine& l, const std::string& t) { l.settings.bigR = t; }},
-    {"-r", "TEXT", "radius of the rolling circle (EditR1)",
-     [](CommandLine& l, const std::string& t) { l.settings.smallR = t; }},
-    {"--pen", "TEXT", "length of the pen in units of r (EditP)",
-     [](CommandLine& l, const std::string& t) { l.settings.pen = t; }},
-    {"--turns", "TEXT", "number of turns of the course (EditN)",
-     [](CommandLine& l, const std::string& t) { l.settings.turns = t; }},
-    {"--speed", "TEXT", "arc per step in units of pi/20 (EditV2)",
-     [](CommandLine& l, const std::string& t) { l.settings.speed = t; }},
     {"--inside", "", "roll inside the fixed circle (\"Circle in\")",
      [](CommandLine& l, const std::string&) { l.settings.inside = true; }},
     {"--clockwise", "", "turn clockwise (\" -\")",
@@ -87,6 +76,16 @@ bool hasSuffix(const std::string& name, std::string_view suffix) {
     return std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(), [](char a, char b) {
         return a == std::tolower(static_cast<unsigned char>(b));
     });
+}
+
+// The field whose option is name, if any.
+const FieldRow* findField(std::string_view name) {
+    for (const FieldRow& row : fieldTable()) {
+        if (!row.option.empty() && row.option == name) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 const Option* findOption(std::string_view name) {
@@ -152,11 +151,12 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             name = "--settings";
             textAttached = true;
         }
-        const Option* option = findOption(name);
-        if (option == nullptr) {
+        const FieldRow* field = findField(name);
+        const Option* option = field ? nullptr : findOption(name);
+        if (field == nullptr && option == nullptr) {
             throw Error("unknown option " + name);
         }
-        if (option->value.empty()) {
+        if (option != nullptr && option->value.empty()) {
             if (textAttached) {
                 throw Error("option " + name + " takes no text");
             }
@@ -168,11 +168,14 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             }
             text = args[++i];
         }
-        option->apply(line, text);
-        given.insert(name);
-        if (name == "--x1" || name == "--x2" || name == "--y1") {
-            boundsGiven = true;
+        if (field != nullptr) {
+            line.settings.*field->member = text;
+            line.settingsGiven = true;
+            boundsGiven = boundsGiven || isLinkedBound(field->field);
+        } else {
+            option->apply(line, text);
         }
+        given.insert(name);
         if (name == "--settings") {
             if (!load) {
                 throw Error("--settings is not available here");
@@ -184,7 +187,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             line.settingsGiven = true;
             continue;
         }
-        if (option->value == "TEXT" || name == "--inside" || name == "--clockwise") {
+        if (name == "--inside" || name == "--clockwise") {
             line.settingsGiven = true;
         }
     }
@@ -204,14 +207,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             checkReads(option, text, asSpeed);
         }
     };
-    check("--x1", s.x1, false);
-    check("--x2", s.x2, false);
-    check("--y1", s.y1, false);
-    check("-R", s.bigR, false);
-    check("-r", s.smallR, false);
-    check("--pen", s.pen, false);
-    check("--turns", s.turns, false);
-    check("--speed", s.speed, true);
+    for (const FieldRow& row : fieldTable()) {
+        if (!row.option.empty()) {
+            check(row.option, s.*row.member, readsAsSpeed(row.field));
+        }
+    }
     // As leaving a bound's field does in the panel; untouched bounds keep the
     // panel's initial upper bound text.
     if (boundsGiven) {
@@ -227,13 +227,21 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
 
 std::string CommandLine::optionSummary() {
     std::string out;
-    for (const Option& o : kOptions) {
-        std::string head = "  " + std::string(o.name);
-        if (!o.value.empty()) {
-            head += " " + std::string(o.value);
+    const auto add = [&out](std::string_view name, std::string_view value, std::string_view help) {
+        std::string head = "  " + std::string(name);
+        if (!value.empty()) {
+            head += " " + std::string(value);
         }
         head.resize(std::max<std::size_t>(head.size() + 1, 20), ' ');
-        out += head + std::string(o.help) + "\n";
+        out += head + std::string(help) + "\n";
+    };
+    for (const FieldRow& row : fieldTable()) {
+        if (!row.option.empty()) {
+            add(row.option, kFieldValue, row.optionHelp);
+        }
+    }
+    for (const Option& o : kOptions) {
+        add(o.name, o.value, o.help);
     }
     return out;
 }

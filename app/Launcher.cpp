@@ -7,6 +7,7 @@
 
 #include "Accessibility/PanelAccessibility.h"
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
@@ -119,7 +120,8 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
     // description tells the curve's shape from the fields of each Setting.
     auto* access = new PanelAccessibility(panel);
     access->setCurveFacts([&panel] {
-        const PanelSettings settings = PanelSettingsIO::read(panel);
+        const PanelModel& model = *panel.model();
+        const PanelSettings settings = model.lastSetting().value_or(model.settings());
         return curveFactsSummary(computeCurveFacts(settings), settings);
     });
     HelpWindow::attachTo({&panel, panel.Draw2D.get()});

@@ -12,6 +12,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/FieldText.h"
+#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
 #include "Graph2d_2006/BlindPlane.h"
@@ -61,7 +62,7 @@ void rollCourses(benchmark::State& st, bool repaint) {
     });
     QCoreApplication::processEvents();
     for (auto _ : st) {
-        p.Start_Button->click();
+        p.model()->start();
         if (!failure.isEmpty()) {
             st.SkipWithError(qPrintable(failure));
             break;

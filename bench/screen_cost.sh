@@ -12,7 +12,8 @@
 # the program to the floor.
 #
 # Usage: bench/screen_cost.sh [ROUNDS]        (default 5)
-# Environment: BUILD_DIR (default build-bench), as bench/run.sh.
+# Environment: BUILD_DIR (default build-bench), as bench/run.sh; FACTS=1 opens
+# the Curve facts window (F2) before the runs, so that they cost it too.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,6 +75,13 @@ for i in $(seq "$rounds"); do
     app_pid=$!
     wait_for -i 0.01 30 both_windows || exit 1
     read -r qx qy < <(origin "$plane")
+    if [ "${FACTS:-0}" = 1 ]; then
+        # The "Scale" caption: the panel gets the keyboard, no handler runs.
+        click_in "$panel" 88 106
+        xdotool key F2
+        wait_for 5 visible_window "Curve facts" >/dev/null ||
+            { echo "the Curve facts window did not open" >&2; exit 1; }
+    fi
     # The timer's first period is 1 s from the panel's creation: a run
     # started sooner would include the rest of it.
     sleep "$(awk "BEGIN {d = $t0 + 1.3 - $(date +%s.%N); print (d > 0 ? d : 0)}")"

@@ -11,6 +11,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Settings/FieldTable.h"
 #include "ui/Application.h"
 
 namespace fixture {
@@ -61,25 +62,21 @@ struct Panel {
     }
 };
 
-// The panel's controls by their member names, so that a data table can name
-// the control a row is about. Null for a name the panel does not have or a
-// control that is not a W.
+// The panel's controls by name, so that a data table can name the control a
+// row is about: a field by its key in the field table ("x1", "fixed-radius"),
+// through the panel's own map from fields to line edits; the others by their
+// member names. Null for a name the panel does not have or a control that is
+// not a W.
 template <class W = QWidget> W* findControl(TControl_Panel& c, const QString& name) {
-    const std::pair<const char*, QWidget*> controls[] = {{"Button2", c.Button2},
-                                                         {"Start_Button", c.Start_Button},
-                                                         {"Button1", c.Button1},
-                                                         {"EditX1", c.EditX1},
-                                                         {"EditX2", c.EditX2},
-                                                         {"EditY1", c.EditY1},
-                                                         {"EditY2", c.EditY2},
-                                                         {"EditR0", c.EditR0},
-                                                         {"EditN", c.EditN},
-                                                         {"EditR1", c.EditR1},
-                                                         {"EditV2", c.EditV2},
-                                                         {"EditP", c.EditP},
-                                                         {"StaticText3", c.StaticText3},
-                                                         {"StaticText19", c.StaticText19},
-                                                         {"TrackBar1", c.TrackBar1}};
+    for (const FieldRow& row : fieldTable()) {
+        if (name == QLatin1String(row.key.data(), static_cast<qsizetype>(row.key.size()))) {
+            return qobject_cast<W*>(c.fieldEdit(row.field));
+        }
+    }
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"Button2", c.Button2},           {"Start_Button", c.Start_Button},
+        {"Button1", c.Button1},           {"StaticText3", c.StaticText3},
+        {"StaticText19", c.StaticText19}, {"TrackBar1", c.TrackBar1}};
     for (const auto& [controlName, widget] : controls) {
         if (name == QLatin1String(controlName)) {
             return qobject_cast<W*>(widget);

@@ -51,23 +51,23 @@ private slots:
                                << "Start" << QRect(78, 13, 59, 27);
         QTest::newRow("Exit") << "Button1"
                               << "Exit" << QRect(150, 13, 59, 27);
-        QTest::newRow("EditX1") << "EditX1"
+        QTest::newRow("EditX1") << "x1"
                                 << "-30" << QRect(39, 72, 40, 21);
-        QTest::newRow("EditX2") << "EditX2"
+        QTest::newRow("EditX2") << "x2"
                                 << "30" << QRect(91, 72, 40, 21);
-        QTest::newRow("EditY1") << "EditY1"
+        QTest::newRow("EditY1") << "y1"
                                 << "-30" << QRect(39, 98, 40, 21);
-        QTest::newRow("EditY2") << "EditY2"
+        QTest::newRow("EditY2") << "y2"
                                 << "30" << QRect(91, 98, 40, 21);
-        QTest::newRow("EditR0") << "EditR0"
+        QTest::newRow("EditR0") << "fixed-radius"
                                 << "16" << QRect(39, 156, 46, 21);
-        QTest::newRow("EditN") << "EditN"
+        QTest::newRow("EditN") << "turns"
                                << "1" << QRect(104, 156, 46, 21);
-        QTest::newRow("EditR1") << "EditR1"
+        QTest::newRow("EditR1") << "rolling-radius"
                                 << "4" << QRect(39, 215, 46, 21);
-        QTest::newRow("EditV2") << "EditV2"
+        QTest::newRow("EditV2") << "speed"
                                 << "2" << QRect(104, 215, 46, 21);
-        QTest::newRow("EditP") << "EditP"
+        QTest::newRow("EditP") << "pen"
                                << "1.5" << QRect(39, 267, 46, 21);
     }
     void defaults() {
@@ -84,7 +84,7 @@ private slots:
         } else {
             auto* e = qobject_cast<QLineEdit*>(w);
             QCOMPARE(e->text(), text);
-            QCOMPARE(e->isEnabled(), name != "EditY2");
+            QCOMPARE(e->isEnabled(), name != "y2");
         }
     }
 
@@ -201,22 +201,22 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("y2");
-        QTest::newRow("EditX2 40") << "EditX2"
+        QTest::newRow("EditX2 40") << "x2"
                                    << "40"
                                    << "40.00";
-        QTest::newRow("EditX2 unchanged") << "EditX2"
+        QTest::newRow("EditX2 unchanged") << "x2"
                                           << "30"
                                           << "30.00";
-        QTest::newRow("EditX1 -20") << "EditX1"
+        QTest::newRow("EditX1 -20") << "x1"
                                     << "-20"
                                     << "20.00";
-        QTest::newRow("EditY1 0.125") << "EditY1"
+        QTest::newRow("EditY1 0.125") << "y1"
                                       << "0.125"
                                       << "60.13";
-        QTest::newRow("EditY1 malformed 1,5") << "EditY1"
+        QTest::newRow("EditY1 malformed 1,5") << "y1"
                                               << "1,5"
                                               << "61.00";
-        QTest::newRow("EditX2 2e36") << "EditX2"
+        QTest::newRow("EditX2 2e36") << "x2"
                                      << "2e36"
                                      << " 2.0E+0036";
     }

@@ -111,17 +111,17 @@ private slots:
         const QString overflow = "Floating point overflow.";
         const QString invalid = "Invalid floating point operation.";
         const QRgb red = qRgb(170, 0, 0);
-        QTest::newRow("equal x bounds") << "EditX1"
+        QTest::newRow("equal x bounds") << "x1"
                                         << "30" << divByZero << 0.0 << 0.0 << 5.0 << 0.0 << kWhite;
-        QTest::newRow("x bound 1e309") << "EditX1"
+        QTest::newRow("x bound 1e309") << "x1"
                                        << "1e309" << overflow << 0.0 << 0.0 << 5.0 << 0.0 << kWhite;
-        QTest::newRow("speed 1e39") << "EditV2"
+        QTest::newRow("speed 1e39") << "speed"
                                     << "1e39" << overflow << 20.0 << 4.0 << 5.0 << 1.0 << kWhite;
         QTest::newRow("fixed radius 1e300")
-            << "EditR0"
+            << "fixed-radius"
             << "1e300" << invalid << 1e300 << 4.0 << 2.0 << 1.0 << kWhite;
         QTest::newRow("rolling radius 1e308")
-            << "EditR1"
+            << "rolling-radius"
             << "1e308" << overflow << 20.0 << 1e308 << 2.0 << 1.0 << red;
     }
     void settingFailures() {
