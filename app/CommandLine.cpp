@@ -31,6 +31,19 @@ void setMode(CommandLine& line, CommandLine::Mode mode, std::string_view name) {
     line.mode = mode;
 }
 
+long long wholeNumber(std::string_view option, const std::string& t, long long low,
+                      long long high) {
+    const bool digits = !t.empty() && t.size() <= 12 && std::all_of(t.begin(), t.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    const long long n = digits ? std::stoll(t) : -1;
+    if (n < low || n > high) {
+        throw CommandLine::Error(std::string(option) + " needs a whole number from " +
+                                 std::to_string(low) + " to " + std::to_string(high));
+    }
+    return n;
+}
+
 // The order is that of the usage text.
 const Option kOptions[] = {
     {"--x1", "TEXT", "left bound of the world window (EditX1)",
@@ -74,6 +87,14 @@ const Option kOptions[] = {
              throw CommandLine::Error(
                  "--max-steps needs a whole number of steps from 1 to 999999999999");
          }
+     }},
+    {"--pause", "MS", "with --render FILE.gif: milliseconds per step, 20 to 60000 (default 20)",
+     [](CommandLine& l, const std::string& t) {
+         l.pauseMs = wholeNumber("--pause", t, 20, 60000);
+     }},
+    {"--frame-step", "N", "with --render FILE.gif: one frame every N steps (default 1)",
+     [](CommandLine& l, const std::string& t) {
+         l.frameStep = wholeNumber("--frame-step", t, 1, 1000000);
      }},
     {"--help", "", "print this help and exit", [](CommandLine&, const std::string&) {}},
     {"--version", "", "print the program's version and exit",
@@ -193,9 +214,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
                     " needs --render");
     }
+    const bool gif = line.mode == Mode::Render && hasSuffix(line.renderFile, ".gif");
+    if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !gif) {
+        throw Error(std::string(line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step") +
+                    " needs --render FILE.gif");
+    }
     if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
-        !hasSuffix(line.renderFile, ".svg")) {
-        throw Error("--render \"" + line.renderFile + "\": the file name must end in .png or .svg");
+        !hasSuffix(line.renderFile, ".svg") && !gif) {
+        throw Error("--render \"" + line.renderFile +
+                    "\": the file name must end in .png, .svg or .gif");
     }
 
     PanelSettings& s = line.settings;
