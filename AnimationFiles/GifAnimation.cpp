@@ -104,7 +104,9 @@ void GifAnimation::take(long long atMs, bool whole) {
     }
     const IndexedFrame::Result indexed =
         IndexedFrame::fromBgr(now.constScanLine(rect.top()) + 3 * rect.left(), now.bytesPerLine(),
-                              rect.left(), rect.top(), rect.width(), rect.height());
+                              rect.left(), rect.top(), rect.width(), rect.height(),
+                              whole ? nullptr : m_shown.constScanLine(rect.top()) + 3 * rect.left(),
+                              m_shown.bytesPerLine());
     if (!indexed.error.empty()) {
         m_error = QString::fromStdString(indexed.error);
         return;

@@ -83,7 +83,8 @@ QByteArray extensionData(GifFileType* gif, int function, const QByteArray& head 
 }
 
 // Lays the frames one over the other as a viewer does (no frame is
-// disposed), calling seen with each picture and the frame's rectangle.
+// disposed, a transparent pixel leaves the one under it), calling seen with
+// each picture and the frame's rectangle.
 template <typename Seen> bool compose(GifFileType* gif, Seen&& seen) {
     QImage screen(gif->SWidth, gif->SHeight, QImage::Format_BGR888);
     screen.fill(Qt::black);
@@ -91,6 +92,9 @@ template <typename Seen> bool compose(GifFileType* gif, Seen&& seen) {
         const SavedImage& frame = gif->SavedImages[i];
         const GifImageDesc& d = frame.ImageDesc;
         const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
+        GraphicsControlBlock control{};
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        DGifSavedExtensionToGCB(gif, i, &control);
         if (map == nullptr || !screen.rect().contains(QRect(d.Left, d.Top, d.Width, d.Height))) {
             return false;
         }
@@ -100,6 +104,10 @@ template <typename Seen> bool compose(GifFileType* gif, Seen&& seen) {
                 const int index = frame.RasterBits[y * d.Width + x];
                 if (index >= map->ColorCount) {
                     return false;
+                }
+                if (index == control.TransparentColor) {
+                    px += 3;
+                    continue;
                 }
                 const GifColorType c = map->Colors[index];
                 *px++ = c.Blue;
