@@ -102,7 +102,7 @@ void GifAnimation::take(long long atMs, bool whole) {
     if (rect.isEmpty()) {
         rect = QRect(0, 0, 1, 1);
     }
-    const IndexedFrame::Result indexed =
+    IndexedFrame::Result indexed =
         IndexedFrame::fromBgr(now.constScanLine(rect.top()) + 3 * rect.left(), now.bytesPerLine(),
                               rect.left(), rect.top(), rect.width(), rect.height(),
                               whole ? nullptr : m_shown.constScanLine(rect.top()) + 3 * rect.left(),
@@ -111,7 +111,7 @@ void GifAnimation::take(long long atMs, bool whole) {
         m_error = QString::fromStdString(indexed.error);
         return;
     }
-    m_encoder.add(indexed.frame, atMs);
+    m_encoder.add(std::move(indexed.frame), atMs);
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         std::memcpy(m_shown.scanLine(y) + 3 * rect.left(), now.constScanLine(y) + 3 * rect.left(),
                     std::size_t(3 * rect.width()));

@@ -70,7 +70,8 @@ const Option kOptions[] = {
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
     {"--settings", "FILE", "start from the settings of a picture saved by this program",
      [](CommandLine&, const std::string&) {}},
-    {"--render", "FILE", "write the picture of Setting and Start to FILE (.png or .svg) and exit",
+    {"--render", "FILE",
+     "write the picture of Setting and Start to FILE (.png, .svg or .gif) and exit",
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Render, "--render");
          l.renderFile = t;
