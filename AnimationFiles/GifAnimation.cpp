@@ -1,7 +1,5 @@
 #include "AnimationFiles/GifAnimation.h"
 
-#include <QFileInfo>
-
 #include <cstring>
 
 #include "PictureFiles/PictureWriter.h"
@@ -9,33 +7,18 @@
 
 GifAnimation::GifAnimation(RenderPlane& plane, const AnimationOptions& options,
                            const std::vector<SettingsEntry>& settings)
-    : m_plane(plane), m_options(options),
+    : RunAnimation(options), m_plane(plane),
       m_encoder(plane.width(), plane.width(), SettingsText::asLines(settings)) {
     // Each frame is the plane as the window shows it during a wait: nothing
-    // may be held back to the end.
+    // may be held back to the end. "Setting" clears the plane pixel by
+    // pixel, which the canvas does not report: the first frame is the whole
+    // plane.
     m_plane.setDeferring(false);
     m_plane.setChangedHandler([this](const QRect& area) { m_painted |= area; });
 }
 
-bool GifAnimation::isGifName(const QString& path) {
-    return QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
-}
-
-void GifAnimation::settingDrawn() {
-    // "Setting" clears the plane pixel by pixel, which the canvas does not
-    // report: the first frame is the whole plane.
-    take(0, true);
-}
-
-void GifAnimation::stepWaiting(long long step) {
-    if (step % m_options.frameStep == 0) {
-        take(step * m_options.pauseMs, false);
-    }
-}
-
-void GifAnimation::runEnded(long long steps) {
-    // The last wait lasts one pause, then the final picture appears.
-    take((steps + 1) * m_options.pauseMs, false);
+GifAnimation::~GifAnimation() {
+    m_plane.setChangedHandler(nullptr);
 }
 
 QString GifAnimation::error() const {

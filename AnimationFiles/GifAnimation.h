@@ -6,45 +6,29 @@
 
 #include <vector>
 
-#include "AnimationFiles/AnimationOptions.h"
 #include "AnimationFiles/GifEncoder.h"
-#include "PictureFiles/SettingsText.h"
+#include "AnimationFiles/RunAnimation.h"
 
-class RenderPlane;
-
-// The run on a RenderPlane as an animated GIF: the plane's pixels after
-// "Setting", at the wait of every frameStep-th step (what the window shows
-// while the wheel waits for the timer) and at the end, each frame only the
-// rectangle that changed since the one before. The plane draws every figure
-// as it comes from the moment this is made.
-class GifAnimation {
+// The run as an animated GIF that loops: each frame only the rectangle that
+// changed since the one before, the final picture held for holdMs.
+class GifAnimation : public RunAnimation {
 public:
     GifAnimation(RenderPlane& plane, const AnimationOptions& options,
                  const std::vector<SettingsEntry>& settings);
+    ~GifAnimation() override;
 
-    static bool isGifName(const QString& path);
+    // Too many colours, or giflib's failure.
+    QString error() const override;
+    bool failed() const override { return !m_error.isEmpty() || !m_encoder.error().empty(); }
+    QString write(const QString& path) override;
 
-    // The picture "Setting" drew: the first frame, the whole plane.
-    void settingDrawn();
-    // The plane during the wait of step `step` (from 1).
-    void stepWaiting(long long step);
-    // The picture at the end of a run of `steps` steps, held before the loop
-    // starts again.
-    void runEnded(long long steps);
-
-    // Why the animation cannot be made (too many colours), or empty.
-    QString error() const;
-    bool failed() const { return !m_error.isEmpty() || !m_encoder.error().empty(); }
-    // Ends the animation and writes it whole or not at all; the reason of a
-    // failure, or empty.
-    QString write(const QString& path);
+protected:
+    void take(long long atMs, bool whole) override;
 
 private:
-    void take(long long atMs, bool whole);
     QRect changedBounds();
 
     RenderPlane& m_plane;
-    AnimationOptions m_options;
     GifEncoder m_encoder;
     // The plane as the frames so far leave it.
     QImage m_shown;

@@ -4,9 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
-#include "AnimationFiles/GifAnimation.h"
+#include "AnimationFiles/RunAnimation.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
 #include "CurveFacts/RunSteps.h"
@@ -80,14 +79,11 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     RollRun roll(state, plane);
     roll.setTraceObserver(&trace);
     const auto entries = SettingsText::entries(settings, RC_VERSION);
-    std::optional<GifAnimation> gif;
-    if (GifAnimation::isGifName(job.output)) {
-        gif.emplace(plane, job.animation, entries);
-    }
+    const auto animation = RunAnimation::forFile(job.output, plane, job.animation, entries);
     try {
         roll.setting(settings);
-        if (gif) {
-            gif->settingDrawn();
+        if (animation) {
+            animation->settingDrawn();
         }
     } catch (const FloatError& e) {
         out.status = 1;
@@ -124,7 +120,7 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             roll.beginRoll();
             bool goesOn = true;
             // An animation that cannot be made stops the run.
-            while (goesOn && !(gif && gif->failed())) {
+            while (goesOn && !(animation && animation->failed())) {
                 roll.prepareStep();
                 if (out.steps >= job.maxSteps) {
                     out.status = 1;
@@ -134,14 +130,14 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
                     return out;
                 }
                 bar.step(++out.steps);
-                if (gif) {
-                    gif->stepWaiting(out.steps);
+                if (animation) {
+                    animation->stepWaiting(out.steps);
                 }
                 goesOn = roll.finishStep();
             }
             roll.endRoll();
-            if (gif) {
-                gif->runEnded(out.steps);
+            if (animation) {
+                animation->runEnded(out.steps);
             }
         } catch (const FloatError& e) {
             out.status = 1;
@@ -150,7 +146,7 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         }
     }
     const QString error =
-        gif ? gif->write(job.output)
+        animation ? animation->write(job.output)
         : PictureWriter::isSvgName(job.output)
             ? PictureWriter::writeSvg(job.output,
                                       PictureGeometry::of(state, plane.X1, plane.X2, plane.Y1,

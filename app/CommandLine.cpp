@@ -71,7 +71,7 @@ const Option kOptions[] = {
     {"--settings", "FILE", "start from the settings of a picture saved by this program",
      [](CommandLine&, const std::string&) {}},
     {"--render", "FILE",
-     "write the picture of Setting and Start to FILE (.png, .svg or .gif) and exit",
+     "write the picture of Setting and Start to FILE (.png, .svg, .gif or .mp4) and exit",
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Render, "--render");
          l.renderFile = t;
@@ -89,11 +89,11 @@ const Option kOptions[] = {
                  "--max-steps needs a whole number of steps from 1 to 999999999999");
          }
      }},
-    {"--pause", "MS", "with --render FILE.gif: milliseconds per step, 20 to 60000 (default 20)",
+    {"--pause", "MS", "with an animation: milliseconds per step, 20 to 60000 (default 20)",
      [](CommandLine& l, const std::string& t) {
          l.pauseMs = wholeNumber("--pause", t, 20, 60000);
      }},
-    {"--frame-step", "N", "with --render FILE.gif: one frame every N steps (default 1)",
+    {"--frame-step", "N", "with an animation: one frame every N steps (default 1)",
      [](CommandLine& l, const std::string& t) {
          l.frameStep = wholeNumber("--frame-step", t, 1, 1000000);
      }},
@@ -215,15 +215,16 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
                     " needs --render");
     }
-    const bool gif = line.mode == Mode::Render && hasSuffix(line.renderFile, ".gif");
-    if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !gif) {
+    const bool animation = line.mode == Mode::Render && (hasSuffix(line.renderFile, ".gif") ||
+                                                         hasSuffix(line.renderFile, ".mp4"));
+    if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !animation) {
         throw Error(std::string(line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step") +
-                    " needs --render FILE.gif");
+                    " needs --render FILE.gif or FILE.mp4");
     }
     if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
-        !hasSuffix(line.renderFile, ".svg") && !gif) {
+        !hasSuffix(line.renderFile, ".svg") && !animation) {
         throw Error("--render \"" + line.renderFile +
-                    "\": the file name must end in .png, .svg or .gif");
+                    "\": the file name must end in .png, .svg, .gif or .mp4");
     }
 
     PanelSettings& s = line.settings;

@@ -45,6 +45,12 @@ void BM_RenderDefaultGif(benchmark::State& st) {
 }
 BENCHMARK(BM_RenderDefaultGif)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same as an H.264 video: the whole plane at every frame.
+void BM_RenderDefaultMp4(benchmark::State& st) {
+    renderOnce(st, PanelSettings{}, "mp4");
+}
+BENCHMARK(BM_RenderDefaultMp4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 PanelSettings longCurve() {
     PanelSettings s;
     s.bigR = "16";

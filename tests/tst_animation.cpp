@@ -1,6 +1,7 @@
 // The run as an animated GIF: read back with giflib, every frame laid over
 // the ones before it as a viewer does, and compared with what the windows
-// show at the same moments.
+// show at the same moments. And as an MP4, decoded back with FFmpeg's
+// libraries and compared with the GIF's frames.
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -12,6 +13,16 @@
 #include <QTest>
 
 #include <gif_lib.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cmath>
+#include <map>
 
 #include <memory>
 
@@ -140,6 +151,91 @@ PanelRender::Outcome render(const PanelSettings& settings, const QString& file,
     job.output = file;
     job.animation = options;
     return PanelRender::run(job);
+}
+
+// An MP4 decoded back: its frames' times, the pictures at the indices
+// asked for, its comment.
+struct Video {
+    QList<qint64> timesMs;
+    qint64 durationMs = 0;
+    std::map<int, QImage> pictures;
+    QString comment;
+    QString error;
+};
+
+Video decode(const QString& path, const QSet<int>& wanted) {
+    Video v;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, QFile::encodeName(path).constData(), nullptr, nullptr) < 0 ||
+        avformat_find_stream_info(format, nullptr) < 0) {
+        avformat_close_input(&format);
+        v.error = QStringLiteral("not readable");
+        return v;
+    }
+    v.durationMs = av_rescale(format->duration, 1000, AV_TIME_BASE);
+    if (const AVDictionaryEntry* e = av_dict_get(format->metadata, "comment", nullptr, 0)) {
+        v.comment = QString::fromUtf8(e->value);
+    }
+    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVStream* stream = format->streams[index];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(context, stream->codecpar);
+    avcodec_open2(context, codec, nullptr);
+    if (codec->id != AV_CODEC_ID_H264) {
+        v.error = QStringLiteral("not H.264");
+    }
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SwsContext* convert = nullptr;
+    const auto receive = [&] {
+        while (avcodec_receive_frame(context, frame) == 0) {
+            const int n = int(v.timesMs.size());
+            v.timesMs << av_rescale_q(frame->best_effort_timestamp, stream->time_base, {1, 1000});
+            if (!wanted.contains(n)) {
+                continue;
+            }
+            convert = sws_getCachedContext(
+                convert, frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
+                frame->height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            // The converter may write a little past the last row's end.
+            QImage padded(frame->width, frame->height + 2, QImage::Format_BGR888);
+            uint8_t* planes[1] = {padded.bits()};
+            const int strides[1] = {int(padded.bytesPerLine())};
+            sws_scale(convert, frame->data, frame->linesize, 0, frame->height, planes, strides);
+            v.pictures[n] = padded.copy(0, 0, frame->width, frame->height);
+        }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == index) {
+            avcodec_send_packet(context, packet);
+            receive();
+        }
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(context, nullptr);
+    receive();
+    sws_freeContext(convert);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&format);
+    return v;
+}
+
+// Peak signal to noise ratio over the three colours, in dB.
+double psnr(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int i = 0; i < 3 * a.width(); ++i) {
+            const double d = double(p[i]) - double(q[i]);
+            sum += d * d;
+        }
+    }
+    const double mse = sum / (3.0 * a.width() * a.height());
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
 struct Result {
@@ -413,6 +509,8 @@ private slots:
         QTest::newRow("--render A.GIF --pause 200 --frame-step 10")
             << QStringList{"--render", "A.GIF", "--pause", "200", "--frame-step", "10"} << "" << 200
             << 10LL;
+        QTest::newRow("--render a.mp4 --pause 40")
+            << QStringList{"--render", "a.mp4", "--pause", "40"} << "" << 40 << 1LL;
         QTest::newRow("--pause=60000 --frame-step=1000000")
             << QStringList{"--render", "a.gif", "--pause=60000", "--frame-step=1000000"} << ""
             << 60000 << 1000000LL;
@@ -429,14 +527,16 @@ private slots:
         QTest::newRow("--frame-step -3")
             << QStringList{"--render", "a.gif", "--frame-step", "-3"}
             << "--frame-step needs a whole number from 1 to 1000000" << 0 << 0LL;
-        QTest::newRow("--pause with a PNG") << QStringList{"--render", "a.png", "--pause", "40"}
-                                            << "--pause needs --render FILE.gif" << 0 << 0LL;
+        QTest::newRow("--pause with a PNG")
+            << QStringList{"--render", "a.png", "--pause", "40"}
+            << "--pause needs --render FILE.gif or FILE.mp4" << 0 << 0LL;
         QTest::newRow("--frame-step without --render")
-            << QStringList{"--frame-step", "4"} << "--frame-step needs --render FILE.gif" << 0
-            << 0LL;
+            << QStringList{"--frame-step", "4"}
+            << "--frame-step needs --render FILE.gif or FILE.mp4" << 0 << 0LL;
         QTest::newRow("--render a.gif.txt")
             << QStringList{"--render", "a.gif.txt"}
-            << "--render \"a.gif.txt\": the file name must end in .png, .svg or .gif" << 0 << 0LL;
+            << "--render \"a.gif.txt\": the file name must end in .png, .svg, .gif or .mp4" << 0
+            << 0LL;
     }
     void options() {
         QFETCH(QStringList, args);
@@ -454,6 +554,58 @@ private slots:
             QCOMPARE(line.frameStep, frameStep);
         } catch (const app::CommandLine::Error& e) {
             QCOMPARE(QString::fromStdString(e.what()), error);
+        }
+    }
+
+    // The MP4 decoded back: H.264, a frame at every time the GIF has one,
+    // lasting until 2 s after the final picture, the
+    // settings in its comment, and its pictures near the GIF's frames, which
+    // are exact: nearer each to its own frame than to the ones beside it.
+    void mp4DecodedBack() {
+        const QString gifFile = m_dir.filePath(QStringLiteral("video.gif"));
+        const QString mp4File = m_dir.filePath(QStringLiteral("video.mp4"));
+        AnimationOptions options;
+        options.frameStep = 3;
+        QCOMPARE(render(PanelSettings{}, gifFile, options).status, 0);
+        QElapsedTimer clock;
+        clock.start();
+        const PanelRender::Outcome out = render(PanelSettings{}, mp4File, options);
+        qInfo("MP4, one frame every 3 steps: %lld bytes in %lld ms", QFileInfo(mp4File).size(),
+              clock.elapsed());
+        QVERIFY2(out.status == 0, qPrintable(out.message));
+
+        const GifPtr gif = slurp(gifFile);
+        QVERIFY(gif);
+        std::vector<QImage> exact;
+        QList<qint64> gifTimes{0};
+        QVERIFY(compose(gif.get(), [&](const QImage& screen, const QRect&) {
+            exact.push_back(screen.copy());
+        }));
+        for (int f = 0; f + 1 < gif->ImageCount; ++f) {
+            gifTimes << gifTimes.last() + 10 * delayOf(gif.get(), f);
+        }
+        const int last = gif->ImageCount - 1;
+        const QSet<int> wanted{0, 1, 50, last - 1, last};
+        const Video video = decode(mp4File, wanted);
+        QVERIFY2(video.error.isEmpty(), qPrintable(video.error));
+        QCOMPARE(video.timesMs, gifTimes);
+        QCOMPARE(video.durationMs, gifTimes.last() + 2000);
+
+        const SettingsText::Parsed parsed =
+            SettingsText::parse(SettingsText::fromLines(video.comment.toStdString()));
+        QVERIFY2(parsed.settings.has_value(), parsed.error.c_str());
+        QVERIFY(*parsed.settings == PanelSettings{});
+
+        for (int n : wanted) {
+            const double own = psnr(video.pictures.at(n), exact[std::size_t(n)]);
+            QVERIFY2(own > 28, qPrintable(QStringLiteral("frame %1: %2 dB").arg(n).arg(own)));
+            for (int other : {n - 1, n + 1}) {
+                if (other >= 0 && other <= last &&
+                    exact[std::size_t(other)] != exact[std::size_t(n)]) {
+                    QVERIFY2(psnr(video.pictures.at(n), exact[std::size_t(other)]) < own,
+                             qPrintable(QStringLiteral("frame %1 is nearer %2").arg(n).arg(other)));
+                }
+            }
         }
     }
 
