@@ -8,6 +8,7 @@
 GifAnimation::GifAnimation(RenderPlane& plane, const AnimationOptions& options,
                            const std::vector<SettingsEntry>& settings)
     : RunAnimation(options), m_plane(plane),
+      // The plane is square.
       m_encoder(plane.width(), plane.width(), SettingsText::asLines(settings)) {
     // Each frame is the plane as the window shows it during a wait: nothing
     // may be held back to the end. "Setting" clears the plane pixel by

@@ -6,6 +6,7 @@
 Mp4Animation::Mp4Animation(RenderPlane& plane, const AnimationOptions& options,
                            const std::vector<SettingsEntry>& settings)
     : RunAnimation(options), m_plane(plane),
+      // The plane is square.
       m_encoder(plane.width(), plane.width(), SettingsText::asLines(settings)) {
     // Each frame is the plane as the window shows it during a wait.
     m_plane.setDeferring(false);
