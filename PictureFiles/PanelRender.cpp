@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "AnimationFiles/RunAnimation.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
 #include "CurveFacts/RunSteps.h"
@@ -77,8 +78,13 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     TraceRecord trace;
     RollRun roll(state, plane);
     roll.setTraceObserver(&trace);
+    const auto entries = SettingsText::entries(settings, RC_VERSION);
+    const auto animation = RunAnimation::forFile(job.output, plane, job.animation, entries);
     try {
         roll.setting(settings);
+        if (animation) {
+            animation->settingDrawn();
+        }
     } catch (const FloatError& e) {
         out.status = 1;
         out.message = ui::Application::errorText(QString::fromUtf8(e.what()));
@@ -113,7 +119,8 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         try {
             roll.beginRoll();
             bool goesOn = true;
-            while (goesOn) {
+            // An animation that cannot be made stops the run.
+            while (goesOn && !(animation && animation->failed())) {
                 roll.prepareStep();
                 if (out.steps >= job.maxSteps) {
                     out.status = 1;
@@ -123,18 +130,24 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
                     return out;
                 }
                 bar.step(++out.steps);
+                if (animation) {
+                    animation->stepWaiting(out.steps);
+                }
                 goesOn = roll.finishStep();
             }
             roll.endRoll();
+            if (animation) {
+                animation->runEnded(out.steps);
+            }
         } catch (const FloatError& e) {
             out.status = 1;
             out.message = ui::Application::errorText(QString::fromUtf8(e.what()));
             return out;
         }
     }
-    const auto entries = SettingsText::entries(settings, RC_VERSION);
     const QString error =
-        PictureWriter::isSvgName(job.output)
+        animation ? animation->write(job.output)
+        : PictureWriter::isSvgName(job.output)
             ? PictureWriter::writeSvg(job.output,
                                       PictureGeometry::of(state, plane.X1, plane.X2, plane.Y1,
                                                           plane.Y2, plane.width(), trace),

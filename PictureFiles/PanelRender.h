@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "AnimationFiles/AnimationOptions.h"
 #include "Settings/PanelSettings.h"
 
 // Makes the picture that "Setting" followed by "Start" makes in the windows:
@@ -11,11 +12,14 @@ class PanelRender {
 public:
     struct Job {
         PanelSettings settings;
-        QString output; // .svg as geometry, anything else as PNG
+        // .svg as geometry, .gif as the run's animation, anything else as PNG.
+        QString output;
         bool setupOnly = false;
         long long maxSteps = 1000000;
         // A bar on standard error once the render has taken a second.
         bool progress = false;
+        // For .gif.
+        AnimationOptions animation;
     };
     struct Outcome {
         // 0 written; 1 the arithmetic failed, the run did not end or the

@@ -90,6 +90,12 @@ QString PictureWriter::writePng(const QString& path, const QImage& image,
     });
 }
 
+QString PictureWriter::writeBytes(const QString& path, const QByteArray& bytes) {
+    return writeWhole(path, [&](QSaveFile& file) {
+        return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+    });
+}
+
 QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
                                 const std::vector<SettingsEntry>& settings) {
     if (!g.hasWindow()) {

@@ -20,6 +20,8 @@ public:
     // window as the view box), the settings in the description.
     static QString writeSvg(const QString& path, const PictureGeometry& geometry,
                             const std::vector<SettingsEntry>& settings);
+    // Bytes made elsewhere (an animation built in memory), as they are.
+    static QString writeBytes(const QString& path, const QByteArray& bytes);
     // By the name's suffix: .svg as geometry, anything else as PNG.
     static bool isSvgName(const QString& path);
 };

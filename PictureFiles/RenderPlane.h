@@ -20,6 +20,11 @@ public:
 
     // Off, every figure is drawn as it comes, as the windows draw it.
     void setDeferring(bool on);
+    // Told of the areas each figure drawn from now on may have changed (not
+    // of ClearPlane, which paints everything).
+    void setChangedHandler(std::function<void(const QRect&)> handler) {
+        m_canvas.setChangedHandler(std::move(handler));
+    }
     // The picture with every counted figure drawn.
     const QImage& image();
     int width() const { return m_canvas.width(); }

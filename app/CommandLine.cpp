@@ -35,6 +35,19 @@ void setMode(CommandLine& line, CommandLine::Mode mode, std::string_view name) {
     line.mode = mode;
 }
 
+long long wholeNumber(std::string_view option, const std::string& t, long long low,
+                      long long high) {
+    const bool digits = !t.empty() && t.size() <= 12 && std::all_of(t.begin(), t.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    const long long n = digits ? std::stoll(t) : -1;
+    if (n < low || n > high) {
+        throw CommandLine::Error(std::string(option) + " needs a whole number from " +
+                                 std::to_string(low) + " to " + std::to_string(high));
+    }
+    return n;
+}
+
 // The options other than the fields', which come first in the usage text, in
 // the field table's order. The order is that of the usage text.
 const Option kOptions[] = {
@@ -46,7 +59,8 @@ const Option kOptions[] = {
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
     {"--settings", "FILE", "start from the settings of a picture saved by this program",
      [](CommandLine&, const std::string&) {}},
-    {"--render", "FILE", "write the picture of Setting and Start to FILE (.png or .svg) and exit",
+    {"--render", "FILE",
+     "write the picture of Setting and Start to FILE (.png, .svg, .gif or .mp4) and exit",
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Render, "--render");
          l.renderFile = t;
@@ -63,6 +77,14 @@ const Option kOptions[] = {
              throw CommandLine::Error(
                  "--max-steps needs a whole number of steps from 1 to 999999999999");
          }
+     }},
+    {"--pause", "MS", "with an animation: milliseconds per step, 20 to 60000 (default 20)",
+     [](CommandLine& l, const std::string& t) {
+         l.pauseMs = wholeNumber("--pause", t, 20, 60000);
+     }},
+    {"--frame-step", "N", "with an animation: one frame every N steps (default 1)",
+     [](CommandLine& l, const std::string& t) {
+         l.frameStep = wholeNumber("--frame-step", t, 1, 1000000);
      }},
     {"--help", "", "print this help and exit", [](CommandLine&, const std::string&) {}},
     {"--version", "", "print the program's version and exit",
@@ -196,9 +218,16 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
                     " needs --render");
     }
+    const bool animation = line.mode == Mode::Render && (hasSuffix(line.renderFile, ".gif") ||
+                                                         hasSuffix(line.renderFile, ".mp4"));
+    if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !animation) {
+        throw Error(std::string(line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step") +
+                    " needs --render FILE.gif or FILE.mp4");
+    }
     if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
-        !hasSuffix(line.renderFile, ".svg")) {
-        throw Error("--render \"" + line.renderFile + "\": the file name must end in .png or .svg");
+        !hasSuffix(line.renderFile, ".svg") && !animation) {
+        throw Error("--render \"" + line.renderFile +
+                    "\": the file name must end in .png, .svg, .gif or .mp4");
     }
 
     PanelSettings& s = line.settings;

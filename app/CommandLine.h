@@ -52,13 +52,19 @@ public:
     // True when any field or toggle was given, so windows need to be told.
     bool settingsGiven = false;
 
-    // --render: the file to write, .png or .svg.
+    // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;
     // --setup-only: stop after "Setting".
     bool setupOnly = false;
     // --max-steps: a run that has not ended after this many steps fails.
     static constexpr long long kDefaultMaxSteps = 1000000;
     long long maxSteps = kDefaultMaxSteps;
+
+    // --pause, --frame-step: the animation's pause between steps and the
+    // steps per frame.
+    static constexpr int kDefaultPauseMs = 20;
+    int pauseMs = kDefaultPauseMs;
+    long long frameStep = 1;
 
     // One line per option, for a usage text.
     static std::string optionSummary();

@@ -103,6 +103,8 @@ int Launcher::render() {
     job.output = QString::fromLocal8Bit(m_line.renderFile);
     job.setupOnly = m_line.setupOnly;
     job.maxSteps = m_line.maxSteps;
+    job.animation.pauseMs = m_line.pauseMs;
+    job.animation.frameStep = m_line.frameStep;
     job.progress = isatty(STDERR_FILENO) != 0;
     const PanelRender::Outcome outcome = PanelRender::run(job);
     if (outcome.status != 0) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "PictureFiles/PanelRender.h"
@@ -27,6 +28,7 @@ void renderOnce(benchmark::State& st, PanelSettings settings, const char* suffix
         steps += out.steps;
     }
     st.counters["steps"] = benchmark::Counter(double(steps) / st.iterations());
+    st.counters["bytes"] = benchmark::Counter(double(QFileInfo(job.output).size()));
     st.counters["per_step"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate |
                                                                     benchmark::Counter::kInvert);
 }
@@ -35,6 +37,19 @@ void BM_RenderDefault(benchmark::State& st) {
     renderOnce(st, PanelSettings{}, "png");
 }
 BENCHMARK(BM_RenderDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The run as an animated GIF: a frame at every step's wait, each the
+// rectangle that changed; the file's size is the "bytes" counter.
+void BM_RenderDefaultGif(benchmark::State& st) {
+    renderOnce(st, PanelSettings{}, "gif");
+}
+BENCHMARK(BM_RenderDefaultGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same as an H.264 video: the whole plane at every frame.
+void BM_RenderDefaultMp4(benchmark::State& st) {
+    renderOnce(st, PanelSettings{}, "mp4");
+}
+BENCHMARK(BM_RenderDefaultMp4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 PanelSettings longCurve() {
     PanelSettings s;
@@ -53,6 +68,23 @@ void BM_RenderLongSvg(benchmark::State& st) {
     renderOnce(st, longCurve(), "svg");
 }
 BENCHMARK(BM_RenderLongSvg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// One frame every 20 steps of the long run.
+void BM_RenderLongGif(benchmark::State& st) {
+    PanelRender::Job job;
+    job.settings = longCurve();
+    job.output = outputDir->filePath(QStringLiteral("bench-long.gif"));
+    job.animation.frameStep = 20;
+    for (auto _ : st) {
+        const PanelRender::Outcome out = PanelRender::run(job);
+        if (out.status != 0) {
+            st.SkipWithError(out.message.toUtf8().constData());
+            return;
+        }
+    }
+    st.counters["bytes"] = benchmark::Counter(double(QFileInfo(job.output).size()));
+}
+BENCHMARK(BM_RenderLongGif)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

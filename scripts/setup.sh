@@ -6,7 +6,8 @@ RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libbenchmark-dev xvfb xdoto
              dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
              desktop-file-utils appstream dpkg-dev file lintian
              g++-aarch64-linux-gnu qemu-user
-             weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n)
+             weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n
+             libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev pkg-config)
 
 rc_missing_packages() {
     local missing=() p

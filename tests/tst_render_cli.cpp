@@ -236,7 +236,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addRow("--setup-only alone") << QStringList{"--setup-only"} << "needs --render";
         QTest::addRow("--max-steps alone") << QStringList{"--max-steps", "5"} << "needs --render";
-        QTest::addRow("no known format") << QStringList{"--render", "x.bmp"} << ".png or .svg";
+        QTest::addRow("no known format")
+            << QStringList{"--render", "x.bmp"} << ".png, .svg, .gif or .mp4";
         QTest::addRow("no file") << QStringList{"--render"} << "needs a text";
     }
     void usageErrors() {

@@ -1,0 +1,13 @@
+#pragma once
+
+// How a run becomes an animation: how long each step is shown, which steps
+// make a frame, how long the final picture stays.
+struct AnimationOptions {
+    // The pause between steps, in milliseconds: 20 is the speed slider's
+    // fastest.
+    int pauseMs = 20;
+    // One frame every frameStep steps, for long runs.
+    long long frameStep = 1;
+    // The final picture, before the animation starts again.
+    int holdMs = 2000;
+};
