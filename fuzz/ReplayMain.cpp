@@ -17,9 +17,13 @@
 #include <vector>
 
 #define RC_FUZZ_ENTRY(name) extern "C" int name##_entry(const std::uint8_t*, std::size_t);
+// These three compare the extended real with the hardware's long double,
+// which the software extended real is not: that build leaves them out.
+#ifndef RC_SOFT_EXTENDED
 RC_FUZZ_ENTRY(fuzz_fieldtext)
 RC_FUZZ_ENTRY(fuzz_format)
 RC_FUZZ_ENTRY(fuzz_real48)
+#endif
 RC_FUZZ_ENTRY(fuzz_settingstext)
 RC_FUZZ_ENTRY(fuzz_picture)
 RC_FUZZ_ENTRY(fuzz_commandline)
@@ -36,11 +40,22 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"fuzz_fieldtext", fuzz_fieldtext_entry},   {"fuzz_format", fuzz_format_entry},
-    {"fuzz_real48", fuzz_real48_entry},         {"fuzz_settingstext", fuzz_settingstext_entry},
-    {"fuzz_picture", fuzz_picture_entry},       {"fuzz_commandline", fuzz_commandline_entry},
-    {"fuzz_exactfield", fuzz_exactfield_entry}, {"fuzz_factsjson", fuzz_factsjson_entry},
+#ifndef RC_SOFT_EXTENDED
+    {"fuzz_fieldtext", fuzz_fieldtext_entry},
+    {"fuzz_format", fuzz_format_entry},
+    {"fuzz_real48", fuzz_real48_entry},
+#endif
+    {"fuzz_settingstext", fuzz_settingstext_entry},
+    {"fuzz_picture", fuzz_picture_entry},
+    {"fuzz_commandline", fuzz_commandline_entry},
+    {"fuzz_exactfield", fuzz_exactfield_entry},
+    {"fuzz_factsjson", fuzz_factsjson_entry},
 };
+
+// Every target of fuzz/, replayed here or not.
+const char* const kAllTargets[] = {"fuzz_fieldtext",    "fuzz_format",   "fuzz_real48",
+                                   "fuzz_settingstext", "fuzz_picture",  "fuzz_commandline",
+                                   "fuzz_exactfield",   "fuzz_factsjson"};
 
 std::vector<fs::path> filesIn(const fs::path& folder) {
     std::vector<fs::path> files;
@@ -74,8 +89,8 @@ int main(int argc, char** argv) {
     // A folder of inputs for a target this program does not know would
     // silently go unreplayed.
     std::set<std::string> known;
-    for (const Target& t : kTargets) {
-        known.insert(t.name);
+    for (const char* name : kAllTargets) {
+        known.insert(name);
     }
     for (const char* kind : {"corpus", "regressions"}) {
         if (!fs::is_directory(root / kind)) {
