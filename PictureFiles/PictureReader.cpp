@@ -72,7 +72,35 @@ private:
     static inline QLoggingCategory::CategoryFilter s_previous = nullptr;
 };
 
+// Each PNG chunk states its length before its data, and the decoder sets that
+// much aside before it reads a byte of it: one chunk claiming 2 GiB in a file
+// of a few hundred bytes made the reader take 2 GB and seconds. A chunk longer
+// than what the file still holds cannot be whole, so the file is refused as
+// damaged before it is decoded. Nothing after the last chunk is read.
+bool chunksFit(const QByteArray& png) {
+    qsizetype at = 8;
+    while (at < png.size()) {
+        if (png.size() - at < 12) {
+            return false;
+        }
+        const auto* header = reinterpret_cast<const uchar*>(png.constData() + at);
+        const quint32 length = quint32(header[0]) << 24 | quint32(header[1]) << 16 |
+                               quint32(header[2]) << 8 | quint32(header[3]);
+        if (length > quint64(png.size() - at - 12)) {
+            return false;
+        }
+        at += 12 + qsizetype(length);
+        if (std::memcmp(header + 4, "IEND", 4) == 0) {
+            break;
+        }
+    }
+    return true;
+}
+
 SettingsText::Parsed fromPng(const QByteArray& bytes) {
+    if (!chunksFit(bytes)) {
+        return failure(QStringLiteral("it is damaged (a part of it is cut short)"));
+    }
     const QuietImageReader quiet;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -194,6 +222,10 @@ SettingsText::Parsed PictureReader::readSettings(const QString& path) {
     if (file.error() != QFileDevice::NoError) {
         return failure(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     }
+    return readSettingsFromBytes(bytes);
+}
+
+SettingsText::Parsed PictureReader::readSettingsFromBytes(const QByteArray& bytes) {
     if (bytes.size() > kLargestSvg) {
         return failure(tooLarge());
     }
@@ -204,7 +236,6 @@ SettingsText::Parsed PictureReader::readSettings(const QString& path) {
         return fromPng(bytes);
     }
     // Editors may put a byte-order mark or blank lines before the XML
-    // declaration, which the XML reader would refuse there.
     // declaration, which the XML reader would refuse there. The reader
     // starts after them, without a copy of the rest.
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "PictureFiles/SettingsText.h"
@@ -11,4 +12,7 @@ public:
     // The settings, or in `error` what is wrong with the file, in words for
     // the user ("it is damaged: ...").
     static SettingsText::Parsed readSettings(const QString& path);
+    // The same from a file's content, once it has been read: what is checked
+    // of the bytes themselves, whatever their source.
+    static SettingsText::Parsed readSettingsFromBytes(const QByteArray& bytes);
 };

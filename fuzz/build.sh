@@ -11,7 +11,8 @@ if [ ! -f "$out/CMakeCache.txt" ]; then
         cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_FUZZ=ON \
         -DBUILD_TESTING=OFF -DRC_BENCH=OFF -Wno-dev >/dev/null
 fi
-if ! cmake --build "$out" -j"$(nproc)" --target fuzz_fieldtext fuzz_format fuzz_real48 \
+if ! cmake --build "$out" -j"$(( $(nproc) < 2 ? $(nproc) : 2 ))" --target fuzz_fieldtext fuzz_format fuzz_real48 \
+    fuzz_settingstext fuzz_picture fuzz_commandline fuzz_exactfield fuzz_factsjson \
     >"$out/build.log" 2>&1; then
     cat "$out/build.log" >&2
     exit 1

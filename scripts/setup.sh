@@ -2,7 +2,7 @@
 # then configure and build into build/.
 
 RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-             xauth clang libclang-rt-14-dev libgmp-dev libmpfr-dev xclip poppler-utils
+             xauth clang libclang-rt-14-dev libgmp-dev libmpfr-dev zlib1g-dev xclip poppler-utils
              dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
              desktop-file-utils appstream dpkg-dev file lintian
              g++-aarch64-linux-gnu qemu-user

@@ -70,6 +70,10 @@ CASES = {
     # 400 MB of text compressed into 0.4 MB.
     "png-ztxt-bomb.png": lambda: png(4, 4, chunk(b"zTXt", b"fixed-radius\0\0" + bomb())),
     "png-itxt-bomb.png": lambda: png(4, 4, chunk(b"iTXt", b"fixed-radius\0\1\0\0\0" + bomb())),
+    # A text chunk that says it holds 2 GB, in a file of under 200 bytes: the
+    # decoder would set the 2 GB aside before finding the file too short.
+    "png-text-claims-2GB.png": lambda: (png(4, 4)[:33] + struct.pack(">I", 0x7B00001B) +
+                                        b"tEXt" + b"fixed-radius\0" + b"1" * 100),
     # 20000 x 20000 pixels in about a megabyte.
     "png-pixel-bomb.png": pixel_bomb,
     "png-huge-header.png": lambda: png(60000, 60000, idat=zlib.compress(b"\0" * 1000)),
