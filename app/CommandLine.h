@@ -32,14 +32,19 @@ public:
     };
 
     // A command line that cannot be followed, with a one-line reason.
+    // The reason a line is refused, in one line: control characters of what
+    // was typed (a newline in a file name) are shown as escapes.
     class Error : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        explicit Error(const std::string& message) : std::runtime_error(oneLine(message)) {}
+
+    private:
+        static std::string oneLine(const std::string& text);
     };
 
     // args excludes the program name. One argument that is no option names a
-    // picture and stands for --settings with it, where it stands. Throws Error for an unknown option, a
-    // missing text, two modes at once, or a text the panel's rule fails on.
+    // picture and stands for --settings with it, where it stands. Throws Error for an unknown
+    // option, a missing text, two modes at once, or a text the panel's rule fails on.
     // --settings FILE takes the settings of a saved picture through load,
     // which throws Error with the reason when it cannot; options after it
     // override them, options before it are overridden.

@@ -47,6 +47,8 @@ private slots:
     void parse();
     void refused_data();
     void refused();
+    void refusedInOneLine_data();
+    void refusedInOneLine();
     void programFactsWithoutDisplay();
     void programRefusesInOneLine_data();
     void programRefusesInOneLine();
@@ -158,6 +160,31 @@ void TestCommandLine::refused() {
     QFETCH(QString, message);
     try {
         app::CommandLine::parse(split(args));
+        QFAIL("accepted");
+    } catch (const app::CommandLine::Error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
+}
+
+// One line whatever was typed: control characters of an argument (a newline
+// in a file name) are shown as escapes.
+void TestCommandLine::refusedInOneLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("--bo\\ngus") << QStringList{"--bo\ngus"} << "unknown option --bo\\ngus";
+    QTest::newRow("--x\\x01\\ty\\x7f")
+        << QStringList{"--x\x01\ty\x7f"} << "unknown option --x\\x01\\ty\\x7f";
+}
+
+void TestCommandLine::refusedInOneLine() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    std::vector<std::string> line;
+    for (const QString& a : args) {
+        line.push_back(a.toStdString());
+    }
+    try {
+        app::CommandLine::parse(line);
         QFAIL("accepted");
     } catch (const app::CommandLine::Error& e) {
         QCOMPARE(QString::fromUtf8(e.what()), message);
