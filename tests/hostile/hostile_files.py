@@ -110,6 +110,9 @@ def main():
         return 0
     program = os.path.realpath(sys.argv[1])
     check_time = os.environ.get("RC_CHECK_TIMING") == "1"
+    # AddressSanitizer keeps freed memory in quarantine and shadows all of it:
+    # there the files are checked for crashes and messages, not for memory.
+    check_memory = "ASAN_OPTIONS" not in os.environ
     failed = 0
     with tempfile.TemporaryDirectory(prefix="rc-hostile.") as work:
         out = os.path.join(work, "out.png")
@@ -130,7 +133,7 @@ def main():
                 problems.append("status %d, not 2" % status)
             if err.count("\n") != 1 or "--settings" not in err:
                 problems.append("standard error is not the one line: %r" % err[:300])
-            if kb - normal_kb > MEMORY_ABOVE_NORMAL_KB:
+            if check_memory and kb - normal_kb > MEMORY_ABOVE_NORMAL_KB:
                 problems.append("%d MB above the normal %d MB" % ((kb - normal_kb) // 1024,
                                                                   normal_kb // 1024))
             if check_time and seconds > SECONDS:
