@@ -36,20 +36,18 @@ const QImage& RenderPlane::image() {
 }
 
 void RenderPlane::paintLine(int x1, int y1, int x2, int y2, TRgb colour) {
-    const Figure f{Figure::Kind::Line, std::uint8_t(m_penWidth), colour, x1, y1, x2, y2};
-    if (m_deferring && m_mode == RasterMode::NotXor) {
-        m_parity.toggle(f);
-    } else {
-        paint(f);
-    }
+    take(Figure{Figure::Kind::Line, std::uint8_t(m_penWidth), colour, x1, y1, x2, y2});
 }
 
 void RenderPlane::paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) {
-    const Figure f{Figure::Kind::Ellipse, std::uint8_t(m_penWidth), colour, x1, y1, x2, y2};
+    take(Figure{Figure::Kind::Ellipse, std::uint8_t(m_penWidth), colour, x1, y1, x2, y2});
+}
+
+void RenderPlane::take(const Figure& figure) {
     if (m_deferring && m_mode == RasterMode::NotXor) {
-        m_parity.toggle(f);
+        m_parity.toggle(figure);
     } else {
-        paint(f);
+        paint(figure);
     }
 }
 

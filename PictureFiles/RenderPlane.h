@@ -36,6 +36,8 @@ protected:
     void paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) override;
 
 private:
+    // Counted if it inverts and counting is on, else painted now.
+    void take(const Figure& figure);
     void paint(const Figure& figure);
     void flush();
 

@@ -66,6 +66,18 @@ GifPtr slurp(const QString& path) {
     return gif;
 }
 
+// The encoder's bytes written to path, read back.
+GifPtr slurpWritten(const GifEncoder& encoder, const QString& path) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return nullptr;
+    }
+    out.write(reinterpret_cast<const char*>(encoder.bytes().data()),
+              qsizetype(encoder.bytes().size()));
+    out.close();
+    return slurp(path);
+}
+
 int delayOf(GifFileType* gif, int frame) {
     GraphicsControlBlock control{};
     return DGifSavedExtensionToGCB(gif, frame, &control) == GIF_OK ? control.DelayTime : -1;
@@ -446,12 +458,7 @@ private slots:
         }
         QVERIFY(encoder.finish(holdMs));
         const QString file = m_dir.filePath(QStringLiteral("delays.gif"));
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(encoder.bytes().data()),
-                  qsizetype(encoder.bytes().size()));
-        out.close();
-        const GifPtr gif = slurp(file);
+        const GifPtr gif = slurpWritten(encoder, file);
         QVERIFY(gif);
         QList<int> got;
         for (int f = 0; f < gif->ImageCount; ++f) {
@@ -488,12 +495,7 @@ private slots:
         QVERIFY(encoder.add(r.frame, 0));
         QVERIFY(encoder.finish(0));
         const QString file = m_dir.filePath(QStringLiteral("colours.gif"));
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char*>(encoder.bytes().data()),
-                  qsizetype(encoder.bytes().size()));
-        out.close();
-        const GifPtr gif = slurp(file);
+        const GifPtr gif = slurpWritten(encoder, file);
         QVERIFY(gif);
         QImage back;
         QVERIFY(compose(gif.get(), [&](const QImage& screen, const QRect&) { back = screen; }));
