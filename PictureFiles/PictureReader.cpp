@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -76,30 +77,40 @@ private:
 // much aside before it reads a byte of it: one chunk claiming 2 GiB in a file
 // of a few hundred bytes made the reader take 2 GB and seconds. A chunk longer
 // than what the file still holds cannot be whole, so the file is refused as
-// damaged before it is decoded. Nothing after the last chunk is read.
-bool chunksFit(const QByteArray& png) {
+// damaged before it is decoded. Each chunk's checksum is checked here too: the
+// decoder finds a bad one only after it has inflated the chunk, and a damaged
+// deflate stream makes the PNG library print its own line on standard error
+// before Qt's reader reports anything. Nothing after the last chunk is read.
+// The reason the chunks are not whole, or empty.
+QString chunkDamage(const QByteArray& png) {
     qsizetype at = 8;
     while (at < png.size()) {
         if (png.size() - at < 12) {
-            return false;
+            return QStringLiteral("a part of it is cut short");
         }
         const auto* header = reinterpret_cast<const uchar*>(png.constData() + at);
-        const quint32 length = quint32(header[0]) << 24 | quint32(header[1]) << 16 |
-                               quint32(header[2]) << 8 | quint32(header[3]);
+        const auto bigEndian = [](const uchar* b) {
+            return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+        };
+        const quint32 length = bigEndian(header);
         if (length > quint64(png.size() - at - 12)) {
-            return false;
+            return QStringLiteral("a part of it is cut short");
+        }
+        const quint32 stored = bigEndian(header + 8 + length);
+        if (quint32(crc32(0, header + 4, uInt(4 + length))) != stored) {
+            return QStringLiteral("a part of it does not match its checksum");
         }
         at += 12 + qsizetype(length);
         if (std::memcmp(header + 4, "IEND", 4) == 0) {
             break;
         }
     }
-    return true;
+    return {};
 }
 
 SettingsText::Parsed fromPng(const QByteArray& bytes) {
-    if (!chunksFit(bytes)) {
-        return failure(QStringLiteral("it is damaged (a part of it is cut short)"));
+    if (const QString damage = chunkDamage(bytes); !damage.isEmpty()) {
+        return failure(QStringLiteral("it is damaged (%1)").arg(damage));
     }
     const QuietImageReader quiet;
     QBuffer buffer;

@@ -1,6 +1,7 @@
 // The program run from the command line with --render: exit statuses, what
 // it writes and what it refuses.
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -217,6 +218,24 @@ private slots:
         QTest::addRow("unknown option") << QStringList{"--colour", "red"} << 2 << "--colour";
         QTest::addRow("damaged settings file")
             << QStringList{"--settings", QStringLiteral(RC_PROGRAM)} << 2 << "--settings";
+        // A flipped byte inside the pixels' deflate stream: the PNG library
+        // would print a line of its own while decoding it.
+        const QString damaged = m_dir.filePath(QStringLiteral("damaged-pixels.png"));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                picture.setPixel(x, y, qRgb(x * 37 ^ y * 91, x * y, x + 3 * y));
+            }
+        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        picture.save(&buffer, "png");
+        png[png.indexOf("IDAT") + 20] = char(png[png.indexOf("IDAT") + 20] ^ 0xff);
+        QFile out(damaged);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(png) == png.size());
+        out.close();
+        QTest::addRow("PNG with damaged pixels")
+            << QStringList{"--settings", damaged} << 2 << "does not match its checksum";
     }
     void failures() {
         QFETCH(QStringList, args);
