@@ -8,9 +8,10 @@
 //
 // Every example fills the plane: the window is centred on the fixed circle
 // and reaches about a tenth past the farthest point of the curve or the
-// wheel. No of Turn is the number of turns after which the curve closes, and
-// the speed makes one closed curve a whole number of steps (so the run ends
-// where it began) with at least 80 steps a lobe.
+// wheel. No of Turn is the number of turns after which the curve closes (the
+// straight segment, which the pen runs along to and fro, is drawn once in
+// half of them), and the speed makes one closed curve a whole number of
+// steps, so that the run ends where it began, with at least 60 steps a lobe.
 
 #include <span>
 #include <string>

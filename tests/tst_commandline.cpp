@@ -190,7 +190,8 @@ void TestCommandLine::refused_data() {
     QTest::newRow("--example Astroid")
         << "--example Astroid"
         << "unknown example \"Astroid\"; the examples are: cardioid, limacon, nephroid, "
-           "deltoid, astroid, ellipse, segment, default, star-5, rose-7, loops-8, lace-20";
+           "deltoid, astroid, ellipse, segment, default, star-5, rose-7, loops-8, waves-20, "
+           "flower-20";
     QTest::newRow("--example") << "--example"
                                << "option --example needs a text";
     QTest::newRow("--example astroid --example deltoid") << "--example astroid --example deltoid"
@@ -295,17 +296,19 @@ void TestCommandLine::programListsExamples() {
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.isEmpty(), run.err.constData());
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 12);
-    QVERIFY2(lines.contains(QStringLiteral("astroid   Astroid: R = 4r, inside, pen on the rim")),
-             run.out.constData());
-    QVERIFY2(lines.contains(
-                 QStringLiteral("limacon   Limaçon: R = r, outside, pen 2 r (an inner loop)")),
-             run.out.constData());
+    QCOMPARE(lines.size(), 13);
+    QMap<QString, QString> captions;
+    for (const QString& line : lines) {
+        captions[line.section(' ', 0, 0)] = line.section(' ', 1).trimmed();
+    }
+    QCOMPARE(captions.value("astroid"), QStringLiteral("Astroid: R = 4r, inside, pen on the rim"));
+    QCOMPARE(captions.value("limacon"),
+             QStringLiteral("Limaçon: R = r, outside, pen 2 r (an inner loop)"));
     for (const QString& line : lines) {
         const QString name = line.section(' ', 0, 0);
         const Run facts = runProgram({"--example", name, "--facts"});
         QCOMPARE(facts.status, 0);
-        QVERIFY2(QJsonDocument::fromJson(facts.out).object().value("coverage") == "closes",
+        QVERIFY2(QJsonDocument::fromJson(facts.out).object().value("notes").toArray().isEmpty(),
                  qPrintable(name));
     }
 }

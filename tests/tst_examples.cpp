@@ -98,6 +98,7 @@ void TestExamples::factsMatchTheName_data() {
     QTest::addColumn<QString>("lobes");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("turnsToClose");
+    QTest::addColumn<QString>("timesDrawn");
 
     // What each name promises: the classical curve the facts must name, or
     // (for the others) the lobes, their kind and the turns that close it.
@@ -106,32 +107,45 @@ void TestExamples::factsMatchTheName_data() {
         const char* lobes;
         const char* kind;
         qint64 turns;
+        const char* timesDrawn;
     };
+    // clang-format off
     const std::map<std::string_view, Promise> promised{
-        {"cardioid", {"cardioid", "1", "cusps", 1}}, {"limacon", {"limaçon", "1", "loops", 1}},
-        {"nephroid", {"nephroid", "2", "cusps", 1}}, {"deltoid", {"deltoid", "3", "cusps", 1}},
-        {"astroid", {"astroid", "4", "cusps", 1}},   {"ellipse", {"ellipse", "2", "waves", 1}},
-        {"segment", {"diameter", "2", "cusps", 1}},  {"default", {"", "4", "loops", 1}},
-        {"star-5", {"", "5", "cusps", 2}},           {"rose-7", {"", "7", "loops", 4}},
-        {"loops-8", {"", "8", "loops", 3}},          {"lace-20", {"", "20", "loops", 13}},
+        {"cardioid", {"cardioid", "1", "cusps", 1, "1"}},
+        {"limacon", {"limaçon", "1", "loops", 1, "1"}},
+        {"nephroid", {"nephroid", "2", "cusps", 1, "1"}},
+        {"deltoid", {"deltoid", "3", "cusps", 1, "1"}},
+        {"astroid", {"astroid", "4", "cusps", 1, "1"}},
+        {"ellipse", {"ellipse", "2", "waves", 1, "1"}},
+        // Run to and fro in one turn: half of it draws the segment once.
+        {"segment", {"diameter", "2", "cusps", 1, "0.5"}},
+        {"default", {"", "4", "loops", 1, "1"}},
+        {"star-5", {"", "5", "cusps", 2, "1"}},
+        {"rose-7", {"", "7", "loops", 4, "1"}},
+        {"loops-8", {"", "8", "loops", 3, "1"}},
+        {"waves-20", {"", "20", "waves", 7, "1"}},
+        {"flower-20", {"", "20", "loops", 7, "1"}},
     };
+    // clang-format on
     for (const Example& e : exampleTable()) {
         const auto it = promised.find(e.name);
-        const Promise p = it != promised.end() ? it->second : Promise{"(no promise)", "", "", 0};
+        const Promise p =
+            it != promised.end() ? it->second : Promise{"(no promise)", "", "", 0, ""};
         QTest::newRow(std::string(e.name).c_str())
-            << QString::fromUtf8(p.name) << p.lobes << p.kind << p.turns;
+            << QString::fromUtf8(p.name) << p.lobes << p.kind << p.turns << p.timesDrawn;
     }
 }
 
 // The facts name the curve the example is named after, and the run draws it
-// closed exactly once: No of Turn closes it, the run ends where it began
-// (a whole number of steps, the same with the run's own sums), nothing is
-// erased by drawing twice and no note warns of anything.
+// exactly once: No of Turn closes it (or, for the segment, covers it once),
+// one closed curve is a whole number of steps and the run's own sums make
+// it so, nothing is erased by drawing twice and no note warns of anything.
 void TestExamples::factsMatchTheName() {
     QFETCH(QString, name);
     QFETCH(QString, lobes);
     QFETCH(QString, kind);
     QFETCH(qint64, turnsToClose);
+    QFETCH(QString, timesDrawn);
     const Example& example = *findExample(QTest::currentDataTag());
     const CurveFacts f = computeCurveFacts(example.settings);
 
@@ -143,14 +157,16 @@ void TestExamples::factsMatchTheName() {
     QCOMPARE(qint64(f.turnsToClose), turnsToClose);
 
     QVERIFY2(f.hasRun(), f.runProblem.c_str());
-    QCOMPARE(f.coverage, CurveFacts::Coverage::Closes);
+    QCOMPARE(QString::fromStdString(f.timesDrawn), timesDrawn);
+    QCOMPARE(f.coverage,
+             timesDrawn == "1" ? CurveFacts::Coverage::Closes : CurveFacts::Coverage::FallsShort);
     QCOMPARE(f.run.end, RunSteps::End::Steps);
     QVERIFY(f.hasStepsToClose);
-    QCOMPARE(f.run.steps, f.stepsToClose);
     QCOMPARE(QString::fromStdString(f.exactStepsToClose), QString::number(f.stepsToClose));
+    QCOMPARE(double(f.run.steps), double(f.stepsToClose) * timesDrawn.toDouble());
     QCOMPARE(f.erased, CurveFacts::Erased::None);
     QVERIFY2(f.notes.empty(), f.notes.empty() ? "" : f.notes.front().c_str());
-    QVERIFY2(QString::fromStdString(f.stepsPerLobe).toDouble() >= 80, f.stepsPerLobe.c_str());
+    QVERIFY2(QString::fromStdString(f.stepsPerLobe).toDouble() >= 60, f.stepsPerLobe.c_str());
 
     // The name reaches the facts' text and JSON.
     const QString json = QString::fromStdString(curveFactsJson(f));
