@@ -109,7 +109,9 @@ at the next Start); the slider at the next tick.</p>
 <tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>
 <tr><td>Ctrl+P</td><td>print the picture</td></tr>
 </table>
-<p>A right click on either window shows the same commands as a menu.
+<p>A right click on either window shows the same commands as a menu. Its
+Examples entry fills the fields and switches with a curve worth seeing (the
+cardioid, the astroid, a rose, ...): press Setting to draw it.
 Screen readers find every field and the slider by name; the two switches read
 as toggle buttons with a press action, and the plane's description tells the
 settings of its picture and how far a run has come.</p>
@@ -124,6 +126,7 @@ the <code>--settings FILE</code> option read back.</p>
 <p>See <code>man rolling-circle</code>: the fields as options
 (<code>--x1 --x2 --y1 -R -r --pen --turns --speed --inside --clockwise</code>),
 <code>--facts</code>, <code>--render OUT.png|svg</code>, <code>--settings FILE</code>,
+<code>--example NAME</code>, <code>--list-examples</code>,
 <code>--setup-only</code>, <code>--max-steps N</code>, <code>--help</code>,
 <code>--version</code>.</p>
 )");

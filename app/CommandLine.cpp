@@ -7,6 +7,7 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/ScaleLink.h"
+#include "Examples/ExampleTable.h"
 #include "Settings/FieldTable.h"
 
 namespace app {
@@ -80,6 +81,22 @@ const Option kOptions[] = {
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
     {"--settings", "FILE", "start from the settings of a picture saved by this program",
      [](CommandLine&, const std::string&) {}},
+    {"--example", "NAME",
+     "start from an example's settings (see --list-examples); field options win over it",
+     [](CommandLine& l, const std::string& t) {
+         if (!l.example.empty()) {
+             throw CommandLine::Error("--example can be given only once");
+         }
+         if (findExample(t) == nullptr) {
+             throw CommandLine::Error("unknown example \"" + t +
+                                      "\"; the examples are: " + exampleNames());
+         }
+         l.example = t;
+     }},
+    {"--list-examples", "", "print each example's name and caption and exit",
+     [](CommandLine& l, const std::string&) {
+         setMode(l, CommandLine::Mode::ListExamples, "--list-examples");
+     }},
     {"--render", "FILE",
      "write the picture of Setting and Start to FILE (.png, .svg, .gif or .mp4) and exit",
      [](CommandLine& l, const std::string& t) {
@@ -169,6 +186,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     bool boundsGiven = false;
     bool fromFile = false;
     bool positional = false;
+    // The fields and switches the options set, which an example does not
+    // overwrite.
+    std::set<PanelField> fieldsGiven;
+    bool insideGiven = false;
+    bool clockwiseGiven = false;
     // The options that set a field since the last --settings: a text of the
     // command line that the panel cannot read is bad usage, one from a file
     // is the picture's own and fails at "Setting" as in the windows.
@@ -215,6 +237,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             line.settings.*field->member = text;
             line.settingsGiven = true;
             boundsGiven = boundsGiven || isLinkedBound(field->field);
+            fieldsGiven.insert(field->field);
         } else {
             option->apply(line, text);
         }
@@ -232,7 +255,22 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         }
         if (name == "--inside" || name == "--clockwise") {
             line.settingsGiven = true;
+            (name == "--inside" ? insideGiven : clockwiseGiven) = true;
         }
+    }
+
+    if (!line.example.empty()) {
+        if (fromFile) {
+            throw Error("--example cannot be combined with --settings or a picture");
+        }
+        PanelSettings merged = findExample(line.example)->settings;
+        for (const PanelField f : fieldsGiven) {
+            fieldText(merged, f) = fieldText(line.settings, f);
+        }
+        merged.inside = insideGiven || merged.inside;
+        merged.clockwise = clockwiseGiven || merged.clockwise;
+        line.settings = merged;
+        line.settingsGiven = true;
     }
 
     if (line.mode != Mode::Render && (line.setupOnly || line.maxSteps != kDefaultMaxSteps)) {

@@ -26,6 +26,8 @@ public:
         // The picture of "Setting" and "Start" written to a file, without a
         // display and without waiting for the timer.
         Render,
+        // The examples' names and captions, one a line.
+        ListExamples,
         // The usage text, or the program's name and version.
         Help,
         Version,
@@ -48,6 +50,9 @@ public:
     // --settings FILE takes the settings of a saved picture through load,
     // which throws Error with the reason when it cannot; options after it
     // override them, options before it are overridden.
+    // --example NAME starts from an example's settings instead; the fields and
+    // switches given as options win over it wherever they stand, since the
+    // example is where one starts from. It cannot be combined with a picture.
     using SettingsLoader = std::function<PanelSettings(const std::string& path)>;
     static CommandLine parse(const std::vector<std::string>& args,
                              const SettingsLoader& load = nullptr);
@@ -56,6 +61,8 @@ public:
     PanelSettings settings;
     // True when any field or toggle was given, so windows need to be told.
     bool settingsGiven = false;
+    // --example: the example's name, empty for none.
+    std::string example;
 
     // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
+#include "Examples/ExampleTable.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/PanelRender.h"
 #include "PictureFiles/PictureReader.h"
@@ -40,11 +42,26 @@ void printHelp() {
                 "Examples:\n"
                 "  %s --render curve.png\n"
                 "  %s -R 16 -r 6.4 --turns 100 --render long.svg\n"
-                "  %s --settings curve.png --inside --render inside.png\n\n"
+                "  %s --settings curve.png --inside --render inside.png\n"
+                "  %s --example astroid --render astroid.png\n\n"
                 "Exit status: 0 done, 1 the calculation failed, the run passes\n"
                 "--max-steps, the file could not be written or the windows could not\n"
                 "start, 2 the command line could not be followed.\n",
-                kProgram, CommandLine::optionSummary().c_str(), kProgram, kProgram, kProgram);
+                kProgram, CommandLine::optionSummary().c_str(), kProgram, kProgram, kProgram,
+                kProgram);
+}
+
+// One line each, the names in a column of their own so that the first word
+// of a line is the name.
+void printExamples() {
+    std::size_t width = 0;
+    for (const Example& e : exampleTable()) {
+        width = std::max(width, e.name.size());
+    }
+    for (const Example& e : exampleTable()) {
+        std::printf("%-*.*s  %.*s\n", static_cast<int>(width), static_cast<int>(e.name.size()),
+                    e.name.data(), static_cast<int>(e.caption.size()), e.caption.data());
+    }
 }
 
 } // namespace
@@ -75,6 +92,9 @@ int Launcher::runWithoutWindows() {
         return 0;
     case CommandLine::Mode::Render:
         return render();
+    case CommandLine::Mode::ListExamples:
+        printExamples();
+        return 0;
     case CommandLine::Mode::Help:
         printHelp();
         return 0;

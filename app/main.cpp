@@ -2,6 +2,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/ShowPanelAction.h"
+#include "Examples/ExamplesMenu.h"
 #include "PictureFiles/PictureActions.h"
 #include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     launcher.prepareWindows(panel);
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
+    ExamplesMenu::attach(panel, pictures.openAction);
     // Last in the plane's menu, after the picture's entries.
     ShowPanelAction::attach(panel);
     // Last of all: it settles the windows with every action attached.

@@ -57,7 +57,8 @@ bool sameLine(const CommandLine& a, const CommandLine& b) {
 }
 
 // The options that give `line` from nothing: every field that differs from the
-// panel's own, and the bounds whenever the upper one was derived from them.
+// panel's own, and the bounds whenever the upper one was derived from them
+// (an example's upper bound is the one its bounds give).
 std::vector<std::string> writtenBack(const CommandLine& line) {
     const PanelSettings defaults;
     const PanelSettings& s = line.settings;
@@ -88,6 +89,9 @@ std::vector<std::string> writtenBack(const CommandLine& line) {
     }
     if (line.mode == CommandLine::Mode::Facts) {
         args.push_back("--facts");
+    }
+    if (line.mode == CommandLine::Mode::ListExamples) {
+        args.push_back("--list-examples");
     }
     if (line.mode == CommandLine::Mode::Render) {
         args.push_back("--render=" + line.renderFile);

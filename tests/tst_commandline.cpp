@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "ControlPanel/ControlPanel.h"
 #include "CurveFacts/CurveFactsWindow.h"
@@ -52,6 +54,10 @@ private slots:
     void programFactsWithoutDisplay();
     void programRefusesInOneLine_data();
     void programRefusesInOneLine();
+    void exampleWithAPictureRefused_data();
+    void exampleWithAPictureRefused();
+    void programListsExamples();
+    void programRendersAnExample();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
     void factsWindowKeepsThePanelsTabOrder();
@@ -103,6 +109,32 @@ void TestCommandLine::parse_data() {
     QTest::newRow("fields only") << "-R 5"
                                  << "mode"
                                  << "windows";
+    QTest::newRow("--list-examples") << "--list-examples"
+                                     << "mode"
+                                     << "list";
+    // An example is where one starts: the fields and switches given win over
+    // it wherever they stand, and given bounds move the upper one.
+    QTest::newRow("--example astroid") << "--example astroid"
+                                       << "all"
+                                       << "-22 22 -22 22.00 20 5 1 1 2 in plus";
+    QTest::newRow("--example=limacon") << "--example=limacon"
+                                       << "all"
+                                       << "-27 27 -27 27.00 6 6 2 1 1 out plus";
+    QTest::newRow("--example astroid -R 24 --clockwise") << "--example astroid -R 24 --clockwise"
+                                                         << "all"
+                                                         << "-22 22 -22 22.00 24 5 1 1 2 in minus";
+    QTest::newRow("--pen 0.5 --example astroid") << "--pen 0.5 --example astroid"
+                                                 << "all"
+                                                 << "-22 22 -22 22.00 20 5 0.5 1 2 in plus";
+    QTest::newRow("--example cardioid --inside --x2 30") << "--example cardioid --inside --x2 30"
+                                                         << "all"
+                                                         << "-20 30 -20 30.00 6 6 1 1 1 in plus";
+    QTest::newRow("--example default -R 5") << "--example default -R 5"
+                                            << "all"
+                                            << "-30 30 -30 30 5 4 1.5 1 2 out plus";
+    QTest::newRow("--example deltoid --facts") << "--example deltoid --facts"
+                                               << "mode"
+                                               << "facts";
 }
 
 void TestCommandLine::parse() {
@@ -127,10 +159,12 @@ void TestCommandLine::parse() {
     } else if (field == "y2") {
         got = QString::fromStdString(s.y2);
     } else if (field == "mode") {
-        got = line.mode == app::CommandLine::Mode::Facts ? "facts" : "windows";
+        got = line.mode == app::CommandLine::Mode::Facts          ? "facts"
+              : line.mode == app::CommandLine::Mode::ListExamples ? "list"
+                                                                  : "windows";
     }
     QCOMPARE(got, value);
-    QCOMPARE(line.settingsGiven, !args.isEmpty() && args != "--facts");
+    QCOMPARE(line.settingsGiven, !args.isEmpty() && args != "--facts" && args != "--list-examples");
 }
 
 void TestCommandLine::refused_data() {
@@ -153,6 +187,18 @@ void TestCommandLine::refused_data() {
     QTest::newRow("huge x bounds") << "--x1 -1e308 --x2 1e308"
                                    << "the upper bound from --x1, --x2, --y1: Floating point "
                                       "overflow";
+    QTest::newRow("--example Astroid")
+        << "--example Astroid"
+        << "unknown example \"Astroid\"; the examples are: cardioid, limacon, nephroid, "
+           "deltoid, astroid, ellipse, segment, default, star-5, rose-7, loops-8, waves-20, "
+           "flower-20";
+    QTest::newRow("--example") << "--example"
+                               << "option --example needs a text";
+    QTest::newRow("--example astroid --example deltoid") << "--example astroid --example deltoid"
+                                                         << "--example can be given only once";
+    QTest::newRow("--list-examples --facts") << "--list-examples --facts"
+                                             << "option --facts cannot be combined with another "
+                                                "mode";
 }
 
 void TestCommandLine::refused() {
@@ -213,6 +259,7 @@ void TestCommandLine::programRefusesInOneLine_data() {
     QTest::newRow("-R 1e5000 --facts") << QStringList{"-R", "1e5000", "--facts"};
     // Refused before any window is made: no display is needed to say so.
     QTest::newRow("-R 1e5000") << QStringList{"-R", "1e5000"};
+    QTest::newRow("--example nosuch") << QStringList{"--example", "nosuch"};
 }
 
 void TestCommandLine::programRefusesInOneLine() {
@@ -222,6 +269,66 @@ void TestCommandLine::programRefusesInOneLine() {
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("rolling-circle: ") && run.err.count('\n') == 1,
              run.err.constData());
+}
+
+// Both give every field: which one wins would be a guess.
+void TestCommandLine::exampleWithAPictureRefused_data() {
+    QTest::addColumn<QString>("args");
+    QTest::newRow("--example astroid --settings a.png") << "--example astroid --settings a.png";
+    QTest::newRow("a.png --example astroid") << "a.png --example astroid";
+}
+
+void TestCommandLine::exampleWithAPictureRefused() {
+    QFETCH(QString, args);
+    try {
+        app::CommandLine::parse(split(args), [](const std::string&) { return PanelSettings{}; });
+        QFAIL("accepted");
+    } catch (const app::CommandLine::Error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("--example cannot be combined with --settings or a picture"));
+    }
+}
+
+// One example a line, its name first, without a display; each name works
+// with --example and gives the facts of its settings.
+void TestCommandLine::programListsExamples() {
+    const Run run = runProgram({"--list-examples"});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13);
+    QMap<QString, QString> captions;
+    for (const QString& line : lines) {
+        captions[line.section(' ', 0, 0)] = line.section(' ', 1).trimmed();
+    }
+    QCOMPARE(captions.value("astroid"), QStringLiteral("Astroid: R = 4r, inside, pen on the rim"));
+    QCOMPARE(captions.value("limacon"),
+             QStringLiteral("Limaçon: R = r, outside, pen 2 r (an inner loop)"));
+    for (const QString& line : lines) {
+        const QString name = line.section(' ', 0, 0);
+        const Run facts = runProgram({"--example", name, "--facts"});
+        QCOMPARE(facts.status, 0);
+        QVERIFY2(QJsonDocument::fromJson(facts.out).object().value("notes").toArray().isEmpty(),
+                 qPrintable(name));
+    }
+}
+
+// --render draws an example as it draws the same fields given one by one.
+void TestCommandLine::programRendersAnExample() {
+    QTemporaryDir dir;
+    const QString byName = dir.filePath("astroid.png");
+    const QString byFields = dir.filePath("fields.png");
+    QCOMPARE(runProgram({"--example", "astroid", "--render", byName}).status, 0);
+    QCOMPARE(runProgram({"--x1", "-22", "--x2", "22", "--y1", "-22", "-R", "20", "-r", "5", "--pen",
+                         "1", "--inside", "--render", byFields})
+                 .status,
+             0);
+    const QImage a(byName);
+    QVERIFY(!a.isNull());
+    QCOMPARE(a, QImage(byFields));
+    // Not the default picture: the example reached the render.
+    QCOMPARE(runProgram({"--render", byFields}).status, 0);
+    QVERIFY(a != QImage(byFields));
 }
 
 void TestCommandLine::settingsReachThePanel() {

@@ -1,0 +1,45 @@
+#include "Examples/ExamplesMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
+#include "Examples/ExampleTable.h"
+#include "ui/Application.h"
+
+ExamplesMenu::ExamplesMenu(TControl_Panel& panel)
+    : QObject(&panel), m_panel(panel), m_menu(std::make_unique<QMenu>(tr("Examples"))) {
+    for (const Example& example : exampleTable()) {
+        QAction* entry = m_menu->addAction(
+            QString::fromUtf8(example.caption.data(), qsizetype(example.caption.size())));
+        entry->setObjectName(
+            QString::fromUtf8(example.name.data(), qsizetype(example.name.size())));
+        ui::Application::connectHandler(entry, &QAction::triggered, this,
+                                        [this, &example] { choose(example); });
+    }
+}
+
+ExamplesMenu::~ExamplesMenu() = default;
+
+ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel, QAction* after) {
+    auto* examples = new ExamplesMenu(panel);
+    QAction* entry = examples->menuAction();
+    for (QWidget* window :
+         {static_cast<QWidget*>(&panel), static_cast<QWidget*>(panel.Draw2D.get())}) {
+        const QList<QAction*> actions = window->actions();
+        const qsizetype at = actions.indexOf(after);
+        QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+        window->insertAction(before, entry);
+        window->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    return examples;
+}
+
+QAction* ExamplesMenu::menuAction() const {
+    return m_menu->menuAction();
+}
+
+void ExamplesMenu::choose(const Example& example) {
+    m_panel.model()->apply(example.settings);
+}
