@@ -376,8 +376,10 @@ private slots:
         QCOMPARE(stepsHeld, 0);
         // 20 ms ticks: about 30 of them.
         QVERIFY2(ticksHeld >= 10, qPrintable(QString::number(ticksHeld)));
-        // A wait that spun would burn the whole hold.
-        QVERIFY2(cpuMs < kHoldMs / 3.0, qPrintable(QString::number(cpuMs)));
+        // Asleep it takes about 3 ms; a wait that spun would take all the
+        // processor it is given, a quarter of it even on a machine loaded
+        // four times over.
+        QVERIFY2(cpuMs < kHoldMs / 10.0, qPrintable(QString::number(cpuMs)));
         QVERIFY(errors.isEmpty());
     }
 };
