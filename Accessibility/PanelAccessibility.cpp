@@ -140,6 +140,14 @@ void PanelAccessibility::followThePlane() {
         m_ranSinceSetup = true;
         announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
     });
+    // Held, the wheel moves only when asked to: each change is worth hearing.
+    connect(&m_model, &PanelModel::pausedChanged, this,
+            [this] { announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged); });
+    connect(&m_model, &PanelModel::stepMade, this, [this] {
+        if (m_model.paused()) {
+            announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
+        }
+    });
 }
 
 void PanelAccessibility::recordSettings() {
@@ -164,11 +172,15 @@ void PanelAccessibility::recordSettings() {
 
 QString PanelAccessibility::planeDescription() const {
     PlaneSummary summary = m_summary;
-    if (m_model.running()) {
+    summary.step = stepsRolled(m_panel.state.Rolled, m_panel.state.StepArc);
+    if (m_model.paused()) {
+        // The held run's own count, the one F6 moves on.
+        summary.run = PlaneSummary::Run::Paused;
+        summary.step = m_model.steps();
+    } else if (m_model.running()) {
         summary.run = PlaneSummary::Run::Running;
     } else if (m_ranSinceSetup) {
         summary.run = PlaneSummary::Run::Finished;
     }
-    summary.step = stepsRolled(m_panel.state.Rolled, m_panel.state.StepArc);
     return QString::fromStdString(summary.text());
 }

@@ -37,6 +37,9 @@ std::string PlaneSummary::text() const {
         t += " Rolling: " + std::to_string(step) + (step == 1 ? " step" : " steps") +
              " rolled so far.";
         break;
+    case Run::Paused:
+        t += " Rolling, paused at step " + std::to_string(step) + ".";
+        break;
     case Run::Finished:
         t += " Run finished after " + std::to_string(step) + (step == 1 ? " step." : " steps.");
         break;

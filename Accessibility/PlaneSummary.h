@@ -22,7 +22,7 @@ struct PlaneSettings {
 
 class PlaneSummary {
 public:
-    enum class Run { None, Running, Finished };
+    enum class Run { None, Running, Finished, Paused };
 
     // No picture yet: the plane is blank until the first "Setting".
     bool setUp = false;

@@ -220,7 +220,8 @@ void TControl_Panel::CircleDraw() {
 
 void TControl_Panel::WaitTick() {
     state.Tick = false;
-    while (!state.Tick) {
+    // Paused, the run keeps waiting here, in the event loop like any wait.
+    while (!m_model->waitEnds(state.Tick)) {
         if (m_tickDriver) {
             m_tickDriver();
         } else {

@@ -52,6 +52,47 @@ void PanelModel::start() {
     ui::Application::guard([this] { m_panel.Roll(); });
 }
 
+void PanelModel::pause() {
+    setPaused(true);
+}
+
+void PanelModel::resume() {
+    setPaused(false);
+}
+
+void PanelModel::togglePause() {
+    setPaused(!paused());
+}
+
+void PanelModel::setPaused(bool paused) {
+    if (m_holds.empty() || m_holds.back().paused == paused) {
+        return;
+    }
+    m_holds.back() = Hold{paused, false};
+    if (!paused) {
+        // The pace goes on from here: a tick that came while held does not
+        // count.
+        m_panel.state.Tick = false;
+    }
+    emit pausedChanged(paused, steps());
+}
+
+void PanelModel::stepOnce() {
+    if (paused()) {
+        m_holds.back().stepGranted = true;
+    }
+}
+
+bool PanelModel::waitEnds(bool ticked) {
+    if (!paused() || ui::Application::terminationPending()) {
+        return ticked;
+    }
+    Hold& hold = m_holds.back();
+    const bool step = hold.stepGranted;
+    hold.stepGranted = false;
+    return step;
+}
+
 void PanelModel::fieldEdited(PanelField field, const std::string& text) {
     fieldText(m_settings, field) = text;
     emit fieldChanged(field);
@@ -69,8 +110,13 @@ PanelModel::Scope PanelModel::settingScope() {
 }
 
 PanelModel::Scope PanelModel::runScope() {
+    const bool wasPaused = paused();
     m_runSteps.push_back(0);
+    m_holds.emplace_back();
     emit runStarted();
+    if (wasPaused) {
+        emit pausedChanged(false, 0);
+    }
     return Scope(*this, Scope::Kind::Run);
 }
 
@@ -94,5 +140,10 @@ PanelModel::Scope::~Scope() {
     }
     m_model.m_lastRunSteps = m_model.m_runSteps.back();
     m_model.m_runSteps.pop_back();
+    const bool wasPaused = m_model.paused();
+    m_model.m_holds.pop_back();
     emit m_model.runEnded(m_model.m_lastRunSteps);
+    if (m_model.paused() != wasPaused) {
+        emit m_model.pausedChanged(m_model.paused(), m_model.steps());
+    }
 }

@@ -57,6 +57,19 @@ public:
     void setting();
     void start();
 
+    // Holding the wheel. Each belongs to the innermost run going on, and none
+    // does anything without one. A paused run waits for its tick as long as it
+    // stays paused (ticks come and go, no step is made) and the panel works
+    // as during any run: a "Start" inside it begins a run of its own that
+    // goes, and when that one ends the paused run is held as before.
+    bool paused() const { return !m_holds.empty() && m_holds.back().paused; }
+    void pause();
+    void resume();
+    void togglePause();
+    // While paused: one step at once, without waiting for a tick; the run is
+    // held again at the wait that follows.
+    void stepOnce();
+
     // The panel's hooks: a Setting and a run hold a Scope from their first
     // line to their return, which ends them whichever way they return.
     class [[nodiscard]] Scope {
@@ -77,6 +90,10 @@ public:
     Scope runScope();
     // A step of the innermost run is done.
     void stepTaken();
+    // Whether the innermost run's wait for a tick may end now, ticked telling
+    // whether the timer has ticked since it began. A pause holds it; a close
+    // request lets it go, so that the run ends and the program with it.
+    bool waitEnds(bool ticked);
     // A switch's handler has switched it.
     void switchToggled(PanelSwitch which, bool on);
 
@@ -94,6 +111,10 @@ signals:
     // Once at the end of every run, finished or abandoned by a failure, with
     // the steps it made; running() already tells whether an outer run goes on.
     void runEnded(long long steps);
+    // paused() changed: pause() or resume(), a run started inside a paused
+    // one, or a paused run ended. steps: those of the innermost run going on
+    // (steps()).
+    void pausedChanged(bool paused, long long steps);
 
 private:
     void fieldEdited(PanelField field, const std::string& text);
@@ -104,4 +125,12 @@ private:
     // Steps of every run going on, the innermost last.
     std::vector<long long> m_runSteps;
     long long m_lastRunSteps = 0;
+    // Whether each run going on is held, the innermost last, beside
+    // m_runSteps.
+    struct Hold {
+        bool paused = false;
+        bool stepGranted = false;
+    };
+    std::vector<Hold> m_holds;
+    void setPaused(bool paused);
 };

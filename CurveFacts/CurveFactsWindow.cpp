@@ -120,6 +120,11 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::settingDone, this, &CurveFactsWindow::settingDone);
     connect(&m_model, &PanelModel::stepMade, this, &CurveFactsWindow::stepMade);
+    connect(&m_model, &PanelModel::pausedChanged, this, [this] {
+        if (isVisible()) {
+            showRun();
+        }
+    });
     // The rolled arc alone cannot tell that a run was made: a run like the
     // one before it ends on the very arc it ended on then.
     connect(&m_model, &PanelModel::runEnded, this, [this] {
@@ -195,8 +200,10 @@ void CurveFactsWindow::refresh() {
 
 void CurveFactsWindow::stepMade() {
     // As often as a person can read a changing number; the end of the run
-    // shows the last step whatever the time.
-    if (!isVisible() || (m_runShown.isValid() && m_runShown.elapsed() < kStepShowMs)) {
+    // shows the last step whatever the time, and so does a step made while
+    // paused, one at a time.
+    if (!isVisible() ||
+        (!m_model.paused() && m_runShown.isValid() && m_runShown.elapsed() < kStepShowMs)) {
         return;
     }
     showRun();
@@ -238,15 +245,19 @@ QString CurveFactsWindow::composeFacts() const {
 // The run, from the panel's state: where the rolled arc has got to.
 QString CurveFactsWindow::runLine() const {
     const AnimationState& s = m_panel.state;
-    if ((!m_ranSinceSetting && s.Rolled == m_rolledAtSetting) || s.StepArc == 0) {
+    // A held run is told even before its first step.
+    const bool paused = m_model.paused();
+    if (!paused && ((!m_ranSinceSetting && s.Rolled == m_rolledAtSetting) || s.StepArc == 0)) {
         return {};
     }
-    const double steps = std::fabs(s.Rolled) / std::fabs(s.StepArc);
     QString turn = QStringLiteral("?");
     if (s.BigR != 0) {
         turn = QString::number(std::fabs(s.Rolled) / (kTwoPi * std::fabs(s.BigR)), 'f', 3);
     }
-    return QStringLiteral("Run: step %1, turn %2 of %3 reached.")
-        .arg(QString::number(std::llround(steps)), turn,
-             QString::number(m_panel.Draw2D->Turns, 'g', 6));
+    // Paused, the step is the held run's own count, the one F6 moves on.
+    const QString step = paused ? QStringLiteral("paused at step %1").arg(m_model.steps())
+                                : QStringLiteral("step %1").arg(
+                                      std::llround(std::fabs(s.Rolled) / std::fabs(s.StepArc)));
+    return QStringLiteral("Run: %1, turn %2 of %3 reached.")
+        .arg(step, turn, QString::number(m_panel.Draw2D->Turns, 'g', 6));
 }

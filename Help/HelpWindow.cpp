@@ -104,6 +104,8 @@ at the next Start); the slider at the next tick.</p>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>F2</td><td>the curve's facts</td></tr>
 <tr><td>F3</td><td>show the control panel again (in the plane)</td></tr>
+<tr><td>F5</td><td>during a run: pause the wheel; F5 again goes on</td></tr>
+<tr><td>F6</td><td>while paused: roll one step</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
 <tr><td>Ctrl+O</td><td>open the settings of a saved picture</td></tr>
 <tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>

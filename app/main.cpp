@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PauseActions.h"
 #include "ControlPanel/ShowPanelAction.h"
 #include "Examples/ExamplesMenu.h"
 #include "PictureFiles/PictureActions.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
     ExamplesMenu::attach(panel, pictures.openAction);
+    // Holding the run, after the picture's entries.
+    PauseActions::attach(panel);
     // Last in the plane's menu, after the picture's entries.
     ShowPanelAction::attach(panel);
     // Last of all: it settles the windows with every action attached.

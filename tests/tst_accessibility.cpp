@@ -66,6 +66,8 @@ private slots:
                                  << setup + " Rolling: 37 steps rolled so far.";
         QTest::newRow("finished") << true << 2 << 320LL << "" << false
                                   << setup + " Run finished after 320 steps.";
+        QTest::newRow("paused") << true << 3 << 12LL << "" << false
+                                << setup + " Rolling, paused at step 12.";
     }
     void summary() {
         QFETCH(bool, setUp);
