@@ -11,6 +11,8 @@
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveOutline.h"
+#include "CurveFacts/CurvePreview.h"
 #include "Settings/FieldTable.h"
 
 namespace {
@@ -27,6 +29,9 @@ QString fromStd(std::string_view s) {
 std::vector<FactLine> factsOf(const PanelSettings& settings) {
     return curveFactsLines(computeCurveFacts(settings), settings);
 }
+
+// Under the text, as wide as the window; the text keeps the height it had.
+constexpr int kPreviewHeight = 170;
 
 // Names the fields that differ, in the panel's order.
 QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
@@ -111,10 +116,13 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     m_view->document()->setUndoRedoEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_view);
+    layout->addWidget(m_view, 1);
+    m_preview = new CurvePreview(this);
+    m_preview->setFixedHeight(kPreviewHeight);
+    layout->addWidget(m_preview);
     // Below the panel and left of the plane, covering neither.
     move(10, 400);
-    resize(285, 330);
+    resize(285, 330 + kPreviewHeight + layout->spacing());
 
     connect(&m_model, &PanelModel::fieldChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);
@@ -181,7 +189,10 @@ void CurveFactsWindow::refresh() {
         return;
     }
     if (m_stale) {
-        m_now = factsOf(m_model.settings());
+        const PanelSettings& settings = m_model.settings();
+        const CurveFacts facts = computeCurveFacts(settings);
+        m_now = curveFactsLines(facts, settings);
+        m_preview->setOutline(outlineOfCurve(settings, facts));
         m_stale = false;
     }
     const auto& last = m_model.lastSetting();
