@@ -30,8 +30,9 @@ std::vector<FactLine> factsOf(const PanelSettings& settings) {
     return curveFactsLines(computeCurveFacts(settings), settings);
 }
 
-// Under the text, as wide as the window; the text keeps the height it had.
-constexpr int kPreviewHeight = 170;
+// The window grows by this much for the preview under the text: placed
+// where it is, it still ends above the bottom of a 768-pixel screen.
+constexpr int kPreviewGrowth = 35;
 
 // Names the fields that differ, in the panel's order.
 QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
@@ -116,13 +117,13 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     m_view->document()->setUndoRedoEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_view, 1);
+    // The text keeps most of the height, the drawing under it the rest.
+    layout->addWidget(m_view, 3);
     m_preview = new CurvePreview(this);
-    m_preview->setFixedHeight(kPreviewHeight);
-    layout->addWidget(m_preview);
+    layout->addWidget(m_preview, 2);
     // Below the panel and left of the plane, covering neither.
     move(10, 400);
-    resize(285, 330 + kPreviewHeight + layout->spacing());
+    resize(285, 330 + kPreviewGrowth);
 
     connect(&m_model, &PanelModel::fieldChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);

@@ -75,8 +75,6 @@ void CurvePreview::paintPreview(QPainter& painter, const QRectF& area) const {
         painter.drawEllipse(centre, radius, radius);
 
         QPen trace(colourOf(palette::kTrace), 1);
-        trace.setJoinStyle(Qt::RoundJoin);
-        trace.setCapStyle(Qt::RoundCap);
         painter.setPen(trace);
         QPolygonF line;
         line.reserve(static_cast<qsizetype>(m_outline.points.size()));

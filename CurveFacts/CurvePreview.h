@@ -31,7 +31,7 @@ public:
     // below it).
     QTransform mapping(const QRectF& area) const;
 
-    QSize sizeHint() const override { return {277, 170}; }
+    QSize sizeHint() const override { return {277, 140}; }
     QSize minimumSizeHint() const override { return {80, 80}; }
 
 protected:
