@@ -87,7 +87,8 @@ CurveOutline outlineOfCurve(const PanelSettings& settings, const CurveFacts& fac
             out.turnsShown = double(chords) * step / kTwoPi;
             out.word = "Only the first " + turnsText(out.turnsShown) + " of " +
                        std::to_string(facts.turnsToClose) +
-                       " turns: the whole curve is too long to preview.";
+                       (facts.turnsToClose == 1 ? " turn" : " turns") +
+                       ": the whole curve is too long to preview.";
         }
         out.points.reserve(chords + 1);
         const std::complex<double> turn1 = std::polar(1.0, step);

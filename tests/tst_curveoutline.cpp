@@ -147,6 +147,22 @@ void TestCurveOutline::closedCurvesLieOnTheCurve() {
     }
     QVERIFY2(longest < 0.1 * (d + h), qPrintable(QString::number(longest)));
     QCOMPARE(farthestPoints(o), lobes);
+
+    // The area the curve sweeps, counted with its sign: for
+    // z(t) = d e^(it) + h e^(ikt) over b whole turns it is pi b (d^2 + k h^2),
+    // which tells an arm turning the wrong way from the right one.
+    const double p = pen.toDouble();
+    const double sd = inside ? R - r : R + r;
+    const double sh = inside ? -p * r : p * r;
+    const double k = inside ? (r - R) / r : (R + r) / r;
+    const double expected = M_PI * turns * (sd * sd + k * sh * sh);
+    double area = 0;
+    for (std::size_t i = 1; i < o.points.size(); ++i) {
+        area += o.points[i - 1].x * o.points[i].y - o.points[i].x * o.points[i - 1].y;
+    }
+    area /= 2;
+    QVERIFY2(std::fabs(area - expected) < 0.01 * std::fabs(expected),
+             qPrintable(QString("area %1, not %2").arg(area).arg(expected)));
 }
 
 // With the pen on the rim the lobes end in cusps on the fixed circle: the
@@ -213,6 +229,10 @@ void TestCurveOutline::noCurveSaysWhy_data() {
                            << "4"
                            << "1.5"
                            << "No curve: R is negative (-16)";
+    QTest::newRow("R 1e300 r 1e-300") << "1e300"
+                                      << "1e-300"
+                                      << "1.5"
+                                      << "No curve: the numbers are too large to draw.";
     QTest::newRow("pen 1e999") << "16"
                                << "4"
                                << "1e999"
