@@ -11,6 +11,8 @@
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveOutline.h"
+#include "CurveFacts/CurvePreview.h"
 #include "Settings/FieldTable.h"
 
 namespace {
@@ -27,6 +29,10 @@ QString fromStd(std::string_view s) {
 std::vector<FactLine> factsOf(const PanelSettings& settings) {
     return curveFactsLines(computeCurveFacts(settings), settings);
 }
+
+// The window grows by this much for the preview under the text: placed
+// where it is, it still ends above the bottom of a 768-pixel screen.
+constexpr int kPreviewGrowth = 35;
 
 // Names the fields that differ, in the panel's order.
 QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
@@ -111,10 +117,13 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     m_view->document()->setUndoRedoEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_view);
+    // The text keeps most of the height, the drawing under it the rest.
+    layout->addWidget(m_view, 3);
+    m_preview = new CurvePreview(this);
+    layout->addWidget(m_preview, 2);
     // Below the panel and left of the plane, covering neither.
     move(10, 400);
-    resize(285, 330);
+    resize(285, 330 + kPreviewGrowth);
 
     connect(&m_model, &PanelModel::fieldChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);
@@ -186,7 +195,10 @@ void CurveFactsWindow::refresh() {
         return;
     }
     if (m_stale) {
-        m_now = factsOf(m_model.settings());
+        const PanelSettings& settings = m_model.settings();
+        const CurveFacts facts = computeCurveFacts(settings);
+        m_now = curveFactsLines(facts, settings);
+        m_preview->setOutline(outlineOfCurve(settings, facts));
         m_stale = false;
     }
     const auto& last = m_model.lastSetting();

@@ -13,6 +13,7 @@
 
 #include "CurveFacts/FactsText.h"
 
+class CurvePreview;
 class QAction;
 class PanelModel;
 class TControl_Panel;
@@ -29,6 +30,8 @@ public:
 
     // The text as shown.
     QString text() const { return m_view->toPlainText(); }
+    // The drawing of the closed curve under the text.
+    CurvePreview* preview() const { return m_preview; }
 
     void toggle();
     // Rewrites the lines of the text that changed (only while shown).
@@ -54,6 +57,7 @@ private:
     TControl_Panel& m_panel;
     PanelModel& m_model;
     QPlainTextEdit* m_view = nullptr;
+    CurvePreview* m_preview = nullptr;
     QAction* m_toggle = nullptr;
     // The facts of the fields as they stand, and as the last "Setting" read
     // them (empty before the first).

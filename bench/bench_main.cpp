@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,9 @@
 #include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveOutline.h"
+#include "CurveFacts/CurvePreview.h"
 #include "Graph2d_2006/BlindPlane.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/PlaneMapping.h"
@@ -167,6 +172,46 @@ BENCHMARK_CAPTURE(BM_ReadField, 1_5, "1.5");
 BENCHMARK_CAPTURE(BM_ReadField, 2, "2");
 BENCHMARK_CAPTURE(BM_ReadField, 0_1, "0.1");
 BENCHMARK_CAPTURE(BM_ReadField, 1_6e1, "1.6e1");
+
+// The preview of the closed curve, which the facts window redoes at every
+// key typed in a field: its points, and their painting at the preview's size.
+// The cases: the default (4 lobes, 1 turn), R = 48 and r = 18 (8 lobes,
+// 3 turns) and r = 4.0001 (40001 turns, cut at the cap).
+PanelSettings previewCase(std::int64_t which) {
+    PanelSettings s;
+    if (which == 1) {
+        s.bigR = "48";
+        s.smallR = "18";
+    } else if (which == 2) {
+        s.smallR = "4.0001";
+    }
+    return s;
+}
+
+void BM_CurveOutline(benchmark::State& st) {
+    const PanelSettings s = previewCase(st.range(0));
+    const CurveFacts facts = computeCurveFacts(s);
+    std::size_t points = 0;
+    for (auto _ : st) {
+        const CurveOutline outline = outlineOfCurve(s, facts);
+        points = outline.points.size();
+        benchmark::DoNotOptimize(outline.points.data());
+    }
+    st.counters["points"] = double(points);
+}
+BENCHMARK(BM_CurveOutline)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_CurvePreviewPaint(benchmark::State& st) {
+    const PanelSettings s = previewCase(st.range(0));
+    CurvePreview preview;
+    preview.setOutline(outlineOfCurve(s, computeCurveFacts(s)));
+    QImage image(preview.sizeHint(), QImage::Format_RGB32);
+    for (auto _ : st) {
+        QPainter painter(&image);
+        preview.paintPreview(painter, image.rect());
+    }
+}
+BENCHMARK(BM_CurvePreviewPaint)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

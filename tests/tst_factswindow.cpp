@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "CurveFacts/CurveFactsWindow.h"
+#include "CurveFacts/CurvePreview.h"
 #include "PanelFixture.h"
 #include "Settings/PanelSettingsIO.h"
 
@@ -22,6 +23,42 @@ protected:
     }
 };
 
+// The preview painted offscreen, with where its parts should be.
+struct PreviewPicture {
+    QImage image;
+    QPointF centre; // the fixed centre
+    double scale = 0;
+
+    explicit PreviewPicture(const CurvePreview& preview) {
+        image = QImage(preview.sizeHint(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        preview.paintPreview(painter, image.rect());
+        const QTransform t = preview.mapping(image.rect());
+        centre = t.map(QPointF(0, 0));
+        scale = t.m11();
+    }
+    // A blend of the trace colour (0, 50, 50) with white paper: green and
+    // blue equal, red clearly less. The fixed circle's green and the word's
+    // grey are not.
+    static bool isTrace(QRgb c) {
+        return std::abs(qGreen(c) - qBlue(c)) <= 2 && qRed(c) + 20 < qGreen(c);
+    }
+    // The distances from the fixed centre of the trace's pixels, in world
+    // units.
+    std::vector<double> traceDistances() const {
+        std::vector<double> out;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (isTrace(image.pixel(x, y))) {
+                    out.push_back(std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) / scale);
+                }
+            }
+        }
+        return out;
+    }
+};
+
 } // namespace
 
 class TestFactsWindow : public QObject {
@@ -32,6 +69,9 @@ private slots:
     void followsWithoutWaiting_data();
     void followsWithoutWaiting();
     void noTimerWhileNothingChanges();
+    void previewFollowsTheFields_data();
+    void previewFollowsTheFields();
+    void previewPaintsTheDefaultCurve();
 };
 
 // A second Setting and Start with the same fields ends on the very arc the
@@ -131,6 +171,88 @@ void TestFactsWindow::noTimerWhileNothingChanges() {
     TimerCount timers;
     QTest::qWait(450);
     QCOMPARE(timers.count, 0);
+}
+
+// The preview changes with each key typed, with no event processed in
+// between, and says why it is empty where it is.
+void TestFactsWindow::previewFollowsTheFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("r 1.0000000001") << "r"
+                                    << "1.0000000001"
+                                    << "The curve does not close within 10^9 turns.";
+    QTest::newRow("R 1e999") << "R"
+                             << "1e999"
+                             << "No curve: R \"1e999\" cannot be read: ";
+    QTest::newRow("R 0") << "R"
+                         << "0"
+                         << "No curve: R is 0";
+    QTest::newRow("r 4.0001") << "r"
+                              << "4.0001"
+                              << "Only the first ";
+    QTest::newRow("R 48") << "R"
+                          << "48" << QString();
+}
+
+void TestFactsWindow::previewFollowsTheFields() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, word);
+    Panel p;
+    CurveFactsWindow* w = CurveFactsWindow::attach(p.panel);
+    w->toggle();
+    CurvePreview* preview = w->preview();
+    QCOMPARE(preview->accessibleName(), QString("Preview of the closed curve"));
+    QVERIFY(preview->word().isEmpty());
+    const std::size_t before = preview->outline().points.size();
+    QLineEdit* edit = field == "R" ? p.panel.EditR0 : p.panel.EditR1;
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QVERIFY2(preview->word().startsWith(word) && word.isEmpty() == preview->word().isEmpty(),
+             qPrintable(preview->word()));
+    if (!word.isEmpty()) {
+        QCOMPARE(preview->accessibleDescription(), preview->word());
+    }
+    // A word alone where there is no curve; the drawing where there is.
+    const PreviewPicture picture(*preview);
+    const bool drawn = !picture.traceDistances().empty();
+    QCOMPARE(drawn, !word.startsWith("No curve") && !word.startsWith("The curve does not"));
+    QCOMPARE(drawn, !preview->outline().points.empty());
+    if (word.isEmpty()) {
+        // 48 / 4: twelve lobes need more points than four.
+        QVERIFY(preview->outline().points.size() > before);
+    }
+    QVERIFY(errors.isEmpty());
+}
+
+// The default curve, painted offscreen: the trace lies between the circles
+// of radius 20 - 6 and 20 + 6 about the fixed centre and reaches both, and
+// the fixed circle of radius 16 is drawn in green.
+void TestFactsWindow::previewPaintsTheDefaultCurve() {
+    Panel p;
+    CurveFactsWindow* w = CurveFactsWindow::attach(p.panel);
+    w->toggle();
+    const PreviewPicture picture(*w->preview());
+    const std::vector<double> at = picture.traceDistances();
+    QVERIFY(at.size() > 200);
+    // A pixel's centre is within a pixel of the line it shows.
+    const double pixel = 1.5 / picture.scale;
+    const auto [nearest, farthest] = std::minmax_element(at.begin(), at.end());
+    QVERIFY2(*nearest >= 14 - pixel && *nearest < 14 + pixel,
+             qPrintable(QString::number(*nearest)));
+    QVERIFY2(*farthest <= 26 + pixel && *farthest > 26 - pixel,
+             qPrintable(QString::number(*farthest)));
+    // The whole curve fits with its margin, its aspect kept: 52 units tall.
+    QVERIFY(std::fabs(picture.scale * 52 - (picture.image.height() - 8)) < 1);
+    // The fixed circle crosses the x axis 16 units right of the centre.
+    const QPoint onCircle(int(picture.centre.x() + 16 * picture.scale), int(picture.centre.y()));
+    const QRgb c = picture.image.pixel(onCircle);
+    QVERIFY2(qGreen(c) > qRed(c) + 40 && qRed(c) == qBlue(c), qPrintable(QString::number(c, 16)));
+    // Nothing outside the paper.
+    QVERIFY(!picture.image.pixelColor(0, 0).black());
+    QCOMPARE(w->preview()->accessibleDescription(),
+             QString("The whole closed curve round the fixed circle."));
 }
 
 QTEST_MAIN(TestFactsWindow)
