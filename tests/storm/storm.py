@@ -75,7 +75,7 @@ DIALOGS = {'Save picture': 'save', 'Open settings': 'open', 'Print picture': 'pr
 # nothing (F5 and F6 will pause and step, Ctrl+Shift+S save an animation).
 WINDOW_KEYS = ['F1', 'F2', 'F3', 'F5', 'F6', 'ctrl+s', 'ctrl+shift+s', 'ctrl+o', 'ctrl+p',
                'ctrl+c', 'alt+i', 'alt+d', 'Escape', 'Return']
-WINDOW_KEY_WEIGHTS = [4, 4, 3, 4, 4, 3, 2, 3, 2, 2, 2, 2, 2, 1]
+WINDOW_KEY_WEIGHTS = [4, 4, 3, 4, 4, 3, 2, 3, 3, 2, 2, 2, 2, 1]
 
 # Keys that never click a button: space would press a focused "Exit".
 SAFE_KEYS = ['Tab', 'shift+Tab', 'Return', 'Escape', 'BackSpace', 'Delete', 'Left', 'Right',
@@ -152,6 +152,8 @@ class Storm:
         self.unknown_texts = []
         self.answers = {}  # what the storm did with dialogs and other windows
         self.texts = {}  # digest of a box's pixels -> its text
+        self.titles = set()  # of every window seen
+        self.seconds = {}  # by kind of event, with what it opened
         self.hrng = random.Random(args.seed)  # per event, for the windows it opens
         self.max_ping = 0.0
         self.cpu_start = None
@@ -319,12 +321,19 @@ class Storm:
                     self.x.button(False)
             return click
         # The message sits right of the icon, its first line near the top.
-        for fx, y in ((2 / 3, 17), (1 / 2, 24), (2 / 3, 12), (1 / 2, 34)):
+        # Now and then, on a loaded machine, the three clicks make a double
+        # click and a word is selected: every message has blanks, so a text
+        # without one is read again, after the double click's time is over.
+        word = None
+        for fx, y in ((2 / 3, 17), (1 / 2, 24), (2 / 3, 17), (2 / 3, 12), (1 / 2, 34),
+                      (1 / 2, 17)):
             text = self.x.selection_after(triple_click(box.x + int(box.width * fx), box.y + y),
                                           timeout=1.0)
-            if text:
+            if text and ' ' in text:
                 return text
-        return None
+            word = text or word
+            time.sleep(0.5)
+        return word
 
     def answer_box(self, box, expect=None):
         """Reads an error box, checks its text against the known messages and
@@ -395,6 +404,8 @@ class Storm:
 
     def park(self, windows):
         for w in windows:
+            if not w.override:
+                self.titles.add(w.name)
             if w.name in PARKED and (w.x, w.y) != PARKED[w.name]:
                 self.x.move_window(w.id, *PARKED[w.name])
 
@@ -571,7 +582,8 @@ class Storm:
         path = [target.name]
         for depth in range(4):
             menu = None
-            deadline = time.monotonic() + 1.5
+            # The menu shows at once; a submenu as soon as its entry is picked.
+            deadline = time.monotonic() + (1.5 if depth == 0 else 0.3)
             while menu is None and time.monotonic() < deadline:
                 new = [w for w in self.popups(self.x.windows()) if w.id not in before]
                 menu = new[-1] if new else None
@@ -592,7 +604,6 @@ class Storm:
                 dy = rng.randrange(2, max(3, menu.height - 2))
                 self.x.click(menu.x + rng.randrange(8, max(9, menu.width - 8)), menu.y + dy)
                 path.append('y %d of %d' % (dy, menu.height))
-            time.sleep(0.15)
         return path
 
     def drop_file(self):
@@ -652,7 +663,7 @@ class Storm:
             ['setting', 'start', 'toggle', 'label', 'slider click', 'slider drag', 'slider keys',
              'field text', 'equal bounds', 'defaults', 'keys', 'y2 click', 'plane click',
              'double click', 'wait', 'window key', 'menu', 'drop', 'close window'],
-            weights=[12, 6, 8, 3, 4, 2, 3, 35, 3, 2, 8, 1, 1, 2, 3, 8, 6, 4, 1])[0]
+            weights=[12, 6, 8, 3, 4, 2, 3, 30, 3, 2, 8, 1, 1, 2, 3, 10, 8, 4, 1])[0]
         detail = ''
         # A closed panel comes back now and then, as a person would bring it.
         if rng.random() < 0.25 and PANEL_TITLE not in self.lasting():
@@ -727,6 +738,7 @@ class Storm:
         elif kind == 'wait':
             self.settle(rng.uniform(0.1, 1.0))
         self.record(kind, detail)
+        return kind
 
     def nested_starts(self, count):
         """Clicks "Start" count times while a run that never ends is going:
@@ -755,12 +767,15 @@ class Storm:
         if self.args.nested_starts:
             self.nested_starts(self.args.nested_starts)
         for i in range(self.args.events):
-            self.one_event()
-            self.settle()
+            begun = time.monotonic()
+            kind = self.one_event()
+            # Keys, menus and drops open windows a moment later.
+            self.settle(0.25 if kind in ('window key', 'menu', 'drop', 'show panel') else None)
             self.check_alive()
             self.handle_boxes()
             if i % self.args.ping_every == 0:
                 self.check_answering()
+            self.seconds[kind] = self.seconds.get(kind, 0) + time.monotonic() - begun
         self.check_answering()
         cpu = self.cpu_seconds()
         status = self.exit_program()
@@ -832,10 +847,13 @@ def main():
     print('seed %d, display %s' % (args.seed, storm.display))
     print('events sent: %d  (%s)' % (c['events'], ', '.join(
         '%s %d' % kv for kv in sorted(storm.by_kind.items()))))
+    print('seconds by kind: ' + ', '.join('%s %.0f' % kv for kv in sorted(
+        storm.seconds.items(), key=lambda kv: -kv[1])))
     print('error boxes seen: %d' % c['error boxes'])
     for message, n in sorted(storm.by_message.items()):
         if n:
             print('    %5d  %s' % (n, message))
+    print('windows seen: ' + ', '.join(repr(t) for t in sorted(storm.titles)))
     print('dialogs and other windows answered:')
     for what, n in sorted(storm.answers.items()):
         print('    %5d  %s' % (n, what))

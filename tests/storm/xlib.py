@@ -370,7 +370,7 @@ class Xlib:
         self._send(target, self.atom('XdndDrop'), [self.own, 0, stamp, 0, 0])
         # The drop's handler may show a box before it reports the drop done:
         # a short wait, then the storm goes on (and answers the box).
-        self._message(self.atom('XdndFinished'), 0.5)
+        self._message(self.atom('XdndFinished'), 0.2)
         return 'accepted'
 
     def _message(self, kind, timeout):
