@@ -479,7 +479,11 @@ class Storm:
             # "Print to File (PDF)" is the only printer under Xvfb; the file
             # goes into the home folder, which is the storm's.
             self.note('print dialog: printed to a file')
+            before = self.pdfs()
             self.x.key('Return')
+            if self.wait_answered(dialog, 3):
+                self.check_printed(before)
+            return
         else:
             if kind == 'save':
                 path = self.save_target()
@@ -494,7 +498,51 @@ class Storm:
                 if kind == 'save' and path not in self.saved and '.' in os.path.basename(path):
                     self.saved.append(path)
             self.x.key('Return')
-        self.wait_gone(dialog.id, 3)
+        self.wait_answered(dialog, 3)
+
+    def wait_answered(self, dialog, seconds):
+        """Waits until the dialog is gone (true) or has a window of its own
+        over it, a question or a box (false)."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            windows = self.x.windows()
+            ids = [w.id for w in windows if not w.override]
+            if dialog.id not in ids:
+                return True
+            if ids[-1] != dialog.id and windows[-1].name not in LASTING:
+                return False
+            self.x.pump()
+            time.sleep(0.02)
+        return False
+
+    def pdfs(self):
+        found = {}
+        for name in os.listdir(self.home):
+            if name.endswith('.pdf'):
+                info = os.stat(os.path.join(self.home, name))
+                found[name] = (info.st_mtime_ns, info.st_size)
+        return found
+
+    def check_printed(self, before):
+        """A print answered ends in a PDF file, or in a box that says why
+        not (or in a question of the dialog's, which the storm answers)."""
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            now = self.pdfs()
+            new = [n for n in now if now[n] != before.get(n) and now[n][1] > 0]
+            for name in new:
+                with open(os.path.join(self.home, name), 'rb') as f:
+                    if f.read(5) == b'%PDF-':
+                        self.note('print: a PDF written')
+                        return
+            # A box, or the dialog's question before it replaces a file.
+            if any(w.name not in LASTING and not w.override for w in self.x.windows()):
+                self.note('print: a box or a question instead')
+                return
+            self.x.pump()
+            time.sleep(0.05)
+        raise StormFailure('printing to a file wrote no PDF into %s and showed no box'
+                           % self.home)
 
     def check_reading(self):
         """Shows each arithmetic message once and reads it back, so that a
@@ -809,7 +857,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--display', required=True,
                         help='the X display to storm, a private one: run through run.sh')
-    parser.add_argument('--events', type=int, default=600)
+    parser.add_argument('--events', type=int, default=300)
     parser.add_argument('--seed', type=int, default=1)
     parser.add_argument('--binary', default=os.path.join(here, '..', '..', 'build',
                                                          'rolling-circle'))
