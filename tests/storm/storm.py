@@ -676,6 +676,7 @@ class Storm:
             offers['text/plain'] = uris.strip().encode()
         drop = rng.random() < 0.9
         result = self.x.drag(target.id, *self.window_point(target), offers, drop=drop)
+        self.note('drag onto %s: %s%s' % (target.name, 'dropped, ' if drop else 'left, ', result))
         return (target.name, uris.strip()[:80], 'drop' if drop else 'leave', result)
 
     def window_key(self):
