@@ -138,6 +138,7 @@ class StormFailure(Exception):
 class Storm:
     def __init__(self, args):
         self.args = args
+        self.main_rng = random.Random(args.seed)
         self.rng = random.Random(args.seed)
         self.out = args.out
         os.makedirs(self.out, exist_ok=True)
@@ -611,18 +612,16 @@ class Storm:
 
     def some_window(self):
         """The panel or the plane mostly, now and then the help or the facts
-        window if open; None if the choice is not open."""
+        window; the plane when the one drawn is not open."""
         name = self.rng.choices([PANEL_TITLE, PLANE_TITLE, HELP_TITLE, FACTS_TITLE],
                                 weights=[10, 10, 1, 2])[0]
-        return self.lasting().get(name)
+        return self.lasting().get(name, self.plane)
 
     def menu_walk(self):
         """Right-clicks a window and picks entries by position, going into
         submenus, by keys or by the mouse."""
         rng = self.rng
         target = self.some_window()
-        if target is None:
-            return 'no window'
         before = {w.id for w in self.popups(self.x.windows())}
         self.x.move(*self.window_point(target))
         self.x.button(True, 3)
@@ -658,8 +657,6 @@ class Storm:
         """Drags a file (or something else) onto a window through XDND."""
         rng = self.rng
         target = self.some_window()
-        if target is None:
-            return 'no window'
         kind = rng.randrange(20)
         if kind < 17:
             path = rng.choice(self.pool + self.saved)
@@ -679,13 +676,12 @@ class Storm:
         self.note('drag onto %s: %s%s' % (target.name, 'dropped, ' if drop else 'left, ', result))
         return (target.name, uris.strip()[:80], 'drop' if drop else 'leave', result)
 
-    def window_key(self):
+    def window_key(self, key=None):
         target = self.some_window()
-        if target is None:
-            # The panel closed: F3 in the plane brings it back.
-            target, key = self.plane, 'F3'
-        else:
-            key = self.rng.choices(WINDOW_KEYS, weights=WINDOW_KEY_WEIGHTS)[0]
+        drawn = self.rng.choices(WINDOW_KEYS, weights=WINDOW_KEY_WEIGHTS)[0]
+        key = key or drawn
+        if key == 'F3':
+            target = self.plane
         self.x.focus(target.id)
         time.sleep(0.03)
         self.x.key(key)
@@ -704,19 +700,23 @@ class Storm:
         return name
 
     def one_event(self):
-        rng = self.rng
-        # The windows an event opens are answered with draws of their own,
-        # so that the events' sequence does not depend on which boxes showed.
-        self.hrng = random.Random(rng.getrandbits(64))
-        kind = rng.choices(
+        # Each event draws its details, and the answers to the windows it
+        # opens, from generators of its own, seeded from the main one by a
+        # fixed number of draws: the sequence of events depends on the seed
+        # alone, not on which boxes showed or how long a menu took.
+        main = self.main_rng
+        self.rng = rng = random.Random(main.getrandbits(64))
+        self.hrng = random.Random(main.getrandbits(64))
+        revive = main.random()
+        kind = main.choices(
             ['setting', 'start', 'toggle', 'label', 'slider click', 'slider drag', 'slider keys',
              'field text', 'equal bounds', 'defaults', 'keys', 'y2 click', 'plane click',
              'double click', 'wait', 'window key', 'menu', 'drop', 'close window'],
             weights=[12, 6, 8, 3, 4, 2, 3, 30, 3, 2, 8, 1, 1, 2, 3, 10, 8, 4, 1])[0]
         detail = ''
         # A closed panel comes back now and then, as a person would bring it.
-        if rng.random() < 0.25 and PANEL_TITLE not in self.lasting():
-            kind, detail = 'show panel', self.window_key()
+        if revive < 0.25 and PANEL_TITLE not in self.lasting():
+            kind, detail = 'show panel', self.window_key('F3')
         elif kind == 'window key':
             detail = self.window_key()
         elif kind == 'menu':
