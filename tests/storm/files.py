@@ -154,7 +154,7 @@ def make(folder, binary, seed, random_text):
         put('noise-%d' % i, b'\x89PNG\r\n\x1a\n' + noise)
     put('empty.png', b'')
     put('name with blanks %.png', real[0][1])
-    put('n\u00e4me-\u2202.svg'.encode('utf-8').decode('utf-8'), real[1][1])
+    put('n\u00e4me-\u2202.svg', real[1][1])
     paths += _hostile(folder)
 
     # Not regular files, and names that lead nowhere.

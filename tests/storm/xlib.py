@@ -210,7 +210,10 @@ class Xlib:
     def window_types(self, window):
         """The window's _NET_WM_WINDOW_TYPE atoms."""
         data = self._property(window, self.atom('_NET_WM_WINDOW_TYPE'), XA_ATOM)
-        return [] if data is None else list((ctypes.c_ulong * (len(data) // 8)).from_buffer_copy(data))
+        if data is None:
+            return []
+        return list((ctypes.c_ulong * (len(data) // ctypes.sizeof(ctypes.c_ulong)))
+                    .from_buffer_copy(data))
 
     def _property(self, window, prop, kind, delete=False):
         """A property's items as bytes (32-bit items as C longs), or None."""
