@@ -71,6 +71,9 @@ PARKED = {FACTS_TITLE: (910, 20), HELP_TITLE: (1380, 20)}
 # Dialogs by title, and what answering one means.
 DIALOGS = {'Save picture': 'save', 'Open settings': 'open', 'Print picture': 'print'}
 
+# Texts longer than this go into a field by pasting.
+LONGEST_TYPED = 100
+
 # Keys given to a window that has the keyboard; the ones not taken yet do
 # nothing (F5 and F6 will pause and step, Ctrl+Shift+S save an animation).
 WINDOW_KEYS = ['F1', 'F2', 'F3', 'F5', 'F6', 'ctrl+s', 'ctrl+shift+s', 'ctrl+o', 'ctrl+p',
@@ -157,6 +160,7 @@ class Storm:
         self.seconds = {}  # by kind of event, with what it opened
         self.hrng = random.Random(args.seed)  # per event, for the windows it opens
         self.max_ping = 0.0
+        self.max_ping_event = 0
         self.cpu_start = None
         self.work = tempfile.mkdtemp(prefix='rc-storm.')
         self.pool = []
@@ -261,7 +265,12 @@ class Storm:
         self.x.click(*self.screen_point(rect, anywhere), repeat=repeat)
 
     def type_text(self, text):
-        if text and not self.x.type_ascii(text):
+        # A long text is pasted, as a person would: typed, it would queue
+        # thousands of key events, each answered by the facts window when
+        # open, and the program would look hung while working through them.
+        if len(text) > LONGEST_TYPED:
+            self.x.paste(text)
+        elif text and not self.x.type_ascii(text):
             self.xdotool('type', '--delay', '0', '--', text)
 
     def set_field(self, name, text, terminator=''):
@@ -598,7 +607,10 @@ class Storm:
             raise StormFailure('no answer within %.0f s after event %d (process state %s, '
                                'CPU %.1f s)' % (self.args.hang_timeout, self.counts['events'],
                                                 state, self.cpu_seconds() or -1))
-        self.max_ping = max(self.max_ping, latency)
+        if latency > self.max_ping:
+            self.max_ping, self.max_ping_event = latency, self.counts['events']
+        if latency > 1:
+            self.log.write('   slow answer: %.2f s\n' % latency)
 
     # -- the storm ------------------------------------------------------------
 
@@ -910,8 +922,8 @@ def main():
     for text in storm.unknown_texts:
         print('    unknown box text: ' + text)
     print('crashes: %d' % c['crashes'])
-    print('hangs: %d  (pings answered: %d, slowest %.3f s)' % (c['hangs'], c['pings'] - c['hangs'],
-                                                               storm.max_ping))
+    print('hangs: %d  (pings answered: %d, slowest %.3f s, after event %d)' % (
+        c['hangs'], c['pings'] - c['hangs'], storm.max_ping, storm.max_ping_event))
     if elapsed is not None:
         used = (cpu or 0) - (storm.cpu_start or 0)
         print('time: %.1f s, program CPU: %.1f s' % (elapsed, used))

@@ -173,6 +173,7 @@ class Xlib:
         self.own = x.XCreateSimpleWindow(self.d, self.root, 0, 0, 1, 1, 0, 0, 0)
         x.XSelectInput(self.d, self.own, PROPERTY_CHANGE_MASK)
         self.offers = {}  # selection atom -> {target atom: bytes}
+        self.served = []  # the targets asked for, latest last
         self.client_messages = []  # for our window, kept until asked for
 
     def close(self):
@@ -285,9 +286,16 @@ class Xlib:
         return None
 
     def _serve(self, req):
-        data = self.offers.get(req.selection, {}).get(req.target)
+        offered = self.offers.get(req.selection, {})
+        data = offered.get(req.target)
         prop = req.property or req.target
-        if data is not None:
+        self.served.append(req.target)
+        if req.target == self.atom('TARGETS') and offered:
+            targets = [req.target] + list(offered)
+            self.x.XChangeProperty(self.d, req.requestor, prop, XA_ATOM, 32, PROP_MODE_REPLACE,
+                                   ctypes.cast((ctypes.c_long * len(targets))(*targets),
+                                               ctypes.c_char_p), len(targets))
+        elif data is not None:
             self.x.XChangeProperty(self.d, req.requestor, prop, req.target, 8, PROP_MODE_REPLACE,
                                    data, len(data))
         else:
@@ -337,6 +345,22 @@ class Xlib:
             return None
         data = self._property(self.own, prop, 0, delete=True)  # 0: AnyPropertyType
         return (data or b'').decode('utf-8', 'replace')
+
+    def paste(self, text, timeout=2.0):
+        """Offers text as CLIPBOARD and presses Ctrl+V, as pasting from
+        another program does; waits until the text was taken."""
+        clipboard = self.atom('CLIPBOARD')
+        data = text.encode('utf-8')
+        self.offers[clipboard] = {self.atom(t): data for t in
+                                  ('UTF8_STRING', 'text/plain;charset=utf-8', 'text/plain')}
+        self.x.XSetSelectionOwner(self.d, clipboard, self.own, self.server_time())
+        self.served = []
+        self.key('ctrl+v')
+        deadline = time.monotonic() + timeout
+        wanted = set(self.offers[clipboard])
+        while time.monotonic() < deadline and not wanted.intersection(self.served):
+            self.pump()
+            time.sleep(0.005)
 
     # -- XDND, the source's side ----------------------------------------------
 
