@@ -69,7 +69,11 @@ LASTING = {PANEL_TITLE, PLANE_TITLE, HELP_TITLE, FACTS_TITLE}
 # that clicks meant for those reach them (there is no window manager).
 PARKED = {FACTS_TITLE: (910, 20), HELP_TITLE: (1380, 20)}
 # Dialogs by title, and what answering one means.
-DIALOGS = {'Save picture': 'save', 'Open settings': 'open', 'Print picture': 'print'}
+# "Save animation" is answered as a save: with a picture's name it must
+# refuse with a box; its progress dialog, titled the same, is cancelled by
+# the Return or Escape that ends every answer.
+DIALOGS = {'Save picture': 'save', 'Save animation': 'save', 'Open settings': 'open',
+           'Print picture': 'print'}
 
 # Texts longer than this go into a field by pasting.
 LONGEST_TYPED = 100
@@ -467,7 +471,8 @@ class Storm:
         os.makedirs(folder, exist_ok=True)
         kind = rng.randrange(10)
         if kind < 4:
-            name = 'save-%d%s' % (len(self.saved), rng.choice(['.png', '.svg', '', '.PNG', '.x']))
+            name = 'save-%d%s' % (len(self.saved), rng.choice(['.png', '.svg', '', '.PNG', '.x',
+                                                                '.gif', '.mp4']))
             return os.path.join(folder, name)
         if kind < 6 and self.saved:
             return rng.choice(self.saved)  # asks before replacing
