@@ -20,7 +20,8 @@ stop_storm() {
     fi
 }
 rc_at_exit stop_storm
-python3 "$here/storm.py" --display "$DISPLAY" "$@" &
+# -B: the storm's modules leave no compiled copies in the source tree.
+python3 -B "$here/storm.py" --display "$DISPLAY" "$@" &
 storm_pid=$!
 status=0
 wait "$storm_pid" || status=$?
