@@ -5,7 +5,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
 source "$here/../../scripts/xvfb.sh"
-rc_xvfb_start 1280x1024x24
+# Wide enough to park the help and the facts windows beside the plane.
+rc_xvfb_start 1920x1080x24
 
 # In the background and waited for, so that a signal to this script is handled
 # at once: the storm ends (it cleans up its program) before the server does.
@@ -19,7 +20,8 @@ stop_storm() {
     fi
 }
 rc_at_exit stop_storm
-python3 "$here/storm.py" --display "$DISPLAY" "$@" &
+# -B: the storm's modules leave no compiled copies in the source tree.
+python3 -B "$here/storm.py" --display "$DISPLAY" "$@" &
 storm_pid=$!
 status=0
 wait "$storm_pid" || status=$?

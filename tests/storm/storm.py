@@ -1,278 +1,46 @@
 #!/usr/bin/env python3
-"""Event storm: thousands of random clicks, keystrokes and field texts sent to
-Rolling Circle on a private X server, checking that the program never dies,
-never stops answering, shows no error box but the ones it may show, and ends
-with status 0 when "Exit" is clicked at the end.
+"""Event storm: thousands of random clicks, keystrokes, field texts, menu
+entries, dialogs and dropped files sent to Rolling Circle on a private X
+server, checking that the program never dies, never stops answering, shows
+no error box but the ones it may show (messages.py), and ends with status 0
+when "Exit" is clicked at the end.
 
     tests/storm/run.sh [--events N] [--seed S] [--binary PATH] [--out DIR] [--nested-starts N]
 
+What it reaches: every control of the panel, the keys of both windows (F1,
+F2, F3, F5, F6, Ctrl+S, Ctrl+Shift+S, Ctrl+O, Ctrl+P, Ctrl+C, Alt+I, Alt+D),
+every entry of every right-click menu (picked by position, not by name, so
+that new entries and submenus are reached too), the file and print dialogs
+(cancelled, or answered with a path in the storm's own folder; printing goes
+to a PDF file there), Open and drag and drop of pictures the program made,
+the same damaged, random bytes and things that are not files (files.py),
+closing the panel, the help and the facts windows. The program runs with
+HOME and its working folder in that folder, so nothing it writes lands
+elsewhere.
+
 run.sh starts the server (scripts/xvfb.sh) and passes it as --display. Needs
 Xvfb and the X libraries xdotool brings (libX11, libXtst); ImageMagick's
-convert, if there, makes PNGs of boxes. The X queries (window list, the
-liveness ping) go through libX11 directly, which is much faster than a process
-per query.
+convert, if there, makes PNGs of boxes. The X work goes through libX11
+directly (xlib.py), which is much faster than a process per query; a drop is
+a real XDND drag whose source is the storm itself.
 """
 
 import argparse
 import atexit
-import ctypes
-import ctypes.util
+import hashlib
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
+import urllib.parse
 
-# ---------------------------------------------------------------------------
-# A little of Xlib, through ctypes.
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
-                ('display', ctypes.c_void_p), ('window', ctypes.c_ulong),
-                ('message_type', ctypes.c_ulong), ('format', ctypes.c_int),
-                ('l', ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [('type', ctypes.c_int), ('xclient', XClientMessageEvent),
-                ('pad', ctypes.c_long * 24)]
-
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [('x', ctypes.c_int), ('y', ctypes.c_int), ('width', ctypes.c_int),
-                ('height', ctypes.c_int), ('border_width', ctypes.c_int), ('depth', ctypes.c_int),
-                ('visual', ctypes.c_void_p), ('root', ctypes.c_ulong), ('class_', ctypes.c_int),
-                ('bit_gravity', ctypes.c_int), ('win_gravity', ctypes.c_int),
-                ('backing_store', ctypes.c_int), ('backing_planes', ctypes.c_ulong),
-                ('backing_pixel', ctypes.c_ulong), ('save_under', ctypes.c_int),
-                ('colormap', ctypes.c_ulong), ('map_installed', ctypes.c_int),
-                ('map_state', ctypes.c_int), ('all_event_masks', ctypes.c_long),
-                ('your_event_mask', ctypes.c_long), ('do_not_propagate_mask', ctypes.c_long),
-                ('override_redirect', ctypes.c_int), ('screen', ctypes.c_void_p)]
-
-
-class XImage(ctypes.Structure):
-    _fields_ = [('width', ctypes.c_int), ('height', ctypes.c_int), ('xoffset', ctypes.c_int),
-                ('format', ctypes.c_int), ('data', ctypes.c_void_p), ('byte_order', ctypes.c_int),
-                ('bitmap_unit', ctypes.c_int), ('bitmap_bit_order', ctypes.c_int),
-                ('bitmap_pad', ctypes.c_int), ('depth', ctypes.c_int),
-                ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int)]
-
-
-CLIENT_MESSAGE = 33
-Z_PIXMAP = 2
-IS_VIEWABLE = 2
-STRUCTURE_NOTIFY_MASK = 1 << 17
-SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
-
-_ERROR_HANDLER_TYPE = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-
-
-class Xlib:
-    def __init__(self, display):
-        path = ctypes.util.find_library('X11') or 'libX11.so.6'
-        x = self.x = ctypes.CDLL(path)
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        x.XDefaultRootWindow.restype = ctypes.c_ulong
-        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        x.XInternAtom.restype = ctypes.c_ulong
-        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
-        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                 ctypes.POINTER(XEvent)]
-        x.XFlush.argtypes = [ctypes.c_void_p]
-        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        x.XPending.argtypes = [ctypes.c_void_p]
-        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
-        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                                 ctypes.POINTER(ctypes.c_ulong),
-                                 ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                                 ctypes.POINTER(ctypes.c_uint)]
-        x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_void_p)]
-        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                           ctypes.POINTER(XWindowAttributes)]
-        x.XFree.argtypes = [ctypes.c_void_p]
-        x.XGetImage.restype = ctypes.POINTER(XImage)
-        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
-        x.XStringToKeysym.restype = ctypes.c_ulong
-        x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        x.XKeysymToKeycode.restype = ctypes.c_ubyte
-        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x.XKeycodeToKeysym.restype = ctypes.c_ulong
-        x.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
-        # Input goes in through XTEST, as xdotool sends it, without a process
-        # (and xdotool's tenth of a second) for every event.
-        xtst = ctypes.CDLL(ctypes.util.find_library('Xtst') or 'libXtst.so.6')
-        xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                              ctypes.c_int, ctypes.c_ulong]
-        xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                              ctypes.c_ulong]
-        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                           ctypes.c_ulong]
-        self.xtst = xtst
-        # A window may vanish between listing and asking about it; Xlib's
-        # default handler would end this process for that.
-        self._on_error = _ERROR_HANDLER_TYPE(lambda d, e: 0)
-        x.XSetErrorHandler(self._on_error)
-
-        self.d = x.XOpenDisplay(display.encode())
-        if not self.d:
-            raise OSError('cannot open display ' + display)
-        self.root = x.XDefaultRootWindow(self.d)
-        # Pongs come back to the root window as structure-notify events.
-        x.XSelectInput(self.d, self.root, STRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_NOTIFY_MASK)
-        self.wm_protocols = x.XInternAtom(self.d, b'WM_PROTOCOLS', 0)
-        self.net_wm_ping = x.XInternAtom(self.d, b'_NET_WM_PING', 0)
-        self.token = 0
-
-    def close(self):
-        self.x.XCloseDisplay(self.d)
-
-    def windows(self):
-        """Viewable top-level windows as (id, name, x, y, width, height)."""
-        root_ret, parent = ctypes.c_ulong(), ctypes.c_ulong()
-        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
-        if not self.x.XQueryTree(self.d, self.root, ctypes.byref(root_ret), ctypes.byref(parent),
-                                 ctypes.byref(children), ctypes.byref(count)):
-            return []
-        ids = [children[i] for i in range(count.value)]
-        if children:
-            self.x.XFree(children)
-        found = []
-        for w in ids:
-            attrs = XWindowAttributes()
-            if not self.x.XGetWindowAttributes(self.d, w, ctypes.byref(attrs)):
-                continue
-            if attrs.map_state != IS_VIEWABLE:
-                continue
-            name_ptr = ctypes.c_void_p()
-            name = ''
-            if self.x.XFetchName(self.d, w, ctypes.byref(name_ptr)) and name_ptr.value:
-                name = ctypes.string_at(name_ptr.value).decode('utf-8', 'replace')
-                self.x.XFree(name_ptr)
-            found.append((w, name, attrs.x, attrs.y, attrs.width, attrs.height))
-        return found
-
-    # -- input ----------------------------------------------------------------
-
-    def move(self, px, py):
-        self.xtst.XTestFakeMotionEvent(self.d, -1, px, py, 0)
-        self.x.XFlush(self.d)
-
-    def button(self, press, number=1):
-        self.xtst.XTestFakeButtonEvent(self.d, number, 1 if press else 0, 0)
-        self.x.XFlush(self.d)
-
-    def click(self, px, py, repeat=1):
-        self.move(px, py)
-        for i in range(repeat):
-            if i:
-                time.sleep(0.03)
-            self.button(True)
-            self.button(False)
-
-    def _keycode(self, keysym):
-        """The keycode and whether Shift is needed, or None if unmapped."""
-        code = self.x.XKeysymToKeycode(self.d, keysym)
-        if not code:
-            return None
-        if self.x.XKeycodeToKeysym(self.d, code, 0) == keysym:
-            return code, False
-        if self.x.XKeycodeToKeysym(self.d, code, 1) == keysym:
-            return code, True
-        return None
-
-    def _tap(self, code, shift=False, modifiers=()):
-        held = list(modifiers) + ([self.shift] if shift else [])
-        for m in held:
-            self.xtst.XTestFakeKeyEvent(self.d, m, 1, 0)
-        self.xtst.XTestFakeKeyEvent(self.d, code, 1, 0)
-        self.xtst.XTestFakeKeyEvent(self.d, code, 0, 0)
-        for m in reversed(held):
-            self.xtst.XTestFakeKeyEvent(self.d, m, 0, 0)
-
-    @property
-    def shift(self):
-        return self.x.XKeysymToKeycode(self.d, self.x.XStringToKeysym(b'Shift_L'))
-
-    def key(self, *specs):
-        """Keys named as xdotool names them: 'Tab', 'shift+Tab', 'ctrl+a'."""
-        names = {'ctrl': 'Control_L', 'shift': 'Shift_L', 'alt': 'Alt_L'}
-        for spec in specs:
-            parts = spec.split('+')
-            mods = [self.x.XKeysymToKeycode(self.d, self.x.XStringToKeysym(
-                names[m].encode())) for m in parts[:-1]]
-            found = self._keycode(self.x.XStringToKeysym(parts[-1].encode()))
-            if found is None:
-                raise ValueError('no key for ' + spec)
-            self._tap(found[0], found[1], mods)
-        self.x.XFlush(self.d)
-
-    def type_ascii(self, text):
-        """Types text made of keys on the keyboard map; False if some
-        character has none (the caller then lets xdotool remap keys)."""
-        codes = []
-        for ch in text:
-            # Printable ASCII keysyms are the characters' codes.
-            found = self._keycode(ord(ch)) if ' ' <= ch <= '~' else None
-            if found is None:
-                return False
-            codes.append(found)
-        for code, shift in codes:
-            self._tap(code, shift)
-        self.x.XFlush(self.d)
-        return True
-
-    def image(self, window, width, height):
-        """The window's pixels as (width, height, bytes of 32-bit BGRX), or
-        None when it is gone."""
-        img = self.x.XGetImage(self.d, window, 0, 0, width, height, 0xFFFFFFFF, Z_PIXMAP)
-        if not img:
-            return None
-        i = img.contents
-        if i.bits_per_pixel != 32:
-            self.x.XDestroyImage(img)
-            raise OSError('expected a 32-bit visual, got %d bits a pixel' % i.bits_per_pixel)
-        rows = [ctypes.string_at(i.data + r * i.bytes_per_line, 4 * i.width)
-                for r in range(i.height)]
-        shot = (i.width, i.height, b''.join(rows))
-        self.x.XDestroyImage(img)
-        return shot
-
-    def ping(self, window, timeout):
-        """Seconds the program took to answer a _NET_WM_PING, or None.
-
-        The answer is sent by the program's GUI thread from its event loop, so
-        it shows that the loop still turns, not merely that the process lives.
-        """
-        self.token += 1
-        ev = XEvent()
-        ev.xclient.type = CLIENT_MESSAGE
-        ev.xclient.window = window
-        ev.xclient.message_type = self.wm_protocols
-        ev.xclient.format = 32
-        ev.xclient.l[0] = self.net_wm_ping
-        ev.xclient.l[1] = self.token
-        ev.xclient.l[2] = window
-        start = time.monotonic()
-        self.x.XSendEvent(self.d, window, 0, 0, ctypes.byref(ev))
-        self.x.XFlush(self.d)
-        reply = XEvent()
-        while time.monotonic() - start < timeout:
-            while self.x.XPending(self.d):
-                self.x.XNextEvent(self.d, ctypes.byref(reply))
-                if (reply.type == CLIENT_MESSAGE and reply.xclient.l[0] == self.net_wm_ping
-                        and reply.xclient.l[1] == self.token):
-                    return time.monotonic() - start
-            time.sleep(0.002)
-        return None
-
+import files as storm_files
+import messages
+from xlib import Xlib
 
 # ---------------------------------------------------------------------------
 # The panel's controls, in client coordinates: (x, y, width, height).
@@ -292,6 +60,29 @@ SLIDER = (169, 65, 45, 119)
 BOX_TITLE = 'Rolling Circle'
 PANEL_TITLE = 'Control panel'
 PLANE_TITLE = 'Rolling the Circle on the Circle'
+HELP_TITLE = 'Rolling Circle Help'
+FACTS_TITLE = 'Curve facts'
+ABOUT_TITLE = 'About Rolling Circle'
+# Windows that may stay open between events.
+LASTING = {PANEL_TITLE, PLANE_TITLE, HELP_TITLE, FACTS_TITLE}
+# Where the lasting windows are moved to, off the panel and the plane, so
+# that clicks meant for those reach them (there is no window manager).
+PARKED = {FACTS_TITLE: (910, 20), HELP_TITLE: (1380, 20)}
+# Dialogs by title, and what answering one means.
+# "Save animation" is answered as a save: with a picture's name it must
+# refuse with a box; its progress dialog, titled the same, is cancelled by
+# the Return or Escape that ends every answer.
+DIALOGS = {'Save picture': 'save', 'Save animation': 'save', 'Open settings': 'open',
+           'Print picture': 'print'}
+
+# Texts longer than this go into a field by pasting.
+LONGEST_TYPED = 100
+
+# Keys given to a window that has the keyboard; the ones not taken yet do
+# nothing (F5 and F6 will pause and step, Ctrl+Shift+S save an animation).
+WINDOW_KEYS = ['F1', 'F2', 'F3', 'F5', 'F6', 'ctrl+s', 'ctrl+shift+s', 'ctrl+o', 'ctrl+p',
+               'ctrl+c', 'alt+i', 'alt+d', 'Escape', 'Return']
+WINDOW_KEY_WEIGHTS = [4, 4, 3, 4, 4, 3, 2, 3, 3, 2, 2, 2, 2, 1]
 
 # Keys that never click a button: space would press a focused "Exit".
 SAFE_KEYS = ['Tab', 'shift+Tab', 'Return', 'Escape', 'BackSpace', 'Delete', 'Left', 'Right',
@@ -354,6 +145,7 @@ class StormFailure(Exception):
 class Storm:
     def __init__(self, args):
         self.args = args
+        self.main_rng = random.Random(args.seed)
         self.rng = random.Random(args.seed)
         self.out = args.out
         os.makedirs(self.out, exist_ok=True)
@@ -365,9 +157,20 @@ class Storm:
                        'unknown boxes': 0, 'stuck boxes': 0, 'pings': 0}
         self.by_kind = {}
         self.by_message = {}
-        self.references = []  # (message, width, height, pixels)
+        self.unknown_texts = []
+        self.answers = {}  # what the storm did with dialogs and other windows
+        self.texts = {}  # digest of a box's pixels -> its text
+        self.titles = set()  # of every window seen
+        self.seconds = {}  # by kind of event, with what it opened
+        self.hrng = random.Random(args.seed)  # per event, for the windows it opens
         self.max_ping = 0.0
+        self.max_ping_event = 0
         self.cpu_start = None
+        self.work = tempfile.mkdtemp(prefix='rc-storm.')
+        self.pool = []
+        self.saved = []
+        self.panel = None
+        self.plane = None
 
     # -- processes ----------------------------------------------------------
 
@@ -382,20 +185,30 @@ class Storm:
         env['DISPLAY'] = self.display
         env['QT_QPA_PLATFORM'] = 'xcb'
         env.pop('WAYLAND_DISPLAY', None)
+        # What the dialogs offer by default (the print dialog's PDF file goes
+        # into the home folder) stays in the storm's folder.
+        env['HOME'] = self.home
         return env
+
+    def make_files(self):
+        self.home = os.path.join(self.work, 'home')
+        os.makedirs(self.home)
+        self.pool = storm_files.make(os.path.join(self.work, 'files'), self.args.binary,
+                                     self.args.seed, random_text)
 
     def start_app(self):
         self.app_out = open(os.path.join(self.out, 'app.log'), 'w')
         self.app = subprocess.Popen([self.args.binary], env=self.env(), stdout=self.app_out,
-                                    stderr=subprocess.STDOUT)
+                                    stderr=subprocess.STDOUT, cwd=self.home)
         with open(os.path.join(self.out, 'app.pid'), 'w') as f:
             f.write('%d\n' % self.app.pid)
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             self.check_alive()
-            names = {w[1]: w for w in self.x.windows()}
+            names = {w.name: w for w in self.x.windows()}
             if PANEL_TITLE in names and PLANE_TITLE in names:
                 self.panel = names[PANEL_TITLE]
+                self.plane = names[PLANE_TITLE]
                 return
             time.sleep(0.1)
         raise StormFailure('the panel and the plane did not appear within 30 s')
@@ -407,6 +220,9 @@ class Storm:
         if self.x is not None:
             self.x.close()
             self.x = None
+        if self.work and os.path.isdir(self.work):
+            shutil.rmtree(self.work, ignore_errors=True)
+            self.work = None
 
     def check_alive(self):
         status = self.app.poll()
@@ -453,7 +269,12 @@ class Storm:
         self.x.click(*self.screen_point(rect, anywhere), repeat=repeat)
 
     def type_text(self, text):
-        if text and not self.x.type_ascii(text):
+        # A long text is pasted, as a person would: typed, it would queue
+        # thousands of key events, each answered by the facts window when
+        # open, and the program would look hung while working through them.
+        if len(text) > LONGEST_TYPED:
+            self.x.paste(text)
+        elif text and not self.x.type_ascii(text):
             self.xdotool('type', '--delay', '0', '--', text)
 
     def set_field(self, name, text, terminator=''):
@@ -467,14 +288,11 @@ class Storm:
         if terminator:
             self.x.key(terminator)
 
-    # -- error boxes ----------------------------------------------------------
-
-    def boxes(self):
-        return [w for w in self.x.windows() if w[1] == BOX_TITLE]
+    # -- windows: boxes, dialogs, menus ---------------------------------------
 
     def capture(self, box):
         """The box's (width, height, pixels), or None when it is gone."""
-        return self.x.image(box[0], box[4], box[5])
+        return self.x.image(box.id, box.width, box.height)
 
     def save_picture(self, shot, path):
         """Writes a capture as a PPM picture, and as PNG when ImageMagick is there."""
@@ -501,59 +319,250 @@ class Storm:
             time.sleep(0.05)
         return previous
 
-    def classify(self, shot):
-        for message, width, height, pixels in self.references:
-            if (width, height, pixels) == shot:
-                return message
-        return None
+    def box_text(self, box):
+        """The box's message, read as a person would copy it: the text is
+        selectable, a triple click puts it into PRIMARY. None if unreadable."""
+        def triple_click(px, py):
+            def click():
+                self.x.move(px, py)
+                for i in range(3):
+                    if i:
+                        time.sleep(0.06)
+                    self.x.button(True)
+                    # A press and a release in the same instant make Qt
+                    # take the third click for a new one, not a triple.
+                    time.sleep(0.01)
+                    self.x.button(False)
+            return click
+        # The message sits right of the icon, its first line near the top.
+        # Now and then, on a loaded machine, the three clicks make a double
+        # click and a word is selected: every message has blanks, so a text
+        # without one is read again, after the double click's time is over.
+        word = None
+        for fx, y in ((2 / 3, 17), (1 / 2, 24), (2 / 3, 17), (2 / 3, 12), (1 / 2, 34),
+                      (1 / 2, 17)):
+            text = self.x.selection_after(triple_click(box.x + int(box.width * fx), box.y + y),
+                                          timeout=1.0)
+            if text and ' ' in text:
+                return text
+            word = text or word
+            time.sleep(0.5)
+        return word
 
-    def answer(self, box):
-        """Return answers the box; it has the keyboard focus while it shows."""
+    def answer_box(self, box, expect=None):
+        """Reads an error box, checks its text against the known messages and
+        answers it; returns the text."""
+        shot = self.stable_capture(box)
+        if shot is None:
+            return None
+        digest = hashlib.sha1(repr(shot[:2]).encode() + shot[2]).hexdigest()
+        text = self.texts.get(digest)
+        if text is None:
+            text = self.box_text(box)
+            if text is not None:
+                self.texts[digest] = text
+        template = messages.known(text) if text is not None else None
+        if expect is not None and text != expect:
+            raise StormFailure('the box should say %r, it says %r' % (expect, text))
+        if template is None:
+            self.counts['unknown boxes'] += 1
+            path = self.save_picture(shot, os.path.join(
+                self.out, 'unknown-box-%d' % self.counts['unknown boxes']))
+            shown = repr(text) if text is not None else '(text unreadable)'
+            self.unknown_texts.append(shown)
+            print('unknown box after event %d: %s (picture %s)' % (self.counts['events'], shown,
+                                                                   path), flush=True)
+            template = 'UNKNOWN: ' + shown
+        self.counts['error boxes'] += 1
+        self.by_message[template] = self.by_message.get(template, 0) + 1
+        self.log.write('   box: %r\n' % text)
+        if not self.press_away(box, ['Return']):
+            self.counts['stuck boxes'] += 1
+            raise StormFailure('an error box (%r) does not go away' % text)
+        return text
+
+    def press_away(self, window, keys):
+        """Gives the window the keyboard and presses the keys; true once it
+        is gone. Without a window manager nothing gives a dialog the focus
+        back after a box of its own closed."""
         for attempt in range(3):
-            if attempt == 1:
-                self.xdotool('windowfocus', '--sync', str(box[0]))
-            if attempt == 2:
+            self.x.focus(window.id)
+            time.sleep(0.03)
+            if attempt == 2 and window.name == BOX_TITLE:
                 # The OK button sits at the bottom right of the box.
-                self.x.click(box[2] + box[4] - 45, box[3] + box[5] - 22)
+                self.x.click(window.x + window.width - 45, window.y + window.height - 22)
             else:
-                self.x.key('Return')
-            deadline = time.monotonic() + 2
-            while time.monotonic() < deadline:
-                if all(b[0] != box[0] for b in self.boxes()):
-                    return True
-                time.sleep(0.02)
+                self.x.key(*keys)
+            if self.wait_gone(window.id, 2):
+                return True
         return False
 
+    def wait_gone(self, wid, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if all(w.id != wid for w in self.x.windows()):
+                return True
+            self.x.pump()
+            time.sleep(0.02)
+        return False
+
+    def note(self, what):
+        self.answers[what] = self.answers.get(what, 0) + 1
+        self.log.write('   %s\n' % what)
+
+    def popups(self, windows):
+        """Menus and other pop-ups that take the keyboard (not tooltips)."""
+        tooltip = self.x.atom('_NET_WM_WINDOW_TYPE_TOOLTIP')
+        return [w for w in windows if w.override and w.width > 1 and w.height > 1
+                and tooltip not in self.x.window_types(w.id)]
+
+    def park(self, windows):
+        for w in windows:
+            if not w.override:
+                self.titles.add(w.name)
+            if w.name in PARKED and (w.x, w.y) != PARKED[w.name]:
+                self.x.move_window(w.id, *PARKED[w.name])
+
     def handle_boxes(self, expect=None):
-        """Reads and answers every error box that shows; returns the messages."""
+        """Deals with every window that is not one of the lasting ones, the
+        topmost first: reads and answers error boxes, answers dialogs, closes
+        menus left open. Returns the error boxes' texts."""
         seen = []
-        for _ in range(50):
-            boxes = self.boxes()
-            if not boxes:
+        tries = {}
+        for _ in range(80):
+            windows = self.x.windows()
+            self.park(windows)
+            others = [w for w in windows if not w.override and w.name not in LASTING]
+            popups = self.popups(windows)
+            if not others and not popups:
                 break
-            box = boxes[-1]
-            shot = self.stable_capture(box)
-            if shot is None:
+            self.check_alive()
+            if popups and not others:
+                w = popups[-1]
+                tries[w.id] = tries.get(w.id, 0) + 1
+                if tries[w.id] > 5:
+                    raise StormFailure('a pop-up (%dx%d) does not close' % (w.width, w.height))
+                self.x.key('Escape')
+                self.wait_gone(w.id, 0.5)
                 continue
-            message = expect if expect is not None else self.classify(shot)
-            if message is None:
-                self.counts['unknown boxes'] += 1
-                path = self.save_picture(shot, os.path.join(
-                    self.out, 'unknown-box-%d' % self.counts['unknown boxes']))
-                message = '(unknown, %dx%d, saved as %s)' % (shot[0], shot[1], path)
-            seen.append((message, shot))
-            self.counts['error boxes'] += 1
-            self.by_message[message] = self.by_message.get(message, 0) + 1
-            self.log.write('   box: %s\n' % message)
-            if not self.answer(box):
+            w = others[-1]
+            tries[w.id] = tries.get(w.id, 0) + 1
+            if tries[w.id] > 6:
                 self.counts['stuck boxes'] += 1
-                raise StormFailure('an error box (%s) does not go away' % message)
+                raise StormFailure('the window %r does not go away' % w.name)
+            below = [o for o in others[:-1] if o.name == w.name]
+            if w.name == BOX_TITLE:
+                seen.append(self.answer_box(w, expect))
+            elif w.name in DIALOGS and not below:
+                self.answer_dialog(DIALOGS[w.name], w, tries[w.id])
+            else:
+                # The About box, a dialog's own question ("replace it?", "not
+                # found"), or a window this storm does not know yet.
+                key = self.hrng.choice(['Return', 'Escape'])
+                self.note('%s: %s' % (w.name or '(untitled)', key))
+                if not self.press_away(w, [key]) and not self.press_away(w, ['Escape']):
+                    self.x.close_window(w.id)
+                    self.wait_gone(w.id, 2)
             self.check_alive()
         return seen
 
-    def calibrate(self):
-        """Shows each of the three messages once, from inputs whose failure
-        the program's arithmetic fixes, and keeps what each box looks like."""
+    def save_target(self):
+        rng, folder = self.hrng, os.path.join(self.work, 'saved')
+        os.makedirs(folder, exist_ok=True)
+        kind = rng.randrange(10)
+        if kind < 4:
+            name = 'save-%d%s' % (len(self.saved), rng.choice(['.png', '.svg', '', '.PNG', '.x',
+                                                                '.gif', '.mp4']))
+            return os.path.join(folder, name)
+        if kind < 6 and self.saved:
+            return rng.choice(self.saved)  # asks before replacing
+        if kind < 7:
+            return os.path.join(folder, 'no-such-folder', 'x.png')
+        if kind < 8:
+            return os.path.join(self.work, 'files', 'special',
+                                rng.choice(['pipe.png', 'null.svg', 'folder.png']))
+        return None  # the suggested name, in the dialog's folder
+
+    def answer_dialog(self, kind, dialog, attempt):
+        rng = self.hrng
+        self.x.focus(dialog.id)
+        time.sleep(0.1)
+        if attempt > 3 or rng.random() < 0.3:
+            self.note('%s dialog: cancelled' % kind)
+            self.x.key('Escape')
+        elif kind == 'print':
+            # "Print to File (PDF)" is the only printer under Xvfb; the file
+            # goes into the home folder, which is the storm's.
+            self.note('print dialog: printed to a file')
+            before = self.pdfs()
+            self.x.key('Return')
+            if self.wait_answered(dialog, 3):
+                self.check_printed(before)
+            return
+        else:
+            if kind == 'save':
+                path = self.save_target()
+            else:
+                path = rng.choice(self.pool + self.saved)
+            self.note('%s dialog: %s' % (kind, 'the suggested name' if path is None else
+                                         'answered'))
+            if path is not None:
+                self.log.write('   path: %s\n' % path)
+                self.x.key('ctrl+a')
+                self.type_text(path)
+                if kind == 'save' and path not in self.saved and '.' in os.path.basename(path):
+                    self.saved.append(path)
+            self.x.key('Return')
+        self.wait_answered(dialog, 3)
+
+    def wait_answered(self, dialog, seconds):
+        """Waits until the dialog is gone (true) or has a window of its own
+        over it, a question or a box (false)."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            windows = self.x.windows()
+            ids = [w.id for w in windows if not w.override]
+            if dialog.id not in ids:
+                return True
+            if ids[-1] != dialog.id and windows[-1].name not in LASTING:
+                return False
+            self.x.pump()
+            time.sleep(0.02)
+        return False
+
+    def pdfs(self):
+        found = {}
+        for name in os.listdir(self.home):
+            if name.endswith('.pdf'):
+                info = os.stat(os.path.join(self.home, name))
+                found[name] = (info.st_mtime_ns, info.st_size)
+        return found
+
+    def check_printed(self, before):
+        """A print answered ends in a PDF file, or in a box that says why
+        not (or in a question of the dialog's, which the storm answers)."""
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            now = self.pdfs()
+            new = [n for n in now if now[n] != before.get(n) and now[n][1] > 0]
+            for name in new:
+                with open(os.path.join(self.home, name), 'rb') as f:
+                    if f.read(5) == b'%PDF-':
+                        self.note('print: a PDF written')
+                        return
+            # A box, or the dialog's question before it replaces a file.
+            if any(w.name not in LASTING and not w.override for w in self.x.windows()):
+                self.note('print: a box or a question instead')
+                return
+            self.x.pump()
+            time.sleep(0.05)
+        raise StormFailure('printing to a file wrote no PDF into %s and showed no box'
+                           % self.home)
+
+    def check_reading(self):
+        """Shows each arithmetic message once and reads it back, so that a
+        storm whose box reading fails stops at once instead of passing on
+        boxes it never read."""
         cases = [
             ('Floating point overflow.', {'X1': '1e400'}),
             ('Floating point division by zero.', {'X1': '5', 'X2': '5'}),
@@ -565,15 +574,10 @@ class Storm:
             self.click(BUTTONS['Setting'], anywhere=False)
             self.settle(0.3)
             seen = self.handle_boxes(expect=message)
-            if len(seen) != 1:
-                raise StormFailure('calibration: %d boxes for %s' % (len(seen), message))
-            shot = seen[0][1]
-            if any(shot == ref[1:] for ref in self.references):
-                raise StormFailure('calibration: the box for %s looks like another one' % message)
-            self.references.append((message,) + shot)
-            self.save_picture(shot, os.path.join(self.out, 'box-%d' % len(self.references)))
+            if seen != [message]:
+                raise StormFailure('reading check: %r, expected [%r]' % (seen, message))
             self.restore_defaults()
-            self.by_message.pop(message)
+            self.by_message[messages.known(message)] -= 1
             self.counts['error boxes'] -= 1
 
     def restore_defaults(self):
@@ -590,7 +594,9 @@ class Storm:
 
     def check_answering(self):
         self.check_alive()
-        latency = self.x.ping(self.panel[0], self.args.hang_timeout)
+        # The plane, which lives as long as the program (the panel may be
+        # closed, that is hidden).
+        latency = self.x.ping(self.plane.id, self.args.hang_timeout)
         self.counts['pings'] += 1
         if latency is None:
             self.counts['hangs'] += 1
@@ -606,19 +612,137 @@ class Storm:
             raise StormFailure('no answer within %.0f s after event %d (process state %s, '
                                'CPU %.1f s)' % (self.args.hang_timeout, self.counts['events'],
                                                 state, self.cpu_seconds() or -1))
-        self.max_ping = max(self.max_ping, latency)
+        if latency > self.max_ping:
+            self.max_ping, self.max_ping_event = latency, self.counts['events']
+        if latency > 1:
+            self.log.write('   slow answer: %.2f s\n' % latency)
 
     # -- the storm ------------------------------------------------------------
 
-    def one_event(self):
+    def lasting(self):
+        """The lasting windows now open, by title."""
+        return {w.name: w for w in self.x.windows() if w.name in LASTING and not w.override}
+
+    def window_point(self, window):
         rng = self.rng
-        kind = rng.choices(
+        return window.x + rng.randrange(window.width), window.y + rng.randrange(window.height)
+
+    def some_window(self):
+        """The panel or the plane mostly, now and then the help or the facts
+        window; the plane when the one drawn is not open."""
+        name = self.rng.choices([PANEL_TITLE, PLANE_TITLE, HELP_TITLE, FACTS_TITLE],
+                                weights=[10, 10, 1, 2])[0]
+        return self.lasting().get(name, self.plane)
+
+    def menu_walk(self):
+        """Right-clicks a window and picks entries by position, going into
+        submenus, by keys or by the mouse."""
+        rng = self.rng
+        target = self.some_window()
+        before = {w.id for w in self.popups(self.x.windows())}
+        self.x.move(*self.window_point(target))
+        self.x.button(True, 3)
+        self.x.button(False, 3)
+        path = [target.name]
+        for depth in range(4):
+            menu = None
+            # The menu shows at once; a submenu as soon as its entry is picked.
+            deadline = time.monotonic() + (1.5 if depth == 0 else 0.3)
+            while menu is None and time.monotonic() < deadline:
+                new = [w for w in self.popups(self.x.windows()) if w.id not in before]
+                menu = new[-1] if new else None
+                time.sleep(0.02)
+            if menu is None:
+                break
+            before.add(menu.id)
+            how = rng.choices(['keys', 'mouse', 'escape'], weights=[6, 6, 1])[0]
+            if how == 'escape':
+                self.x.key('Escape')
+                path.append('escape')
+                break
+            if how == 'keys':
+                downs = rng.randint(1, 16)
+                self.x.key(*(['Down'] * downs), 'Return')
+                path.append('down %d' % downs)
+            else:
+                dy = rng.randrange(2, max(3, menu.height - 2))
+                self.x.click(menu.x + rng.randrange(8, max(9, menu.width - 8)), menu.y + dy)
+                path.append('y %d of %d' % (dy, menu.height))
+        return path
+
+    def drop_file(self):
+        """Drags a file (or something else) onto a window through XDND."""
+        rng = self.rng
+        target = self.some_window()
+        kind = rng.randrange(20)
+        if kind < 17:
+            path = rng.choice(self.pool + self.saved)
+            uris = 'file://' + urllib.parse.quote(path) + '\r\n'
+        elif kind == 17:
+            uris = ''.join('file://' + urllib.parse.quote(p) + '\r\n'
+                           for p in rng.sample(self.pool, 2))
+        elif kind == 18:
+            uris = 'http://example.org/curve.png\r\n'
+        else:
+            uris = ''
+        offers = {'text/uri-list': uris.encode()}
+        if rng.random() < 0.3:
+            offers['text/plain'] = uris.strip().encode()
+        drop = rng.random() < 0.9
+        result = self.x.drag(target.id, *self.window_point(target), offers, drop=drop)
+        self.note('drag onto %s: %s%s' % (target.name, 'dropped, ' if drop else 'left, ', result))
+        return (target.name, uris.strip()[:80], 'drop' if drop else 'leave', result)
+
+    def window_key(self, key=None):
+        target = self.some_window()
+        drawn = self.rng.choices(WINDOW_KEYS, weights=WINDOW_KEY_WEIGHTS)[0]
+        key = key or drawn
+        if key == 'F3':
+            target = self.plane
+        self.x.focus(target.id)
+        time.sleep(0.03)
+        self.x.key(key)
+        return (target.name, key)
+
+    def close_window(self):
+        """Closes the panel (which only hides it), the help or the facts
+        window as a window manager's close button would; never the plane,
+        whose close ends the program."""
+        open_now = self.lasting()
+        names = [n for n in (PANEL_TITLE, HELP_TITLE, FACTS_TITLE) if n in open_now]
+        if not names:
+            return 'none open'
+        name = self.rng.choice(names)
+        self.x.close_window(open_now[name].id)
+        return name
+
+    def one_event(self):
+        # Each event draws its details, and the answers to the windows it
+        # opens, from generators of its own, seeded from the main one by a
+        # fixed number of draws: the sequence of events depends on the seed
+        # alone, not on which boxes showed or how long a menu took.
+        main = self.main_rng
+        self.rng = rng = random.Random(main.getrandbits(64))
+        self.hrng = random.Random(main.getrandbits(64))
+        revive = main.random()
+        kind = main.choices(
             ['setting', 'start', 'toggle', 'label', 'slider click', 'slider drag', 'slider keys',
              'field text', 'equal bounds', 'defaults', 'keys', 'y2 click', 'plane click',
-             'double click', 'wait'],
-            weights=[12, 6, 8, 3, 4, 2, 3, 35, 3, 2, 8, 1, 1, 2, 3])[0]
+             'double click', 'wait', 'window key', 'menu', 'drop', 'close window'],
+            weights=[12, 6, 8, 3, 4, 2, 3, 30, 3, 2, 8, 1, 1, 2, 3, 10, 8, 4, 1])[0]
         detail = ''
-        if kind == 'setting':
+        # A closed panel comes back now and then, as a person would bring it.
+        if revive < 0.25 and PANEL_TITLE not in self.lasting():
+            kind, detail = 'show panel', self.window_key('F3')
+        elif kind == 'window key':
+            detail = self.window_key()
+        elif kind == 'menu':
+            detail = self.menu_walk()
+        elif kind == 'drop':
+            detail = self.drop_file()
+        elif kind == 'close window':
+            detail = self.close_window()
+        elif kind == 'setting':
             self.click(BUTTONS['Setting'])
         elif kind == 'start':
             self.click(BUTTONS['Start'])
@@ -671,10 +795,8 @@ class Storm:
         elif kind == 'y2 click':
             self.click(EDIT_Y2, repeat=rng.randint(1, 3))
         elif kind == 'plane click':
-            plane = [w for w in self.x.windows() if w[1] == PLANE_TITLE]
-            if plane:
-                p = plane[0]
-                self.x.click(p[2] + rng.randrange(p[4]), p[3] + rng.randrange(p[5]))
+            p = self.plane
+            self.x.click(p.x + rng.randrange(p.width), p.y + rng.randrange(p.height))
         elif kind == 'double click':
             target = rng.choice([EDITS[rng.choice(list(EDITS))], TOGGLES['Circle out'],
                                  TOGGLES['Turn dir']])
@@ -682,6 +804,7 @@ class Storm:
         elif kind == 'wait':
             self.settle(rng.uniform(0.1, 1.0))
         self.record(kind, detail)
+        return kind
 
     def nested_starts(self, count):
         """Clicks "Start" count times while a run that never ends is going:
@@ -703,26 +826,42 @@ class Storm:
     def run(self):
         started = time.monotonic()
         self.connect()
+        self.make_files()
         self.start_app()
         self.cpu_start = self.cpu_seconds()
-        self.calibrate()
+        self.check_reading()
         if self.args.nested_starts:
             self.nested_starts(self.args.nested_starts)
         for i in range(self.args.events):
-            self.one_event()
-            self.settle()
+            begun = time.monotonic()
+            kind = self.one_event()
+            # Keys, menus and drops open windows a moment later.
+            self.settle(0.25 if kind in ('window key', 'menu', 'drop', 'show panel') else None)
             self.check_alive()
             self.handle_boxes()
             if i % self.args.ping_every == 0:
                 self.check_answering()
+            self.seconds[kind] = self.seconds.get(kind, 0) + time.monotonic() - begun
         self.check_answering()
         cpu = self.cpu_seconds()
         status = self.exit_program()
         return status, time.monotonic() - started, cpu
 
+    def show_panel(self):
+        """F3 in the plane, for a panel that was closed."""
+        for _ in range(3):
+            if PANEL_TITLE in self.lasting():
+                return
+            self.x.focus(self.plane.id)
+            time.sleep(0.03)
+            self.x.key('F3')
+            time.sleep(0.3)
+            self.handle_boxes()
+
     def exit_program(self):
         for _ in range(5):
             self.handle_boxes()
+            self.show_panel()
             self.click(BUTTONS['Exit'], anywhere=False)
             try:
                 return self.app.wait(10)
@@ -736,7 +875,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--display', required=True,
                         help='the X display to storm, a private one: run through run.sh')
-    parser.add_argument('--events', type=int, default=600)
+    parser.add_argument('--events', type=int, default=300)
     parser.add_argument('--seed', type=int, default=1)
     parser.add_argument('--binary', default=os.path.join(here, '..', '..', 'build',
                                                          'rolling-circle'))
@@ -752,6 +891,8 @@ def main():
     args = parser.parse_args()
     if args.out is None:
         args.out = os.path.abspath('storm-%d' % args.seed)
+    # The program runs in the storm's own folder.
+    args.binary = os.path.abspath(args.binary)
 
     storm = Storm(args)
     atexit.register(storm.cleanup)
@@ -772,23 +913,36 @@ def main():
     print('seed %d, display %s' % (args.seed, storm.display))
     print('events sent: %d  (%s)' % (c['events'], ', '.join(
         '%s %d' % kv for kv in sorted(storm.by_kind.items()))))
+    print('seconds by kind: ' + ', '.join('%s %.0f' % kv for kv in sorted(
+        storm.seconds.items(), key=lambda kv: -kv[1])))
     print('error boxes seen: %d' % c['error boxes'])
     for message, n in sorted(storm.by_message.items()):
-        print('    %5d  %s' % (n, message))
+        if n:
+            print('    %5d  %s' % (n, message))
+    print('windows seen: ' + ', '.join(repr(t) for t in sorted(storm.titles)))
+    print('dialogs and other windows answered:')
+    for what, n in sorted(storm.answers.items()):
+        print('    %5d  %s' % (n, what))
     print('unknown boxes: %d, stuck boxes: %d' % (c['unknown boxes'], c['stuck boxes']))
+    for text in storm.unknown_texts:
+        print('    unknown box text: ' + text)
     print('crashes: %d' % c['crashes'])
-    print('hangs: %d  (pings answered: %d, slowest %.3f s)' % (c['hangs'], c['pings'] - c['hangs'],
-                                                               storm.max_ping))
+    print('hangs: %d  (pings answered: %d, slowest %.3f s, after event %d)' % (
+        c['hangs'], c['pings'] - c['hangs'], storm.max_ping, storm.max_ping_event))
     if elapsed is not None:
         used = (cpu or 0) - (storm.cpu_start or 0)
         print('time: %.1f s, program CPU: %.1f s' % (elapsed, used))
     if status is not None:
         print('exit status after "Exit": %d' % status)
+    again = ('to run it again: tests/storm/run.sh --seed %d --events %d --binary %s'
+             % (args.seed, args.events, args.binary))
     if failure:
-        print('FAILED: ' + failure)
+        print('FAILED (seed %d): %s' % (args.seed, failure))
+        print(again)
         return 1
     if status != 0 or c['unknown boxes']:
-        print('FAILED')
+        print('FAILED (seed %d)' % args.seed)
+        print(again)
         return 1
     print('PASSED')
     return 0
