@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/KeepLinesAction.h"
 #include "ControlPanel/ShowPanelAction.h"
 #include "PictureFiles/PictureActions.h"
 #include "app/DesktopIdentity.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     launcher.prepareWindows(panel);
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
+    // A way of showing the picture, after the picture's own entries.
+    KeepLinesAction::attach(panel);
     // Last in the plane's menu, after the picture's entries.
     ShowPanelAction::attach(panel);
     // Last of all: it settles the windows with every action attached.
