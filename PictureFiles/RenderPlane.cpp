@@ -77,7 +77,24 @@ void RenderPlane::paintLineOver(int x1, int y1, int x2, int y2, TRgb colour) {
     ++m_layer;
     if (m_laid.width() != m_canvas.width() || m_laid.height() != m_canvas.height()) {
         m_laid.resize(m_canvas.width(), m_canvas.height());
+        m_laidStale = false;
+        m_laidArea = {};
+    } else if (m_laidStale) {
+        for (int y = m_laidArea.top(); y <= m_laidArea.bottom(); ++y) {
+            std::memset(m_laid.scanLine(y) + 3 * m_laidArea.left(), 0xFF,
+                        3 * std::size_t(m_laidArea.width()));
+        }
+        m_laidStale = false;
+        m_laidArea = {};
     }
+    // Where it may reach, as the canvas reports its changes.
+    const std::int64_t pad = std::int64_t(line.penWidth) + 1;
+    const QRect reach = QRect(
+        QPoint(int(std::clamp<std::int64_t>(std::min(x1, x2) - pad, 0, m_laid.width() - 1)),
+               int(std::clamp<std::int64_t>(std::min(y1, y2) - pad, 0, m_laid.height() - 1))),
+        QPoint(int(std::clamp<std::int64_t>(std::max(x1, x2) + pad, 0, m_laid.width() - 1)),
+               int(std::clamp<std::int64_t>(std::max(y1, y2) + pad, 0, m_laid.height() - 1))));
+    m_laidArea |= reach;
     // The same line on the layer canvas covers the same pixels.
     m_laid.setMode(ui::Canvas::Mode::Copy);
     m_laid.setPenWidth(line.penWidth);
@@ -170,7 +187,7 @@ void RenderPlane::flush() {
 
 void RenderPlane::forgetLayers() {
     if (m_layer != 0) {
-        m_laid.resize(m_canvas.width(), m_canvas.height());
+        m_laidStale = true;
         m_layer = 0;
     }
 }

@@ -58,7 +58,11 @@ private:
     bool m_deferring = true;
     // Lines laid over counted figures since they were last drawn, and where:
     // each pixel holds the layer it was last laid over in, as its colour
-    // (white: none). Made at the first such line.
+    // (white: none). Made at the first such line; once the layers are
+    // forgotten, the area laid over is whitened again when the next line
+    // needs it, not at the end of every picture.
     std::uint32_t m_layer = 0;
     ui::Canvas m_laid;
+    QRect m_laidArea;
+    bool m_laidStale = false;
 };
