@@ -79,6 +79,10 @@ public:
     // What the other windows and modules follow and drive the panel through.
     PanelModel* model() const { return m_model; }
 
+    // "Keep every line", as the model sets it: the run lays each trace
+    // segment from the next one on.
+    void setSolid(bool on) { m_run->setSolid(on); }
+
     // The controls by what they are, for those that dress them (names for
     // screen readers, tooltips) without knowing the form's names.
     QLineEdit* fieldEdit(PanelField field) const {

@@ -36,12 +36,25 @@ void PanelModel::setSwitch(PanelSwitch which, bool on) {
     }
 }
 
+void PanelModel::setSolid(bool on) {
+    if (on == m_settings.solid) {
+        return;
+    }
+    m_settings.solid = on;
+    if (m_lastSetting) {
+        m_lastSetting->solid = on;
+    }
+    m_panel.setSolid(on);
+    emit solidChanged(on);
+}
+
 void PanelModel::apply(const PanelSettings& settings) {
     for (const FieldRow& row : fieldTable()) {
         setText(row.field, fieldText(settings, row.field));
     }
     setSwitch(PanelSwitch::Inside, settings.inside);
     setSwitch(PanelSwitch::Clockwise, settings.clockwise);
+    setSolid(settings.solid);
 }
 
 void PanelModel::setting() {

@@ -32,6 +32,11 @@ public:
     const std::string& text(PanelField field) const { return fieldText(m_settings, field); }
     bool inside() const { return m_settings.inside; }
     bool clockwise() const { return m_settings.clockwise; }
+    // "Keep every line", off at start. A way of showing the trace rather than
+    // a field: the run follows it from its next trace segment on, in the
+    // middle of a run too, and the last Setting's settings (what a saved
+    // picture records) follow it as well.
+    bool solid() const { return m_settings.solid; }
 
     // The texts and switches as they were when the last "Setting" began, none
     // before the first. A Setting that failed counts too: it had cleared the
@@ -51,6 +56,7 @@ public:
     // is "Setting"'s business.
     void setText(PanelField field, const std::string& text);
     void setSwitch(PanelSwitch which, bool on);
+    void setSolid(bool on);
     void apply(const PanelSettings& settings);
     // "Setting" and "Start" as a click runs them, through the handler's guard:
     // a failure shows the error box and returns here.
@@ -101,6 +107,7 @@ signals:
     // A field's text changed, typed or set.
     void fieldChanged(PanelField field);
     void switchChanged(PanelSwitch which);
+    void solidChanged(bool on);
     // Once at the end of every Setting. completed is false when its
     // arithmetic failed: the error box follows, and the plane shows what was
     // drawn up to the failure.

@@ -12,6 +12,7 @@ void RollRun::setting(const PanelSettings& texts) {
         m_observer->settingBegun();
     }
     m_stage = Stage::WindowBounds;
+    m_solid = texts.solid;
     plane.setRasterMode(RasterMode::Copy);
     plane.ClearPlane(palette::kPaper);
     plane.X1 = readField(texts.x1);
@@ -58,13 +59,33 @@ void RollRun::DrawWheel(TVector C, TVector P, TRgb colour) {
     wheelQuarterPoints(C, P, Q1, Q2, Q3);
     TVector tip{0, 0, 1};
     penTipOf(C, P, s.PenFactor, tip);
+    if (m_solid) {
+        // Inverted, a part of the trace drawn twice comes back to white; laid
+        // over the pixels, it stays. It is laid before the wheel is drawn,
+        // while no wheel stands on the plane: a run erases the wheel before
+        // it moves it, and only the first drawing at a new place has a
+        // segment to add (Setting's, a run's first and the erasing drawings
+        // add none). The wheel's two inverting drawings around the wait then
+        // cancel on the trace as everywhere else, so it passes over without a
+        // mark; laid while the wheel stood, the trace would replace the
+        // wheel's pixels and the erasing drawing would invert it there. The
+        // other inverting figures combine with the laid trace as with
+        // anything under them: the fixed circle's thin ring, redrawn once a
+        // step in the run's colour, and the final wheel. Sparing the trace
+        // from the ring would need a plane that tells trace pixels from the
+        // rest; the ring's tint at the crossings is the one mark left.
+        plane.setPenWidth(1);
+        plane.DrawLineOver(s.LastTip, tip, palette::kTrace);
+    }
     plane.setPenWidth(2);
     plane.DrawCircle(C, s.SmallR, colour);
     plane.DrawLine(tip, Q2, colour);
     plane.DrawLine(Q1, Q3, colour);
     plane.setPenWidth(1);
     s.PenTip = tip;
-    plane.DrawLine(s.LastTip, s.PenTip, palette::kTrace);
+    if (!m_solid) {
+        plane.DrawLine(s.LastTip, s.PenTip, palette::kTrace);
+    }
     if (m_observer) {
         m_observer->wheelDrawn(colour, s.LastTip, s.PenTip);
     }

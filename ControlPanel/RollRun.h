@@ -30,9 +30,16 @@ public:
 
     // "Setting": clears the plane, reads the texts one after the other into
     // the plane and the state, and draws the fixed circle and the wheel at its
-    // start. The switches are the state's. Leaves the plane inverting.
+    // start. The switches are the state's; "Keep every line" is taken from the
+    // settings. Leaves the plane inverting.
     void setting(const PanelSettings& texts);
     Stage stage() const { return m_stage; }
+
+    // "Keep every line": each trace segment is laid over the pixels instead
+    // of inverting them. Followed from the next segment on, also in the
+    // middle of a run.
+    void setSolid(bool on) { m_solid = on; }
+    bool solid() const { return m_solid; }
 
     // The wheel with its two spokes, and the trace from the last pen position.
     void DrawWheel(TVector C, TVector P, TRgb colour);
@@ -59,5 +66,6 @@ private:
     PlaneDrawing& m_plane;
     TraceObserver* m_observer = nullptr;
     Stage m_stage = Stage::WindowBounds;
+    bool m_solid = false;
     std::uint64_t m_steps = 0;
 };

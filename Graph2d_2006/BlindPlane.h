@@ -17,6 +17,7 @@ protected:
     int planeWidth() const override { return m_width; }
     int planeHeight() const override { return m_height; }
     void paintLine(int, int, int, int, TRgb) override {}
+    void paintLineOver(int, int, int, int, TRgb) override {}
     void paintEllipse(int, int, int, int, TRgb) override {}
 
 private:

@@ -54,6 +54,14 @@ void TDraw2D::paintLine(int x1, int y1, int x2, int y2, TRgb colour) {
     c.lineTo(x2, y2);
 }
 
+void TDraw2D::paintLineOver(int x1, int y1, int x2, int y2, TRgb colour) {
+    ui::Canvas& c = canvas();
+    const ui::Canvas::Mode mode = c.mode();
+    c.setMode(ui::Canvas::Mode::Copy);
+    paintLine(x1, y1, x2, y2, colour);
+    c.setMode(mode);
+}
+
 void TDraw2D::paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) {
     ui::Canvas& c = canvas();
     c.setPenColor(QColor(colour.r, colour.g, colour.b));

@@ -41,5 +41,6 @@ protected:
     int planeWidth() const override { return Image1->width(); }
     int planeHeight() const override { return Image1->height(); }
     void paintLine(int x1, int y1, int x2, int y2, TRgb colour) override;
+    void paintLineOver(int x1, int y1, int x2, int y2, TRgb colour) override;
     void paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) override;
 };

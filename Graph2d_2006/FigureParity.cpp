@@ -14,28 +14,37 @@ std::size_t FigureParity::Hash::operator()(const Figure& f) const {
     return std::size_t(h);
 }
 
-void FigureParity::toggle(const Figure& figure) {
-    const auto [it, added] = m_odd.try_emplace(figure, m_sequence);
+void FigureParity::toggle(const Figure& figure, std::uint32_t layer) {
+    const auto [it, added] = m_drawn.try_emplace(figure);
+    Entry& e = it->second;
     if (added) {
-        ++m_sequence;
+        e.when = m_sequence++;
+        e.last = layer;
+    } else if (e.last != layer) {
+        // Layers only rise: the drawing before stays apart from this one.
+        e.earlier.push_back(e.last);
+        e.last = layer;
+    } else if (e.earlier.empty()) {
+        m_drawn.erase(it);
     } else {
-        m_odd.erase(it);
+        e.last = e.earlier.back();
+        e.earlier.pop_back();
     }
 }
 
-std::vector<Figure> FigureParity::takeOdd() {
-    std::vector<std::pair<std::uint64_t, Figure>> ordered;
-    ordered.reserve(m_odd.size());
-    for (const auto& [figure, when] : m_odd) {
-        ordered.emplace_back(when, figure);
+std::vector<FigureParity::Drawn> FigureParity::take() {
+    std::vector<std::pair<std::uint64_t, Drawn>> ordered;
+    ordered.reserve(m_drawn.size());
+    for (auto& [figure, entry] : m_drawn) {
+        ordered.emplace_back(entry.when, Drawn{figure, std::move(entry.earlier), entry.last});
     }
-    m_odd.clear();
+    m_drawn.clear();
     std::sort(ordered.begin(), ordered.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Figure> figures;
+    std::vector<Drawn> figures;
     figures.reserve(ordered.size());
-    for (const auto& entry : ordered) {
-        figures.push_back(entry.second);
+    for (auto& entry : ordered) {
+        figures.push_back(std::move(entry.second));
     }
     return figures;
 }

@@ -35,6 +35,9 @@ public:
     void DrawCircle(TVector S, double Radius, std::uint8_t R, std::uint8_t G, std::uint8_t B);
     void DrawLine(TVector P1, TVector P2, TRgb c) { DrawLine(P1, P2, c.r, c.g, c.b); }
     void DrawCircle(TVector S, double Radius, TRgb c) { DrawCircle(S, Radius, c.r, c.g, c.b); }
+    // A line painted over the pixels, whatever the raster mode: what the
+    // pixels held under it is gone, and the mode is left as it was.
+    void DrawLineOver(TVector P1, TVector P2, TRgb c);
 
     virtual void setPenWidth(int width) = 0;
     virtual void setRasterMode(RasterMode mode) = 0;
@@ -44,6 +47,8 @@ protected:
     virtual int planeHeight() const = 0;
     // A line covering its start pixel and not its end pixel.
     virtual void paintLine(int x1, int y1, int x2, int y2, TRgb colour) = 0;
+    // The same line painted over the pixels.
+    virtual void paintLineOver(int x1, int y1, int x2, int y2, TRgb colour) = 0;
     // The ellipse inscribed in the box with these opposite corners.
     virtual void paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) = 0;
 };

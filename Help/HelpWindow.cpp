@@ -93,6 +93,10 @@ again continues from the end; <b>Exit</b> ends the program.</p>
 <p>Numbers are written with a "." and may have an exponent (1.6e1). The fields,
 the side and the direction take effect at the next Setting (the direction also
 at the next Start); the slider at the next tick.</p>
+<p><b>Keep every line</b> (a check in the right-click menu, off at start): the
+trace is drawn over the picture instead of inverting it, so that a part drawn
+twice no longer vanishes. It holds from the next step on, also during a run;
+the wheel still passes over the trace without leaving a mark.</p>
 
 <h3>Keyboard</h3>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -127,6 +131,7 @@ the <code>--settings FILE</code> option read back.</p>
 <h3>Command line</h3>
 <p>See <code>man rolling-circle</code>: the fields as options
 (<code>--x1 --x2 --y1 -R -r --pen --turns --speed --inside --clockwise</code>),
+<code>--solid</code>,
 <code>--facts</code>, <code>--render OUT.png|svg</code>, <code>--settings FILE</code>,
 <code>--example NAME</code>, <code>--list-examples</code>,
 <code>--setup-only</code>, <code>--max-steps N</code>, <code>--help</code>,

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kSide = "side";
 constexpr std::string_view kDirection = "direction";
+// Written only when on, so that a picture drawn without it has the entries
+// it always had.
+constexpr std::string_view kKeepLines = "keep-every-line";
 constexpr std::string_view kProgramKey = "program";
 constexpr std::string_view kVersionKey = "program-version";
 
@@ -111,6 +114,9 @@ std::vector<SettingsEntry> entries(const PanelSettings& settings, std::string_vi
     out.push_back({std::string(kSide), settings.inside ? "inside" : "outside"});
     out.push_back(
         {std::string(kDirection), settings.clockwise ? "clockwise" : "counter-clockwise"});
+    if (settings.solid) {
+        out.push_back({std::string(kKeepLines), "on"});
+    }
     // The name as it reads, blank included; the first pictures had it
     // encoded ("Rolling%20Circle"), which is read too.
     out.push_back({std::string(kProgramKey), std::string(kProgram)});
@@ -160,6 +166,13 @@ Parsed parse(const std::vector<SettingsEntry>& entries) {
     }
     settings.inside = *side == "inside";
     settings.clockwise = *direction == "clockwise";
+    if (const std::string* keep = find(entries, kKeepLines)) {
+        if (*keep != "on" && *keep != "off") {
+            result.error = "the setting \"" + std::string(kKeepLines) + "\" is neither on nor off";
+            return result;
+        }
+        settings.solid = *keep == "on";
+    }
     result.settings = std::move(settings);
     return result;
 }

@@ -20,8 +20,9 @@ namespace SettingsText {
 
 inline constexpr std::string_view kProgram = "Rolling Circle";
 
-// Every field under its own key, the side, the direction, the program and its
-// version. Values are encoded (encodeValue).
+// Every field under its own key, the side, the direction, "keep-every-line"
+// when it is on, the program and its version. Values are encoded
+// (encodeValue).
 std::vector<SettingsEntry> entries(const PanelSettings& settings, std::string_view version);
 
 // The settings a file's entries hold, or the reason they are unusable: not

@@ -22,6 +22,10 @@ struct PanelSettings {
     bool inside = false;
     // " -" rather than " +": the wheel rolls clockwise.
     bool clockwise = false;
+    // "Keep every line": the trace is laid over the picture instead of
+    // inverting it, so a part drawn twice stays. A way of showing the curve,
+    // not a field: it is not read at "Setting" but followed at once.
+    bool solid = false;
 
     friend bool operator==(const PanelSettings&, const PanelSettings&) = default;
 };

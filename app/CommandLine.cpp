@@ -77,6 +77,8 @@ const Option kOptions[] = {
      [](CommandLine& l, const std::string&) { l.settings.inside = true; }},
     {"--clockwise", "", "turn clockwise (\" -\")",
      [](CommandLine& l, const std::string&) { l.settings.clockwise = true; }},
+    {"--solid", "", "keep every line: no part of the trace drawn twice vanishes",
+     [](CommandLine& l, const std::string&) { l.settings.solid = true; }},
     {"--facts", "", "print the curve's facts as one line of JSON and exit",
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
     {"--settings", "FILE", "start from the settings of a picture saved by this program",
@@ -253,7 +255,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             line.settingsGiven = true;
             continue;
         }
-        if (name == "--inside" || name == "--clockwise") {
+        if (name == "--inside" || name == "--clockwise" || name == "--solid") {
             line.settingsGiven = true;
             (name == "--inside" ? insideGiven : clockwiseGiven) = true;
         }

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/KeepLinesAction.h"
 #include "ControlPanel/PauseActions.h"
 #include "ControlPanel/ShowPanelAction.h"
 #include "Examples/ExamplesMenu.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
     // After the facts window's entry: the right-click menus list it first.
     PictureActions pictures(panel);
     ExamplesMenu::attach(panel, pictures.openAction);
+    // A way of showing the picture, after the picture's own entries.
+    KeepLinesAction::attach(panel);
     // Holding the run, after the picture's entries.
     PauseActions::attach(panel);
     // Last in the plane's menu, after the picture's entries.

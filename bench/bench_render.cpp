@@ -38,6 +38,14 @@ void BM_RenderDefault(benchmark::State& st) {
 }
 BENCHMARK(BM_RenderDefault)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// "Keep every line": each trace segment laid over the counted figures.
+void BM_RenderDefaultSolid(benchmark::State& st) {
+    PanelSettings s;
+    s.solid = true;
+    renderOnce(st, s, "png");
+}
+BENCHMARK(BM_RenderDefaultSolid)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The run as an animated GIF: a frame at every step's wait, each the
 // rectangle that changed; the file's size is the "bytes" counter.
 void BM_RenderDefaultGif(benchmark::State& st) {
@@ -63,6 +71,13 @@ void BM_RenderLong(benchmark::State& st) {
     renderOnce(st, longCurve(), "png");
 }
 BENCHMARK(BM_RenderLong)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_RenderLongSolid(benchmark::State& st) {
+    PanelSettings s = longCurve();
+    s.solid = true;
+    renderOnce(st, s, "png");
+}
+BENCHMARK(BM_RenderLongSolid)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_RenderLongSvg(benchmark::State& st) {
     renderOnce(st, longCurve(), "svg");

@@ -87,6 +87,9 @@ std::vector<std::string> writtenBack(const CommandLine& line) {
     if (s.clockwise) {
         args.push_back("--clockwise");
     }
+    if (s.solid) {
+        args.push_back("--solid");
+    }
     if (line.mode == CommandLine::Mode::Facts) {
         args.push_back("--facts");
     }

@@ -362,6 +362,8 @@ private slots:
             << QStringList{"--frame-step", "7", "--pause", "35"} << 35 << 7;
         QTest::newRow("inside, clockwise, --frame-step 1000")
             << QStringList{"--inside", "--clockwise", "--frame-step", "1000"} << 20 << 1000;
+        QTest::newRow("every line kept, --frame-step 5")
+            << QStringList{"--solid", "--frame-step", "5"} << 20 << 5;
     }
     void commandLineAgainstPng() {
         QFETCH(QStringList, args);

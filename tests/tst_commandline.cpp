@@ -77,6 +77,9 @@ void TestCommandLine::parse_data() {
     QTest::newRow("switches") << "--inside --clockwise"
                               << "all"
                               << "-30 30 -30 30 16 4 1.5 1 2 in minus";
+    QTest::newRow("--solid") << "--solid"
+                             << "all"
+                             << "-30 30 -30 30 16 4 1.5 1 2 out plus kept";
     // Texts are kept as typed, negative ones included.
     QTest::newRow("--pen -1.50") << "--pen -1.50"
                                  << "pen"
@@ -147,7 +150,8 @@ void TestCommandLine::parse() {
     if (field == "all") {
         got = QString::fromStdString(s.x1 + " " + s.x2 + " " + s.y1 + " " + s.y2 + " " + s.bigR +
                                      " " + s.smallR + " " + s.pen + " " + s.turns + " " + s.speed) +
-              (s.inside ? " in" : " out") + (s.clockwise ? " minus" : " plus");
+              (s.inside ? " in" : " out") + (s.clockwise ? " minus" : " plus") +
+              (s.solid ? " kept" : "");
     } else if (field == "pen") {
         got = QString::fromStdString(s.pen);
     } else if (field == "turns") {
@@ -341,6 +345,7 @@ void TestCommandLine::settingsReachThePanel() {
     s.pen = "";
     s.inside = true;
     s.clockwise = true;
+    s.solid = true;
     PanelSettingsIO::apply(panel, s);
     QCOMPARE(PanelSettingsIO::read(panel), s);
     QCOMPARE(panel.StaticText3->text(), QStringLiteral("Circle in"));

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ControlPanel/KeepLinesAction.h"
 #include "ControlPanel/PanelModel.h"
 #include "PanelFixture.h"
 
@@ -191,6 +192,40 @@ private slots:
         QCOMPARE(p.panel.fieldEdit(PanelField::Pen)->text(), QString("äöü"));
         m.apply(PanelSettings{});
         QCOMPARE(m.settings(), PanelSettings{});
+    }
+
+    // "Keep every line": one check in both windows' menus, which shows the
+    // model's option however it is set and sets it; off at start. The last
+    // Setting's settings, which a saved picture records, follow it.
+    void keepEveryLineChecksBothWays() {
+        Panel p;
+        PanelModel& m = *p.panel.model();
+        KeepLinesAction* check = KeepLinesAction::attach(p.panel);
+        for (QWidget* w : {static_cast<QWidget*>(&p.panel), static_cast<QWidget*>(&p.plane())}) {
+            QVERIFY(w->actions().contains(check));
+            QCOMPARE(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+        }
+        QCOMPARE(check->text(), QString("Keep every line"));
+        QVERIFY(check->isCheckable());
+        QVERIFY(!check->isChecked());
+        QVERIFY(!m.solid());
+        p.setting();
+        QSignalSpy changed(&m, &PanelModel::solidChanged);
+        check->trigger();
+        QVERIFY(m.solid());
+        QVERIFY(m.lastSetting()->solid);
+        QCOMPARE(changed.count(), 1);
+        m.setSolid(false);
+        QVERIFY(!check->isChecked());
+        QVERIFY(!m.lastSetting()->solid);
+        PanelSettings opened;
+        opened.solid = true;
+        m.apply(opened);
+        QVERIFY(check->isChecked());
+        QCOMPARE(changed.count(), 3);
+        // Already so: nothing changes.
+        m.setSolid(true);
+        QCOMPARE(changed.count(), 3);
     }
 };
 

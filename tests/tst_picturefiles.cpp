@@ -115,6 +115,12 @@ private slots:
              settingsWith({{&S::pen, "<b>&amp;\"'%41"}, {&S::turns, "1: 2\nspeed: 9"}})},
             {"beyond ASCII",
              settingsWith({{&S::bigR, "16\u00a0\u00e9\u20ac"}, {&S::y2, "-1.#INF"}})},
+            {"every line kept",
+             [] {
+                 PanelSettings kept = settingsWith({}, true, false);
+                 kept.solid = true;
+                 return kept;
+             }()},
         };
         for (const char* suffix : {"png", "svg"}) {
             for (const auto& [name, settings] : cases) {
@@ -387,6 +393,8 @@ private slots:
         std::erase_if(noSpeed, [](const SettingsEntry& e) { return e.key == "speed"; });
         std::vector<SettingsEntry> badValue = SettingsText::entries(s, "1.0");
         badValue[4].value = "%G7";
+        std::vector<SettingsEntry> keptMaybe = SettingsText::entries(s, "1.0");
+        keptMaybe.push_back({"keep-every-line", "maybe"});
 
         QTest::addRow("text file") << QByteArray("R = 16\n") << "neither a PNG nor an SVG";
         QTest::addRow("empty file") << QByteArray() << "neither a PNG nor an SVG";
@@ -395,6 +403,8 @@ private slots:
         QTest::addRow("PNG without speed") << pngWith(noSpeed) << "\"speed\" is missing";
         QTest::addRow("PNG with a broken value")
             << pngWith(badValue) << "\"fixed-radius\" is damaged";
+        QTest::addRow("PNG keeping lines maybe")
+            << pngWith(keptMaybe) << "\"keep-every-line\" is neither on nor off";
         QTest::addRow("truncated SVG") << svg.left(svg.size() - 20) << "damaged";
         QTest::addRow("SVG without description")
             << svgWith(QString()) << "no settings saved by Rolling Circle";

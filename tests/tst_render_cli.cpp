@@ -87,6 +87,13 @@ private slots:
         QTest::addRow("decimal speed, clockwise")
             << QStringList{"--speed", "2.5", "--clockwise"} << decimal;
         QTest::addRow("inside, odd pen") << QStringList{"--inside", "--pen", "-.5e1"} << inside;
+        PanelSettings diameter;
+        diameter.solid = true;
+        diameter.inside = true;
+        diameter.smallR = "8";
+        diameter.pen = "1";
+        QTest::addRow("every line kept, a diameter to and fro")
+            << QStringList{"--solid", "--inside", "-r", "8", "--pen", "1"} << diameter;
     }
     void pngIsThePanelsPicture() {
         QFETCH(QStringList, args);
@@ -172,6 +179,22 @@ private slots:
         const Result two = runProgram({first, marked, "--facts"});
         QCOMPARE(two.status, 2);
         QVERIFY2(two.err.contains(QStringLiteral("more than one picture")), qPrintable(two.err));
+    }
+
+    // "Keep every line" is recorded only when on, so that other pictures keep
+    // the entries they always had, and comes back with the picture.
+    void keepEveryLineRecorded() {
+        const QString kept = m_dir.filePath(QStringLiteral("kept.svg"));
+        const QString plain = m_dir.filePath(QStringLiteral("plain.png"));
+        const QString again = m_dir.filePath(QStringLiteral("again.png"));
+        QCOMPARE(runProgram({"--solid", "--setup-only", "--render", kept}).status, 0);
+        QCOMPARE(runProgram({"--setup-only", "--render", plain}).status, 0);
+        QCOMPARE(runProgram({"--settings", kept, "--setup-only", "--render", again}).status, 0);
+        QFile svg(kept);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("keep-every-line: on\n"));
+        QCOMPARE(QImage(again).text(QStringLiteral("keep-every-line")), QStringLiteral("on"));
+        QVERIFY(!QImage(plain).textKeys().contains(QStringLiteral("keep-every-line")));
     }
 
     // An image viewer lists every setting under its own name: no two keys

@@ -200,6 +200,7 @@ protected:
     int planeWidth() const override { return m_width; }
     int planeHeight() const override { return m_height; }
     void paintLine(int x1, int y1, int x2, int y2, TRgb) override { add(x1, y1, x2, y2); }
+    void paintLineOver(int x1, int y1, int x2, int y2, TRgb) override { add(x1, y1, x2, y2); }
     void paintEllipse(int x1, int y1, int x2, int y2, TRgb) override { add(x1, y1, x2, y2); }
 
 private:

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QAction>
+
+class TControl_Panel;
+
+// "Keep every line", a check in both windows' right-click menus: the trace is
+// laid over the picture instead of inverting it, so that no part of it drawn
+// an even number of times vanishes. It shows and sets the panel model's
+// option, whoever else sets it (the command line, an opened picture).
+class KeepLinesAction : public QAction {
+    Q_OBJECT
+public:
+    explicit KeepLinesAction(TControl_Panel& panel);
+
+    // Adds the check to the end of both windows' menus, after a separator.
+    static KeepLinesAction* attach(TControl_Panel& panel);
+};
