@@ -10,7 +10,7 @@
 AnimationDialog::AnimationDialog(QWidget* parent, const QString& fileName,
                                  const AnimationOptions& defaults)
     : QDialog(parent), m_defaults(defaults) {
-    setWindowTitle(tr("Save animation"));
+    setWindowTitle(tr("Animation options"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(fileName, this);
     name->setTextFormat(Qt::PlainText);

@@ -105,6 +105,7 @@ at the next Start); the slider at the next tick.</p>
 <tr><td>F2</td><td>the curve's facts</td></tr>
 <tr><td>F3</td><td>show the control panel again (in the plane)</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
+<tr><td>Ctrl+Shift+S</td><td>save the run as an animation (GIF or MP4)</td></tr>
 <tr><td>Ctrl+O</td><td>open the settings of a saved picture</td></tr>
 <tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>
 <tr><td>Ctrl+P</td><td>print the picture</td></tr>
