@@ -21,7 +21,6 @@
 
 #include "AnimationFiles/AnimationDialog.h"
 #include "AnimationFiles/RunAnimation.h"
-
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
