@@ -111,6 +111,7 @@ the wheel still passes over the trace without leaving a mark.</p>
 <tr><td>F5</td><td>during a run: pause the wheel; F5 again goes on</td></tr>
 <tr><td>F6</td><td>while paused: roll one step</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
+<tr><td>Ctrl+Shift+S</td><td>save the run as an animation (GIF or MP4)</td></tr>
 <tr><td>Ctrl+O</td><td>open the settings of a saved picture</td></tr>
 <tr><td>Ctrl+C</td><td>copy the picture (in the plane)</td></tr>
 <tr><td>Ctrl+P</td><td>print the picture</td></tr>

@@ -130,6 +130,10 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
                     return out;
                 }
                 bar.step(++out.steps);
+                if (job.stepDone && !job.stepDone(out.steps, (long long)count.steps)) {
+                    out.cancelled = true;
+                    return out;
+                }
                 if (animation) {
                     animation->stepWaiting(out.steps);
                 }
@@ -155,6 +159,7 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             : PictureWriter::writePng(job.output, plane.image(), entries);
     if (!error.isEmpty()) {
         out.status = 1;
+        out.writeError = error;
         out.message = QStringLiteral("could not write %1: %2").arg(job.output, error);
     }
     return out;

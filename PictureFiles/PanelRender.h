@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "AnimationFiles/AnimationOptions.h"
 #include "Settings/PanelSettings.h"
 
@@ -18,8 +20,12 @@ public:
         long long maxSteps = 1000000;
         // A bar on standard error once the render has taken a second.
         bool progress = false;
-        // For .gif.
+        // For .gif and .mp4.
         AnimationOptions animation;
+        // Called after every step with the steps made and the run's length;
+        // false stops the render, which then writes nothing. A window's
+        // progress dialog, whose Cancel must leave no file behind.
+        std::function<bool(long long done, long long expected)> stepDone;
     };
     struct Outcome {
         // 0 written; 1 the arithmetic failed, the run did not end or the
@@ -27,6 +33,10 @@ public:
         int status = 0;
         QString message;
         long long steps = 0;
+        // The writer's own reason, when the file could not be written.
+        QString writeError;
+        // stepDone stopped it: status 0, no file written.
+        bool cancelled = false;
     };
     static Outcome run(const Job& job);
 };

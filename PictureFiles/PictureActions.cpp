@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,11 +14,18 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
+#include <algorithm>
+#include <limits>
+
+#include "AnimationFiles/AnimationDialog.h"
+#include "AnimationFiles/RunAnimation.h"
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
+#include "PictureFiles/PanelRender.h"
 #include "PictureFiles/PicturePrinter.h"
 #include "PictureFiles/PictureReader.h"
 #include "PictureFiles/PictureWriter.h"
@@ -55,6 +63,9 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
     };
     saveAction = action(tr("Save picture..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                         &PictureActions::saveWithDialog);
+    animationAction =
+        action(tr("Save animation..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+               &PictureActions::saveAnimationWithDialog);
     printAction = action(tr("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
                          &PictureActions::printWithDialog);
     openAction = action(tr("Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -73,6 +84,7 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
             window->addAction(separator);
         }
         window->addAction(saveAction);
+        window->addAction(animationAction);
         if (window == plane) {
             window->addAction(copyAction);
         }
@@ -154,39 +166,148 @@ QString PictureActions::print(QPrinter& printer) {
     return PicturePrinter::print(printer, m_panel.Draw2D->canvas().image(), caption());
 }
 
-void PictureActions::saveWithDialog(QWidget* parent) {
-    const QString png = tr("PNG image, pixel for pixel (*.png)");
-    const QString svg = tr("SVG drawing, as geometry (*.svg)");
-    QFileDialog dialog(parent, tr("Save picture"), m_folder, png + QStringLiteral(";;") + svg);
+QString PictureActions::askSaveName(QWidget* parent, const QString& title,
+                                    const QList<SaveFormat>& formats) {
+    QStringList filters;
+    for (const SaveFormat& f : formats) {
+        filters << f.filter;
+    }
+    const auto suffixOf = [&](const QString& filter) {
+        for (const SaveFormat& f : formats) {
+            if (f.filter == filter) {
+                return f.suffix;
+            }
+        }
+        return formats.first().suffix;
+    };
+    QFileDialog dialog(parent, title, m_folder, filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.selectFile(suggestedName(QStringLiteral("png")));
+    dialog.setDefaultSuffix(formats.first().suffix);
+    dialog.selectFile(suggestedName(formats.first().suffix));
     // The suffix follows the format chosen; the dialog asks before it
     // replaces an existing file, suffix included.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        const QString suffix = filter == svg ? QStringLiteral("svg") : QStringLiteral("png");
+        const QString suffix = suffixOf(filter);
         dialog.setDefaultSuffix(suffix);
         dialog.selectFile(suggestedName(suffix));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+        return {};
     }
     QString path = dialog.selectedFiles().first();
-    // A name ending in .png or .svg decides the format; any other name gets
-    // the suffix of the format chosen, and is asked about again if taken.
+    // A name ending in one of the formats' suffixes decides the format; any
+    // other name gets the suffix of the format chosen, and is asked about
+    // again if taken.
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        path +=
-            dialog.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const bool known = std::any_of(formats.begin(), formats.end(),
+                                   [&](const SaveFormat& f) { return f.suffix == suffix; });
+    if (!known) {
+        path += QLatin1Char('.') + suffixOf(dialog.selectedNameFilter());
         if (QFileInfo::exists(path) &&
-            QMessageBox::question(parent, tr("Save picture"),
+            QMessageBox::question(parent, title,
                                   tr("%1 already exists.\nDo you want to replace it?")
                                       .arg(QFileInfo(path).fileName())) != QMessageBox::Yes) {
-            return;
+            return {};
         }
     }
     m_folder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void PictureActions::saveWithDialog(QWidget* parent) {
+    const QString path =
+        askSaveName(parent, tr("Save picture"),
+                    {{tr("PNG image, pixel for pixel (*.png)"), QStringLiteral("png")},
+                     {tr("SVG drawing, as geometry (*.svg)"), QStringLiteral("svg")}});
+    if (path.isEmpty()) {
+        return;
+    }
     const QString error = save(path);
+    if (!error.isEmpty()) {
+        ui::Application::showError(tr("Could not save %1: %2").arg(path, error));
+    }
+}
+
+AnimationOptions PictureActions::animationDefaults() const {
+    AnimationOptions options;
+    // The slider's pause, as the panel's timer takes it at every tick.
+    options.pauseMs = m_panel.TrackBar1->value() * AnimationOptions::kMinPauseMs;
+    return options;
+}
+
+QString PictureActions::saveAnimation(const QString& path, const AnimationOptions& options,
+                                      const StepDone& stepDone) {
+    if (!RunAnimation::isAnimationName(path)) {
+        return tr("an animation is saved as .gif or .mp4");
+    }
+    if (options.pauseMs < AnimationOptions::kMinPauseMs ||
+        options.pauseMs > AnimationOptions::kMaxPauseMs || options.frameStep < 1 ||
+        options.frameStep > AnimationOptions::kMaxFrameStep) {
+        return tr("the pause must be from %1 to %2 ms and the frame step from 1 to %3")
+            .arg(AnimationOptions::kMinPauseMs)
+            .arg(AnimationOptions::kMaxPauseMs)
+            .arg(AnimationOptions::kMaxFrameStep);
+    }
+    PanelRender::Job job;
+    job.settings = drawnSettings();
+    job.output = path;
+    job.animation = options;
+    // The windows set no bound on a run: a long one is the user's to cancel.
+    job.maxSteps = std::numeric_limits<long long>::max();
+    job.stepDone = stepDone;
+    const PanelRender::Outcome outcome = PanelRender::run(job);
+    if (outcome.status == 2) {
+        return tr("the run never ends at this speed");
+    }
+    return outcome.writeError.isEmpty() ? outcome.message : outcome.writeError;
+}
+
+void PictureActions::saveAnimationWithDialog(QWidget* parent) {
+    const QString path =
+        askSaveName(parent, tr("Save animation"),
+                    {{tr("GIF animation, looping (*.gif)"), QStringLiteral("gif")},
+                     {tr("MP4 video, H.264, played once (*.mp4)"), QStringLiteral("mp4")}});
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    AnimationDialog choices(parent, name, animationDefaults());
+    if (choices.exec() != QDialog::Accepted) {
+        return;
+    }
+    // While it is made, events are dispatched: the other window stays in use,
+    // but a second animation would have to wait for this one.
+    animationAction->setEnabled(false);
+    const struct Enable {
+        QAction* action;
+        ~Enable() { action->setEnabled(true); }
+    } enable{animationAction};
+
+    QProgressDialog progress(tr("Making %1...").arg(name), tr("Cancel"), 0, 1000, parent);
+    progress.setWindowTitle(tr("Save animation"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+    QElapsedTimer sinceUpdate;
+    sinceUpdate.start();
+    const QString error =
+        saveAnimation(path, choices.options(), [&](long long done, long long expected) {
+            // Every step would spend more on the dialog than on the frames.
+            if (sinceUpdate.elapsed() >= 40) {
+                sinceUpdate.restart();
+                progress.setLabelText(
+                    tr("Making %1: step %2 of %3").arg(name).arg(done).arg(expected));
+                progress.setValue(expected > 0 ? int(std::min(done, expected) * 1000 / expected)
+                                               : 0);
+                if (progress.isVisible()) {
+                    QCoreApplication::processEvents();
+                }
+            }
+            return !progress.wasCanceled();
+        });
+    progress.hide();
     if (!error.isEmpty()) {
         ui::Application::showError(tr("Could not save %1: %2").arg(path, error));
     }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+#include "AnimationFiles/AnimationOptions.h"
 #include "PictureFiles/PictureGeometry.h"
 #include "PictureFiles/TraceRecord.h"
 #include "Settings/PanelSettings.h"
@@ -27,6 +31,15 @@ public:
     QString openSettings(const QString& path); // fills the fields and toggles
     QString print(QPrinter& printer);
     void copy();
+    // The run of the picture's settings as a GIF or an MP4 (by the name's
+    // suffix), made off screen with the frames the plane shows. stepDone
+    // hears of every step (made, of how many); when it answers false the
+    // making stops, nothing is written and the answer is empty too.
+    using StepDone = std::function<bool(long long done, long long expected)>;
+    QString saveAnimation(const QString& path, const AnimationOptions& options,
+                          const StepDone& stepDone = {});
+    // What the animation dialog starts from: the slider's pause.
+    AnimationOptions animationDefaults() const;
 
     // What the file dialog offers: "epitrochoid-R16-r4-p1.5.png" and so on.
     QString suggestedName(const QString& extension) const;
@@ -36,6 +49,7 @@ public:
     const TraceRecord& trace() const { return m_trace; }
 
     QAction* saveAction = nullptr;
+    QAction* animationAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* printAction = nullptr;
     QAction* openAction = nullptr;
@@ -44,7 +58,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct SaveFormat {
+        QString filter;
+        QString suffix;
+    };
+    // The name a save dialog was given, with a suffix of one of the formats
+    // (the first is offered first), a taken name agreed to; empty when the
+    // user gave up. Remembers its folder.
+    QString askSaveName(QWidget* parent, const QString& title, const QList<SaveFormat>& formats);
     void saveWithDialog(QWidget* parent);
+    void saveAnimationWithDialog(QWidget* parent);
     void printWithDialog(QWidget* parent);
     void openWithDialog(QWidget* parent);
     void openAndReport(const QString& path);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "AnimationFiles/AnimationOptions.h"
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/ScaleLink.h"
@@ -120,11 +121,12 @@ const Option kOptions[] = {
      }},
     {"--pause", "MS", "with an animation: milliseconds per step, 20 to 60000 (default 20)",
      [](CommandLine& l, const std::string& t) {
-         l.pauseMs = wholeNumber("--pause", t, 20, 60000);
+         l.pauseMs = wholeNumber("--pause", t, AnimationOptions::kMinPauseMs,
+                                 AnimationOptions::kMaxPauseMs);
      }},
     {"--frame-step", "N", "with an animation: one frame every N steps (default 1)",
      [](CommandLine& l, const std::string& t) {
-         l.frameStep = wholeNumber("--frame-step", t, 1, 1000000);
+         l.frameStep = wholeNumber("--frame-step", t, 1, AnimationOptions::kMaxFrameStep);
      }},
     {"--help", "", "print this help and exit", [](CommandLine&, const std::string&) {}},
     {"--version", "", "print the program's version and exit",

@@ -1,16 +1,28 @@
 // The run as an animated GIF: read back with giflib, every frame laid over
 // the ones before it as a viewer does, and compared with what the windows
 // show at the same moments. And as an MP4, decoded back with FFmpeg's
-// libraries and compared with the GIF's frames.
+// libraries and compared with the GIF's frames. And "Save animation..." in
+// the windows, against the command line's files.
 
+#include <QAction>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gif_lib.h>
 
@@ -26,10 +38,13 @@ extern "C" {
 
 #include <memory>
 
+#include "AnimationFiles/AnimationDialog.h"
 #include "AnimationFiles/GifEncoder.h"
 #include "AnimationFiles/IndexedFrame.h"
+#include "ControlPanel/PanelModel.h"
 #include "PanelFixture.h"
 #include "PictureFiles/PanelRender.h"
+#include "PictureFiles/PictureActions.h"
 #include "PictureFiles/SettingsText.h"
 #include "Settings/PanelSettingsIO.h"
 #include "app/CommandLine.h"
@@ -266,6 +281,24 @@ Result runProgram(const QStringList& args) {
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(not readable)");
+}
+
+QList<int> delaysOf(GifFileType* gif) {
+    QList<int> delays;
+    for (int f = 0; f < gif->ImageCount; ++f) {
+        delays << delayOf(gif, f);
+    }
+    return delays;
+}
+
+// A panel with its pictures' actions, as the program wires them.
+struct PicturePanel : Panel {
+    PictureActions pictures{panel};
+};
 
 } // namespace
 
@@ -651,6 +684,288 @@ private slots:
         if (wallClockBoundsChecked()) {
             QVERIFY2(ms <= 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         }
+    }
+
+    // Both windows' right-click menus: "Save animation..." right after
+    // "Save picture...", with its own keys.
+    void saveAnimationInBothMenus() {
+        PicturePanel p;
+        for (QWidget* w : {static_cast<QWidget*>(&p.panel), static_cast<QWidget*>(&p.plane())}) {
+            const QList<QAction*> actions = w->actions();
+            const qsizetype picture = actions.indexOf(p.pictures.saveAction);
+            QVERIFY(picture >= 0);
+            QAction* next = actions.value(picture + 1);
+            QVERIFY(next != nullptr);
+            QCOMPARE(next->text(), QStringLiteral("Save animation..."));
+            QCOMPARE(next->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+            QCOMPARE(next->shortcutContext(), Qt::WindowShortcut);
+        }
+    }
+
+    // Saved from the windows, the animation is the command line's file of
+    // the settings of the last "Setting" (what has been typed since does not
+    // count), byte for byte; the same frames and delays, for a readable
+    // failure first.
+    void savedAnimationIsTheCommandLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("pause");
+        QTest::addColumn<int>("frameStep");
+        QTest::newRow("defaults") << QStringList() << 20 << 1;
+        QTest::newRow("inside, clockwise, --pause 60 --frame-step 3")
+            << QStringList{"--inside", "--clockwise"} << 60 << 3;
+        QTest::newRow("-R 12 -r 5 --pause 35 --frame-step 7")
+            << QStringList{"-R", "12", "-r", "5"} << 35 << 7;
+    }
+    void savedAnimationIsTheCommandLines() {
+        QFETCH(QStringList, args);
+        QFETCH(int, pause);
+        QFETCH(int, frameStep);
+        PicturePanel p;
+        PanelSettings settings;
+        settings.inside = args.contains("--inside");
+        settings.clockwise = args.contains("--clockwise");
+        if (const qsizetype at = args.indexOf("-R"); at >= 0) {
+            settings.bigR = args[at + 1].toStdString();
+            settings.smallR = args[args.indexOf("-r") + 1].toStdString();
+        }
+        PanelSettingsIO::apply(p.panel, settings);
+        p.setting();
+        p.panel.model()->setText(PanelField::BigR, "20");
+
+        const QString saved = m_dir.filePath(QStringLiteral("saved.gif"));
+        AnimationOptions options;
+        options.pauseMs = pause;
+        options.frameStep = frameStep;
+        QCOMPARE(p.pictures.saveAnimation(saved, options), QString());
+        const QString rendered = m_dir.filePath(QStringLiteral("rendered.gif"));
+        const Result r =
+            runProgram(QStringList(args) << "--pause" << QString::number(pause) << "--frame-step"
+                                         << QString::number(frameStep) << "--render" << rendered);
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+
+        const GifPtr a = slurp(saved);
+        const GifPtr b = slurp(rendered);
+        QVERIFY(a && b);
+        QCOMPARE(a->ImageCount, b->ImageCount);
+        QCOMPARE(delaysOf(a.get()), delaysOf(b.get()));
+        QVERIFY(contents(saved) == contents(rendered));
+        QVERIFY(errors.isEmpty());
+    }
+
+    // Cancelled after a few steps: nothing is written, neither the file nor
+    // anything beside it, and a file of that name stays as it was.
+    void cancelledLeavesNoFile_data() {
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("new name") << false;
+        QTest::newRow("old file") << true;
+    }
+    void cancelledLeavesNoFile() {
+        QFETCH(bool, oldFile);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("cancelled.gif"));
+        const QByteArray old = "GIF89a and an old picture";
+        if (oldFile) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        PicturePanel p;
+        p.setting();
+        QList<long long> seen;
+        long long expected = 0;
+        const QString error =
+            p.pictures.saveAnimation(file, {}, [&](long long done, long long steps) {
+                seen << done;
+                expected = steps;
+                return done < 5;
+            });
+        QCOMPARE(error, QString());
+        QCOMPARE(seen, (QList<long long>{1, 2, 3, 4, 5}));
+        QCOMPARE(expected, p.start());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 oldFile ? QStringList{"cancelled.gif"} : QStringList{});
+        if (oldFile) {
+            QCOMPARE(contents(file), old);
+        }
+    }
+
+    // A failure is one line of reason and writes nothing.
+    void saveAnimationFailures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("frameStep");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a.png") << "a.png"
+                               << "" << 1 << "an animation is saved as .gif or .mp4";
+        QTest::newRow("speed 0") << "a.gif"
+                                 << "0" << 1 << "the run never ends at this speed";
+        QTest::newRow("frame step 0") << "a.gif"
+                                      << "" << 0
+                                      << "the pause must be from 20 to 60000 ms and the frame "
+                                         "step from 1 to 1000000";
+        QTest::newRow("a folder") << "folder.gif"
+                                  << "" << 1 << "is a folder";
+    }
+    void saveAnimationFailures() {
+        QFETCH(QString, name);
+        QFETCH(QString, speed);
+        QFETCH(int, frameStep);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.gif"))));
+        PicturePanel p;
+        if (!speed.isEmpty()) {
+            p.panel.model()->setText(PanelField::Speed, speed.toStdString());
+        }
+        p.setting();
+        AnimationOptions options;
+        options.frameStep = frameStep;
+        const QString error = p.pictures.saveAnimation(dir.filePath(name), options);
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!error.contains('\n'));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"folder.gif"});
+    }
+
+    // The dialog starts from the slider's pause: 20 ms a notch, 20 at "max".
+    void dialogStartsFromTheSlider_data() {
+        QTest::addColumn<int>("notch");
+        QTest::addColumn<int>("pause");
+        QTest::newRow("max") << 1 << 20;
+        QTest::newRow("notch 4") << 4 << 80;
+        QTest::newRow("min") << 10 << 200;
+    }
+    void dialogStartsFromTheSlider() {
+        QFETCH(int, notch);
+        QFETCH(int, pause);
+        PicturePanel p;
+        p.panel.TrackBar1->setValue(notch);
+        AnimationDialog dialog(nullptr, QStringLiteral("a.gif"), p.pictures.animationDefaults());
+        QCOMPARE(dialog.pause->value(), pause);
+        QCOMPARE(dialog.frameStep->value(), 1);
+        QCOMPARE(dialog.options().pauseMs, pause);
+        // The command line's ranges.
+        QCOMPARE(dialog.pause->minimum(), 20);
+        QCOMPARE(dialog.pause->maximum(), 60000);
+        QCOMPARE(dialog.frameStep->maximum(), 1000000);
+    }
+
+    // Through the real dialogs: the file dialog offers the suggested name,
+    // the options dialog the slider's pause; saved, the file is the command
+    // line's. Cancelled in the progress dialog of a long run, an old file of
+    // that name stays as it was.
+    void throughTheDialogs_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("saved") << false;
+        QTest::newRow("cancelled while made") << true;
+    }
+    void throughTheDialogs() {
+        QFETCH(bool, cancel);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("chosen.gif"));
+        const QByteArray old = "an old file";
+        if (cancel) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        PicturePanel p;
+        p.panel.TrackBar1->setValue(3);
+        if (cancel) {
+            // Long enough for the progress dialog to show.
+            p.panel.model()->setText(PanelField::Turns, "200");
+        }
+        p.setting();
+
+        QStringList seen;
+        bool progressShown = false;
+        QElapsedTimer clock;
+        clock.start();
+        // Each dialog is answered once, after the poll returns: an answer
+        // that opens a box must not hold up the poll that answers the box.
+        QSet<QObject*> answered;
+        const auto later = [](auto* target, auto method) {
+            QMetaObject::invokeMethod(target, method, Qt::QueuedConnection);
+        };
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QProgressDialog* progress = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) {
+                    progress = d;
+                }
+            }
+            if (clock.elapsed() > 60000) {
+                seen << QStringLiteral("gave up");
+                if (progress) {
+                    progress->cancel();
+                } else if (modal) {
+                    modal->close();
+                }
+                return;
+            }
+            if (progress && cancel && !progressShown) {
+                progressShown = true;
+                seen << (progress->windowModality() == Qt::WindowModal
+                             ? QStringLiteral("window-modal progress")
+                             : QStringLiteral("progress of another modality"));
+                later(progress, &QProgressDialog::cancel);
+            }
+            if (modal == nullptr || answered.contains(modal)) {
+                return;
+            }
+            answered << modal;
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                seen << dialog->windowTitle() + ": " +
+                            dialog->selectedFiles().value(0).section('/', -1);
+                // Typed, as a user does: the dialog's own selection may
+                // still change while it reads a folder.
+                auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (typed == nullptr) {
+                    seen << QStringLiteral("no file name field");
+                    later(dialog, &QDialog::reject);
+                    return;
+                }
+                typed->setText(file);
+                later(dialog, &QDialog::accept);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << QStringLiteral("asked to replace");
+                later(box->button(QMessageBox::Yes), &QAbstractButton::click);
+            } else if (auto* options = qobject_cast<AnimationDialog*>(modal)) {
+                seen << QStringLiteral("pause %1").arg(options->pause->value());
+                options->frameStep->setValue(4);
+                later(options->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
+                      &QAbstractButton::click);
+            }
+        });
+        answer.start();
+        p.pictures.animationAction->trigger();
+        answer.stop();
+
+        const QString suggested = p.pictures.suggestedName(QStringLiteral("gif")).section('/', -1);
+        QStringList expected{"Save animation: " + suggested};
+        if (cancel) {
+            expected << QStringLiteral("asked to replace");
+        }
+        expected << QStringLiteral("pause 60");
+        if (cancel) {
+            expected << QStringLiteral("window-modal progress");
+        }
+        QCOMPARE(seen.join(" | "), expected.join(" | "));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        if (cancel) {
+            QCOMPARE(contents(file), old);
+            QCOMPARE(
+                QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList{"chosen.gif"});
+            return;
+        }
+        const QString rendered = dir.filePath(QStringLiteral("rendered.gif"));
+        const Result r = runProgram({"--pause", "60", "--frame-step", "4", "--render", rendered});
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QVERIFY(contents(file) == contents(rendered));
     }
 
 private:

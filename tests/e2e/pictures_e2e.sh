@@ -95,6 +95,21 @@ copy_picture() {
 }
 check "Ctrl+C in the plane copies its image" copy_picture
 
+# Ctrl+Shift+S: the file dialog, then the options at the slider's pause
+# (Return takes them), then the command line's GIF of the same settings.
+save_animation() {
+    "$prog" --render "$work/run.gif" || return 1
+    activate_plane
+    xdotool key ctrl+shift+s
+    answer_dialog "Save animation" "$work/saved.gif" || return 1
+    window_id "Animation options" >/dev/null || { echo "no options dialog"; return 1; }
+    xdotool key Return
+    gone "Animation options" || { echo "the options dialog stayed"; return 1; }
+    wait_for 30 test -s "$work/saved.gif" || { echo "no saved.gif"; return 1; }
+    cmp -s "$work/saved.gif" "$work/run.gif" || { echo "saved.gif is not --render's"; return 1; }
+}
+check "Ctrl+Shift+S in the plane saves the run as --render's GIF" save_animation
+
 # Change a field, open the saved picture from the panel: the field comes
 # back, and Setting draws the saved set-up picture.
 open_settings() {
