@@ -41,5 +41,9 @@ QAction* ExamplesMenu::menuAction() const {
 }
 
 void ExamplesMenu::choose(const Example& example) {
-    m_panel.model()->apply(example.settings);
+    // How the picture is shown stays the user's choice: an example sets the
+    // curve, not the view.
+    PanelSettings settings = example.settings;
+    settings.solid = m_panel.model()->solid();
+    m_panel.model()->apply(settings);
 }

@@ -195,6 +195,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     std::set<PanelField> fieldsGiven;
     bool insideGiven = false;
     bool clockwiseGiven = false;
+    bool solidGiven = false;
     // The options that set a field since the last --settings: a text of the
     // command line that the panel cannot read is bad usage, one from a file
     // is the picture's own and fails at "Setting" as in the windows.
@@ -259,7 +260,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         }
         if (name == "--inside" || name == "--clockwise" || name == "--solid") {
             line.settingsGiven = true;
-            (name == "--inside" ? insideGiven : clockwiseGiven) = true;
+            insideGiven = insideGiven || name == "--inside";
+            clockwiseGiven = clockwiseGiven || name == "--clockwise";
+            solidGiven = solidGiven || name == "--solid";
         }
     }
 
@@ -273,6 +276,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         }
         merged.inside = insideGiven || merged.inside;
         merged.clockwise = clockwiseGiven || merged.clockwise;
+        merged.solid = solidGiven || merged.solid;
         line.settings = merged;
         line.settingsGiven = true;
     }

@@ -135,6 +135,14 @@ void TestCommandLine::parse_data() {
     QTest::newRow("--example default -R 5") << "--example default -R 5"
                                             << "all"
                                             << "-30 30 -30 30 5 4 1.5 1 2 out plus";
+    // Keeping every line is not the example's to turn off, nor a turn's
+    // direction.
+    QTest::newRow("--solid --example astroid") << "--solid --example astroid"
+                                               << "all"
+                                               << "-22 22 -22 22.00 20 5 1 1 2 in plus kept";
+    QTest::newRow("--example astroid --solid") << "--example astroid --solid"
+                                               << "all"
+                                               << "-22 22 -22 22.00 20 5 1 1 2 in plus kept";
     QTest::newRow("--example deltoid --facts") << "--example deltoid --facts"
                                                << "mode"
                                                << "facts";
