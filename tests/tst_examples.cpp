@@ -298,6 +298,11 @@ void TestExamples::submenuFillsTheFieldsLikeOpen() {
         QCOMPARE(panel.StaticText3->text(),
                  e.settings.inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
     }
+    // How the picture is shown is the user's: an example leaves it.
+    panel.model()->setSolid(true);
+    entries.front()->trigger();
+    QVERIFY(model.solid());
+    QCOMPARE(model.settings().bigR, exampleTable().front().settings.bigR);
     // "Setting" is the user's to press.
     QVERIFY(!model.lastSetting().has_value());
     QVERIFY(fixture::errors.isEmpty());
