@@ -159,7 +159,7 @@ std::string plural(const mpz_class& n, const char* one, const char* many) {
 // run's own step count: how many steps each lobe gets, where the run's sums
 // end a closed curve, and what the inverted drawing takes away again.
 void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactField& smallR,
-                        const ExactField& turns, const ExactField& speed) {
+                        const ExactField& turns, const ExactField& speed, bool keptLines) {
     const bool runs = facts.hasRun() && facts.run.end == RunSteps::End::Steps;
     if (!facts.hasShape() || !facts.closes || !runs || !speed.reads() || speed.underflow ||
         sgn(speed.value) == 0 || facts.kind == CurveFacts::Kind::Point) {
@@ -202,6 +202,10 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
             (own < exact ? " short of the closure." : " past the closure."));
     }
 
+    // With every line kept the trace is laid, not inverted: nothing vanishes.
+    if (keptLines) {
+        return;
+    }
     const mpz_class drawn(std::to_string(facts.run.steps));
     // Where the run's rounded sums end it elsewhere than exact sums would,
     // which passes it retraces is not known.
@@ -358,6 +362,6 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
             facts.timesDrawn = shortDecimal(times);
         }
     }
-    describeThePicture(facts, bigR.exact, smallR.exact, turns.exact, speed.exact);
+    describeThePicture(facts, bigR.exact, smallR.exact, turns.exact, speed.exact, s.solid);
     return facts;
 }

@@ -128,6 +128,12 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     connect(&m_model, &PanelModel::fieldChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::switchChanged, this, &CurveFactsWindow::factsChanged);
     connect(&m_model, &PanelModel::settingDone, this, &CurveFactsWindow::settingDone);
+    // Keeping every line changes what the picture keeps, now and of the last
+    // Setting alike.
+    connect(&m_model, &PanelModel::solidChanged, this, [this] {
+        m_atSettingStale = true;
+        factsChanged();
+    });
     connect(&m_model, &PanelModel::stepMade, this, &CurveFactsWindow::stepMade);
     connect(&m_model, &PanelModel::pausedChanged, this, [this] {
         if (isVisible()) {

@@ -877,6 +877,16 @@ void TestCurveFacts::pictureNotes() {
         }
     }
     QCOMPARE(lines, notes);
+
+    // Keeping every line, nothing of the curve vanishes; the other notes stay.
+    s.solid = true;
+    const QJsonObject kept = jsonOf(computeCurveFacts(s));
+    QCOMPARE(kept.value("erased").toString(), QString());
+    QStringList keptNotes;
+    for (const QJsonValue& n : kept.value("notes").toArray()) {
+        keptNotes << n.toString();
+    }
+    QCOMPARE(keptNotes.join('\n'), erased.isEmpty() ? note : QString());
 }
 
 // A text the panel reads only up to its first wrong character, whatever the

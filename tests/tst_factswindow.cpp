@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/CurvePreview.h"
 #include "PanelFixture.h"
@@ -105,6 +106,7 @@ void TestFactsWindow::followsWithoutWaiting_data() {
     QTest::newRow("settings applied")
         << "settings applied" << changed + "No of Turn, Turn Dir." << QString();
     QTest::newRow("Setting after a change") << "Setting after a change" << QString() << changed;
+    QTest::newRow("every line kept") << "every line kept" << QString() << "inverting pixels";
     QTest::newRow("a step of a run") << "a step of a run"
                                      << "Run: step 9, turn 0.028 of 1" << QString();
 }
@@ -136,6 +138,12 @@ void TestFactsWindow::followsWithoutWaiting() {
         p.panel.EditN->setText("3");
         QVERIFY(w->text().contains(gone));
         p.setting();
+    } else if (change == "every line kept") {
+        // Two turns: every step drawn twice, nothing left unless kept.
+        p.panel.EditN->setText("2");
+        p.setting();
+        QVERIFY(w->text().contains(gone));
+        p.panel.model()->setSolid(true);
     } else if (change == "a step of a run") {
         // The run's line follows at a readable pace, not at every step:
         // a step made a while after the last one shown shows.
