@@ -2,6 +2,8 @@
 // curves, and the "Examples" submenu against "Open settings...".
 
 #include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,22 +32,6 @@ namespace {
 
 QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-const char* kindName(CurveFacts::Kind kind) {
-    switch (kind) {
-    case CurveFacts::Kind::Loops:
-        return "loops";
-    case CurveFacts::Kind::Cusps:
-        return "cusps";
-    case CurveFacts::Kind::Waves:
-        return "waves";
-    case CurveFacts::Kind::Circle:
-        return "circle";
-    case CurveFacts::Kind::Point:
-        return "point";
-    }
-    return "";
 }
 
 PanelSettings shape(const char* bigR, const char* smallR, const char* pen, bool inside) {
@@ -152,7 +138,8 @@ void TestExamples::factsMatchTheName() {
     QVERIFY2(f.hasShape(), f.shapeProblem.c_str());
     QCOMPARE(QString::fromStdString(f.name), name);
     QCOMPARE(QString::fromStdString(f.lobes), lobes);
-    QCOMPARE(QString(kindName(f.kind)), kind);
+    const QString json = QString::fromStdString(curveFactsJson(f));
+    QCOMPARE(QJsonDocument::fromJson(json.toUtf8()).object().value("kind").toString(), kind);
     QVERIFY(f.closes);
     QCOMPARE(qint64(f.turnsToClose), turnsToClose);
 
@@ -169,7 +156,6 @@ void TestExamples::factsMatchTheName() {
     QVERIFY2(QString::fromStdString(f.stepsPerLobe).toDouble() >= 60, f.stepsPerLobe.c_str());
 
     // The name reaches the facts' text and JSON.
-    const QString json = QString::fromStdString(curveFactsJson(f));
     QVERIFY2(json.contains(name.isEmpty() ? QStringLiteral("\"name\":null")
                                           : "\"name\":\"" + name + "\""),
              qPrintable(json));
