@@ -6,4 +6,5 @@ source scripts/setup.sh
 rc_setup
 rc_setup_arm64_mpfr
 cd build
-ctest --output-on-failure --timeout 600 "$@"
+# Two tests at a time on two cores; those with wall-clock bounds run alone.
+ctest --output-on-failure --timeout 600 -j"$(nproc)" "$@"

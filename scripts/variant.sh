@@ -49,4 +49,4 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$option" -DRC_BENCH=OF
 cmake --build "$build" -j"$(nproc)"
 
 cd "$build"
-ctest --output-on-failure --timeout 900 -LE "$skip_labels" -E '(e2e|storm|processors_same_numbers)' "$@"
+ctest --output-on-failure --timeout 900 -j"$(nproc)" -LE "$skip_labels" -E '(e2e|storm|processors_same_numbers)' "$@"
