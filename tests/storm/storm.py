@@ -320,34 +320,30 @@ class Storm:
         return previous
 
     def box_text(self, box):
-        """The box's message, read as a person would copy it: the text is
-        selectable, a triple click puts it into PRIMARY. None if unreadable."""
-        def triple_click(px, py):
-            def click():
-                self.x.move(px, py)
-                for i in range(3):
-                    if i:
-                        time.sleep(0.06)
-                    self.x.button(True)
-                    # A press and a release in the same instant make Qt
-                    # take the third click for a new one, not a triple.
-                    time.sleep(0.01)
-                    self.x.button(False)
-            return click
-        # The message sits right of the icon, its first line near the top.
-        # Now and then, on a loaded machine, the three clicks make a double
-        # click and a word is selected: every message has blanks, so a text
-        # without one is read again, after the double click's time is over.
-        word = None
-        for fx, y in ((2 / 3, 17), (1 / 2, 24), (2 / 3, 17), (2 / 3, 12), (1 / 2, 34),
-                      (1 / 2, 17)):
-            text = self.x.selection_after(triple_click(box.x + int(box.width * fx), box.y + y),
+        """The box's message, read as a person would copy it: a click gives
+        the selectable text the keyboard, Ctrl+A selects all of it and puts it
+        into PRIMARY. None if unreadable.
+
+        Ctrl+A publishes the text once, whole. A triple click does not: its
+        double click publishes a word first, and a request for PRIMARY that
+        reaches the program together with the third click's release is
+        answered before the release is delivered, with that word."""
+        def select_all(px, py):
+            def act():
+                self.x.focus(box.id)
+                self.x.click(px, py)
+                time.sleep(0.05)
+                self.x.key('ctrl+a')
+            return act
+        # The message sits right of the icon, its first line near the top; a
+        # click that misses it leaves the focus on the button, where Ctrl+A
+        # selects nothing.
+        for fx, y in ((2 / 3, 17), (1 / 2, 24), (2 / 3, 12), (1 / 2, 34)):
+            text = self.x.selection_after(select_all(box.x + int(box.width * fx), box.y + y),
                                           timeout=1.0)
-            if text and ' ' in text:
+            if text:
                 return text
-            word = text or word
-            time.sleep(0.5)
-        return word
+        return None
 
     def answer_box(self, box, expect=None):
         """Reads an error box, checks its text against the known messages and
