@@ -154,14 +154,19 @@ check "equal x bounds: Setting shows the error box titled 'Rolling Circle'" \
     window_id "Rolling Circle" 10
 box=$(window_id "Rolling Circle" 1)
 if [ -n "$box" ]; then
-    # The message is selectable text: a triple click on it puts it in the
-    # PRIMARY selection, from where it is read back like any paste.
+    # The message is selectable text: a click gives it the keyboard and
+    # Ctrl+A selects all of it into PRIMARY, from where it is read back like
+    # any paste, once the program has handled the keys.
     read -r _ _ bw _ < <(geometry "$box")
+    box_says() {
+        text=$(xpix clipboard PRIMARY) && [ "$text" = "$1" ]
+    }
     box_text() {
-        click_in "$box" $((bw * 2 / 3)) 17 --repeat 3 --delay 60 1
-        local text
-        text=$(xpix clipboard PRIMARY)
-        [ "$text" = "Floating point division by zero." ] || { echo "box says '$text'"; return 1; }
+        local text=""
+        click_in "$box" $((bw * 2 / 3)) 17
+        xdotool key ctrl+a
+        wait_for 5 box_says "Floating point division by zero." ||
+            { echo "box says '$text'"; return 1; }
     }
     check "the error box says 'Floating point division by zero.'" box_text
     box_gone() {
