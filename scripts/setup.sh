@@ -1,21 +1,47 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing,
 # then configure and build into build/.
 
-RC_PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
-             xauth clang libclang-rt-14-dev libgmp-dev libmpfr-dev zlib1g-dev xclip poppler-utils
-             dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
-             desktop-file-utils appstream dpkg-dev file lintian
-             g++-aarch64-linux-gnu qemu-user
-             weston qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n
-             libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev pkg-config)
+# What building and running the program needs, and no more: run.sh installs
+# only these. dpkg-dev gives dpkg-buildflags, so the program is built with the
+# distribution's hardening as Debian would build it; qt6-wayland lets it open
+# its windows on a Wayland desktop without going through X.
+RC_RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev
+                 qt6-base-dev qt6-svg-dev qt6-wayland
+                 libgmp-dev libmpfr-dev zlib1g-dev
+                 libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev)
 
+# The rest, for the tests, the benchmarks and the package checks (test.sh).
+RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xclip poppler-utils
+                  clang libclang-rt-14-dev
+                  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+                  desktop-file-utils appstream file lintian
+                  g++-aarch64-linux-gnu qemu-user
+                  weston qt6-gtk-platformtheme qt6-translations-l10n)
+
+# The packages of the arguments that are not installed for this machine's own
+# architecture (or for all): a foreign one alone, such as libmpfr-dev:arm64
+# for the processor test, does not count.
 rc_missing_packages() {
-    local missing=() p
-    for p in "${RC_PACKAGES[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+    local missing=() p native
+    native=$(dpkg --print-architecture)
+    for p in "$@"; do
+        dpkg-query -W -f='${Architecture} ${Status}\n' "$p" 2>/dev/null |
+            grep -Eq "^($native|all) install ok installed$" ||
             missing+=("$p")
     done
     echo "${missing[@]}"
+}
+
+rc_install_packages() {
+    local missing
+    missing=$(rc_missing_packages "$@")
+    [ -n "$missing" ] || return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: $missing"
+    "${sudo[@]}" apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
 }
 
 # For the tests only (test.sh): the processor test builds the numeric library
@@ -42,17 +68,21 @@ rc_setup_arm64_mpfr() {
             libmpfr-dev:arm64
 }
 
+# run.sh: the program alone. A build folder made here leaves the tests and
+# the benchmarks out; one that test.sh made keeps them configured, but only
+# the program is built.
+rc_setup_program() {
+    rc_install_packages "${RC_RUN_PACKAGES[@]}"
+    local options=()
+    [ -f build/CMakeCache.txt ] || options=(-DBUILD_TESTING=OFF -DRC_BENCH=OFF)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -Wno-dev >/dev/null
+    cmake --build build -j"$(nproc)" --target rc_program
+}
+
+# test.sh: everything, tests and benchmarks included.
 rc_setup() {
-    local missing
-    missing=$(rc_missing_packages)
-    if [ -n "$missing" ]; then
-        local sudo=()
-        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-        echo "Installing: $missing"
-        "${sudo[@]}" apt-get update -qq
-        # shellcheck disable=SC2086
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing
-    fi
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
+    rc_install_packages "${RC_RUN_PACKAGES[@]}" "${RC_TEST_PACKAGES[@]}"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DRC_BENCH=ON \
+        -Wno-dev >/dev/null
     cmake --build build -j"$(nproc)"
 }
