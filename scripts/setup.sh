@@ -71,11 +71,15 @@ rc_setup_arm64_mpfr() {
 # run.sh: the program alone. A build folder made here leaves the tests and
 # the benchmarks out; one that test.sh made keeps them configured, but only
 # the program is built.
+rc_configure_program() {
+    local build=$1 options=()
+    [ -f "$build/CMakeCache.txt" ] || options=(-DBUILD_TESTING=OFF -DRC_BENCH=OFF)
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -Wno-dev >/dev/null
+}
+
 rc_setup_program() {
     rc_install_packages "${RC_RUN_PACKAGES[@]}"
-    local options=()
-    [ -f build/CMakeCache.txt ] || options=(-DBUILD_TESTING=OFF -DRC_BENCH=OFF)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -Wno-dev >/dev/null
+    rc_configure_program build
     cmake --build build -j"$(nproc)" --target rc_program
 }
 
