@@ -7,6 +7,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <string_view>
+
+#include "Settings/FieldTable.h"
+
 #ifndef RC_VERSION
 #define RC_VERSION "unknown"
 #endif
@@ -65,7 +69,70 @@ QString HelpWindow::aboutText() {
         .arg(QStringLiteral(RC_VERSION));
 }
 
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The words the curve facts use, in the order one needs them: the two kinds
+// of curve, what the course counts, and what each repeated part can be.
+struct GlossaryEntry {
+    const char* term;
+    const char* meaning;
+};
+constexpr GlossaryEntry kGlossary[] = {
+    {"epitrochoid",
+     "The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (\"Circle "
+     "out\"). With the pen on the rim it is an epicycloid."},
+    {"hypotrochoid",
+     "The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (\"Circle "
+     "in\"). With the pen on the rim it is a hypocycloid."},
+    {"turn",
+     "One time round the fixed circle for the point where the two circles touch; No of Turn "
+     "counts them. With R / r = a / b in lowest terms, the curve closes after b turns."},
+    {"lobe",
+     "One of the equal parts the closed curve repeats round the fixed centre: the wheel draws "
+     "one each time it turns once relative to the line through the two centres, so with R / r "
+     "= a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen "
+     "moves slowest."},
+    {"loop",
+     "A lobe whose tip the pen runs through backwards, so that the curve crosses itself and "
+     "makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes "
+     "with the pen beyond the rim."},
+    {"cusp",
+     "A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back "
+     "the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1)."},
+    {"wave",
+     "A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows "
+     "down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the "
+     "rim."},
+};
+
+} // namespace
+
+QStringList HelpWindow::glossaryTerms() {
+    QStringList terms;
+    for (const GlossaryEntry& e : kGlossary) {
+        terms << QString::fromUtf8(e.term);
+    }
+    return terms;
+}
+
 QString HelpWindow::helpHtml() {
+    // The fields' rows come from the field table, as the usage text's do.
+    QString fields;
+    for (const FieldRow& row : fieldTable()) {
+        fields += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                      .arg(QString::fromStdString(fieldLabel(row)).toHtmlEscaped(),
+                           fromView(row.meaning).toHtmlEscaped());
+    }
+    QString glossary;
+    for (const GlossaryEntry& e : kGlossary) {
+        glossary +=
+            QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>\n")
+                .arg(QString::fromUtf8(e.term), QString::fromUtf8(e.meaning).toHtmlEscaped());
+    }
     return QStringLiteral(R"(
 <h2>Rolling Circle</h2>
 <p>A circle (the wheel) rolls without slipping on a fixed circle, outside or
@@ -78,15 +145,7 @@ again continues from the end; <b>Exit</b> ends the program.</p>
 <h3>The fields</h3>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><th>field</th><th>meaning</th></tr>
-<tr><td>x (two fields)</td><td>x left and x right: the world window's left and right bound</td></tr>
-<tr><td>y (left)</td><td>y bottom: the window's bottom bound</td></tr>
-<tr><td>y (right, grey)</td><td>y top: follows the others when you leave one of them, so both axes keep the same scale</td></tr>
-<tr><td>R =</td><td>radius of the fixed circle</td></tr>
-<tr><td>No of Turn</td><td>how many times the point of contact goes round the fixed circle</td></tr>
-<tr><td>r =</td><td>radius of the rolling circle</td></tr>
-<tr><td>speed</td><td>the arc rolled per step, in units of pi/20</td></tr>
-<tr><td>Length of the Pen</td><td>the pen's distance from the wheel's centre, in wheel radii (1 is on the rim)</td></tr>
-<tr><td>Circle out / Circle in</td><td>a switch: the wheel rolls outside or inside</td></tr>
+%1<tr><td>Circle out / Circle in</td><td>a switch: the wheel rolls outside or inside</td></tr>
 <tr><td>+ / - (Turn Dir.)</td><td>a switch: counter-clockwise or clockwise</td></tr>
 <tr><td>slider (Speed)</td><td>the pause between steps, 20 ms at max to 200 ms at min</td></tr>
 </table>
@@ -97,6 +156,14 @@ at the next Start); the slider at the next tick.</p>
 trace is drawn over the picture instead of inverting it, so that a part drawn
 twice no longer vanishes. It holds from the next step on, also during a run;
 the wheel still passes over the trace without leaving a mark.</p>
+
+<h3>Words</h3>
+<dl>
+%2</dl>
+<p>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r),
+loops and waves change places; with R = 2r the curve is an ellipse, or a
+diameter with the pen on the rim. The curve's facts (F2) say which the curve
+has.</p>
 
 <h3>Keyboard</h3>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -130,12 +197,15 @@ picture as PNG or SVG with the settings that drew it inside, which Open and
 the <code>--settings FILE</code> option read back.</p>
 
 <h3>Command line</h3>
-<p>See <code>man rolling-circle</code>: the fields as options
+<p>See <code>rolling-circle --help</code> and <code>man rolling-circle</code>:
+the fields as options
 (<code>--x1 --x2 --y1 -R -r --pen --turns --speed --inside --clockwise</code>),
 <code>--solid</code>,
-<code>--facts</code>, <code>--render OUT.png|svg</code>, <code>--settings FILE</code>,
-<code>--example NAME</code>, <code>--list-examples</code>,
-<code>--setup-only</code>, <code>--max-steps N</code>, <code>--help</code>,
-<code>--version</code>.</p>
-)");
+<code>--facts</code>, <code>--render OUT.png|svg|gif|mp4</code>,
+<code>--settings FILE</code>, <code>--example NAME</code>,
+<code>--list-examples</code>, <code>--setup-only</code>,
+<code>--max-steps N</code>, <code>--pause MS</code>,
+<code>--frame-step N</code>, <code>--help</code>, <code>--version</code>.</p>
+)")
+        .arg(fields, glossary);
 }
