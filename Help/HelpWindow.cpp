@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "Help/Glossary.h"
 #include "Settings/FieldTable.h"
 
 #ifndef RC_VERSION
@@ -75,46 +76,12 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The words the curve facts use, in the order one needs them: the two kinds
-// of curve, what the course counts, and what each repeated part can be.
-struct GlossaryEntry {
-    const char* term;
-    const char* meaning;
-};
-constexpr GlossaryEntry kGlossary[] = {
-    {"epitrochoid",
-     "The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (\"Circle "
-     "out\"). With the pen on the rim it is an epicycloid."},
-    {"hypotrochoid",
-     "The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (\"Circle "
-     "in\"). With the pen on the rim it is a hypocycloid."},
-    {"turn",
-     "One time round the fixed circle for the point where the two circles touch; No of Turn "
-     "counts them. With R / r = a / b in lowest terms, the curve closes after b turns."},
-    {"lobe",
-     "One of the equal parts the closed curve repeats round the fixed centre: the wheel draws "
-     "one each time it turns once relative to the line through the two centres, so with R / r "
-     "= a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen "
-     "moves slowest."},
-    {"loop",
-     "A lobe whose tip the pen runs through backwards, so that the curve crosses itself and "
-     "makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes "
-     "with the pen beyond the rim."},
-    {"cusp",
-     "A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back "
-     "the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1)."},
-    {"wave",
-     "A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows "
-     "down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the "
-     "rim."},
-};
-
 } // namespace
 
 QStringList HelpWindow::glossaryTerms() {
     QStringList terms;
     for (const GlossaryEntry& e : kGlossary) {
-        terms << QString::fromUtf8(e.term);
+        terms << fromView(e.term);
     }
     return terms;
 }
@@ -129,9 +96,8 @@ QString HelpWindow::helpHtml() {
     }
     QString glossary;
     for (const GlossaryEntry& e : kGlossary) {
-        glossary +=
-            QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>\n")
-                .arg(QString::fromUtf8(e.term), QString::fromUtf8(e.meaning).toHtmlEscaped());
+        glossary += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>\n")
+                        .arg(fromView(e.term), fromView(e.meaning).toHtmlEscaped());
     }
     return QStringLiteral(R"(
 <h2>Rolling Circle</h2>
@@ -160,10 +126,7 @@ the wheel still passes over the trace without leaving a mark.</p>
 <h3>Words</h3>
 <dl>
 %2</dl>
-<p>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r),
-loops and waves change places; with R = 2r the curve is an ellipse, or a
-diameter with the pen on the rim. The curve's facts (F2) say which the curve
-has.</p>
+<p>%3 The curve's facts (F2) say which the curve has.</p>
 
 <h3>Keyboard</h3>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -207,5 +170,5 @@ the fields as options
 <code>--max-steps N</code>, <code>--pause MS</code>,
 <code>--frame-step N</code>, <code>--help</code>, <code>--version</code>.</p>
 )")
-        .arg(fields, glossary);
+        .arg(fields, glossary, fromView(kGlossaryNote).toHtmlEscaped());
 }

@@ -5,16 +5,16 @@
 # every key --facts prints is documented in the guide and the manual page, no
 # page promises a "settings file" (the settings live in saved pictures), the
 # final wheel's colours the guide names are the ones a render holds; the
-# fields' descriptions are the field table's, the README is short with the two
-# commands and a picture on its first screen, and every link leads somewhere
-# (tests/support/docs_fields.py).
+# fields' descriptions are the field table's, the guide's glossary is the
+# help's, the README is short with the two commands and a picture on its first
+# screen, and every link leads somewhere (tests/support/doc_tables.py).
 #
-# Usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR PATH/TO/field_table
+# Usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR PATH/TO/doc_tables
 set -u
-usage="usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR PATH/TO/field_table"
+usage="usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR PATH/TO/doc_tables"
 prog=${1:?$usage}
 src=${2:?$usage}
-field_table=${3:?$usage}
+doc_tables=${3:?$usage}
 man_page="$src/data/rolling-circle.1"
 guide="$src/docs/guide.md"
 failures=0
@@ -69,16 +69,18 @@ done
 grep -qE 'RGB [0-9]+, [0-9]+, [0-9]+' <<<"$wheel" ||
     fail "the user's guide names no colour of the final wheel"
 
-if ! field_rows=$("$field_table"); then
-    fail "the field table could not be printed"
+if ! "$doc_tables" fields >"$work/fields.tsv" || ! "$doc_tables" glossary >"$work/glossary.tsv"
+then
+    fail "the field table or the glossary could not be printed"
 fi
-field_check=$(python3 "$src/tests/support/docs_fields.py" "$src" <<<"$field_rows")
-field_status=$?
+table_check=$(python3 "$src/tests/support/doc_tables.py" "$src" "$work/fields.tsv" \
+    "$work/glossary.tsv")
+table_status=$?
 while read -r line; do
     [ -n "$line" ] && fail "${line#FAIL: }"
-done <<<"$field_check"
-[ "$field_status" -eq 0 ] || [ -n "$field_check" ] ||
-    fail "docs_fields.py ended with status $field_status and no reason"
+done <<<"$table_check"
+[ "$table_status" -eq 0 ] || [ -n "$table_check" ] ||
+    fail "doc_tables.py ended with status $table_status and no reason"
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

@@ -1,9 +1,11 @@
 """The README, the user's guide and the manual page against the program's
-field table and against the files they link to.
+field table and glossary, and against the files they link to.
 
-Usage: docs_fields.py SOURCE_DIR < FIELD_TABLE
-FIELD_TABLE is what build/tests/field_table prints: per field its option
-(empty where none), label, meaning and starting text, tab-separated.
+Usage: doc_tables.py SOURCE_DIR FIELDS GLOSSARY
+FIELDS and GLOSSARY are what build/tests/doc_tables prints with "fields" and
+"glossary": per field its option (empty where none), label, meaning and
+starting text; per word the word and its meaning, the last line "note" and
+the sentence after the words. Tab-separated.
 Prints one "FAIL: ..." line per disagreement and exits 1 if there is any.
 """
 import os
@@ -40,10 +42,17 @@ def man_plain(text):
     return " ".join(text.split())
 
 
-rows = [line.rstrip("\n").split("\t") for line in sys.stdin if line.strip()]
-if not rows or any(len(r) != 4 for r in rows):
-    fail("the field table could not be read")
-    rows = []
+def table(path, columns, what):
+    with open(path, encoding="utf-8") as f:
+        entries = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    if not entries or any(len(e) != columns for e in entries):
+        fail("the %s could not be read" % what)
+        return []
+    return entries
+
+
+rows = table(sys.argv[2], 4, "field table")
+words = table(sys.argv[3], 2, "glossary")
 
 guide = read("docs/guide.md")
 guide_lines = guide.splitlines()
@@ -75,6 +84,22 @@ for option, label, meaning, start in rows:
                  (option, entry, label, meaning, start))
     elif meaning not in man_all or label not in man_all:
         fail("the manual page does not describe %s as %s" % (label, meaning))
+
+# The guide's Words: each word as the help defines it, in one item of the
+# list, the meaning's first letter in lower case after the colon; the note
+# after the list.
+words_section = re.search(r"^## Words\n(.*?)(?=^## |\Z)", guide, re.M | re.S)
+words_text = " ".join(words_section.group(1).split()) if words_section else ""
+if not words_section:
+    fail("the guide has no section Words")
+for term, meaning in words:
+    if term == "note":
+        if meaning not in words_text:
+            fail("the guide's Words do not say: %s" % meaning)
+        continue
+    item = "- **%s**: %s" % (term, meaning[:1].lower() + meaning[1:])
+    if item not in words_text:
+        fail("the guide's Words do not define %s as the help does: %s" % (term, meaning))
 
 readme = read("README.md")
 readme_lines = readme.splitlines()
