@@ -7,6 +7,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <string_view>
+
+#include "Help/Glossary.h"
+#include "Settings/FieldTable.h"
+
 #ifndef RC_VERSION
 #define RC_VERSION "unknown"
 #endif
@@ -65,7 +70,35 @@ QString HelpWindow::aboutText() {
         .arg(QStringLiteral(RC_VERSION));
 }
 
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QStringList HelpWindow::glossaryTerms() {
+    QStringList terms;
+    for (const GlossaryEntry& e : kGlossary) {
+        terms << fromView(e.term);
+    }
+    return terms;
+}
+
 QString HelpWindow::helpHtml() {
+    // The fields' rows come from the field table, as the usage text's do.
+    QString fields;
+    for (const FieldRow& row : fieldTable()) {
+        fields += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n")
+                      .arg(QString::fromStdString(fieldLabel(row)).toHtmlEscaped(),
+                           fromView(row.meaning).toHtmlEscaped());
+    }
+    QString glossary;
+    for (const GlossaryEntry& e : kGlossary) {
+        glossary += QStringLiteral("<dt><b>%1</b></dt><dd>%2</dd>\n")
+                        .arg(fromView(e.term), fromView(e.meaning).toHtmlEscaped());
+    }
     return QStringLiteral(R"(
 <h2>Rolling Circle</h2>
 <p>A circle (the wheel) rolls without slipping on a fixed circle, outside or
@@ -78,15 +111,7 @@ again continues from the end; <b>Exit</b> ends the program.</p>
 <h3>The fields</h3>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><th>field</th><th>meaning</th></tr>
-<tr><td>x (two fields)</td><td>x left and x right: the world window's left and right bound</td></tr>
-<tr><td>y (left)</td><td>y bottom: the window's bottom bound</td></tr>
-<tr><td>y (right, grey)</td><td>y top: follows the others when you leave one of them, so both axes keep the same scale</td></tr>
-<tr><td>R =</td><td>radius of the fixed circle</td></tr>
-<tr><td>No of Turn</td><td>how many times the point of contact goes round the fixed circle</td></tr>
-<tr><td>r =</td><td>radius of the rolling circle</td></tr>
-<tr><td>speed</td><td>the arc rolled per step, in units of pi/20</td></tr>
-<tr><td>Length of the Pen</td><td>the pen's distance from the wheel's centre, in wheel radii (1 is on the rim)</td></tr>
-<tr><td>Circle out / Circle in</td><td>a switch: the wheel rolls outside or inside</td></tr>
+%1<tr><td>Circle out / Circle in</td><td>a switch: the wheel rolls outside or inside</td></tr>
 <tr><td>+ / - (Turn Dir.)</td><td>a switch: counter-clockwise or clockwise</td></tr>
 <tr><td>slider (Speed)</td><td>the pause between steps, 20 ms at max to 200 ms at min</td></tr>
 </table>
@@ -97,6 +122,11 @@ at the next Start); the slider at the next tick.</p>
 trace is drawn over the picture instead of inverting it, so that a part drawn
 twice no longer vanishes. It holds from the next step on, also during a run;
 the wheel still passes over the trace without leaving a mark.</p>
+
+<h3>Words</h3>
+<dl>
+%2</dl>
+<p>%3 The curve's facts (F2) say which the curve has.</p>
 
 <h3>Keyboard</h3>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -130,12 +160,15 @@ picture as PNG or SVG with the settings that drew it inside, which Open and
 the <code>--settings FILE</code> option read back.</p>
 
 <h3>Command line</h3>
-<p>See <code>man rolling-circle</code>: the fields as options
+<p>See <code>rolling-circle --help</code> and <code>man rolling-circle</code>:
+the fields as options
 (<code>--x1 --x2 --y1 -R -r --pen --turns --speed --inside --clockwise</code>),
 <code>--solid</code>,
-<code>--facts</code>, <code>--render OUT.png|svg</code>, <code>--settings FILE</code>,
-<code>--example NAME</code>, <code>--list-examples</code>,
-<code>--setup-only</code>, <code>--max-steps N</code>, <code>--help</code>,
-<code>--version</code>.</p>
-)");
+<code>--facts</code>, <code>--render OUT.png|svg|gif|mp4</code>,
+<code>--settings FILE</code>, <code>--example NAME</code>,
+<code>--list-examples</code>, <code>--setup-only</code>,
+<code>--max-steps N</code>, <code>--pause MS</code>,
+<code>--frame-step N</code>, <code>--help</code>, <code>--version</code>.</p>
+)")
+        .arg(fields, glossary, fromView(kGlossaryNote).toHtmlEscaped());
 }

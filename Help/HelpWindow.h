@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <initializer_list>
 
 class QAction;
 class QTextBrowser;
 
-// A short help: what each field means, the keyboard shortcuts, where saved
-// files go; and the About box with the version. One window for the whole
+// A short help: what each field means (from the field table), the words the
+// curve facts use, the keyboard shortcuts, where saved files go; and the About
+// box with the version. One window for the whole
 // program, opened with F1 from either window or from their right-click menus.
 class HelpWindow : public QDialog {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     static void showAbout(QWidget* parent);
 
     static QString helpHtml();
+    // The words the help's glossary defines, in its order.
+    static QStringList glossaryTerms();
     static QString aboutText();
 
 private:

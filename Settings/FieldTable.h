@@ -1,8 +1,11 @@
 #pragma once
 
 // The panel's text fields, once: under which key a saved picture keeps each,
-// which caption the panel shows beside it, which option of the command line
-// sets it, what screen readers call it, and where a PanelSettings holds it.
+// which caption the panel shows beside it, what it means in a user's words,
+// which option of the command line sets it, what screen readers call it, and
+// where a PanelSettings holds it. The usage text and the F1 help print the
+// meanings from here; the manual page and the user's guide are checked
+// against them (tests/docs_match.sh), so a description is changed here.
 // Every list of the fields is a walk over this table, so a field added or
 // renamed here is added or renamed everywhere. The widgets are the panel's
 // own business: it maps a row to its line edit.
@@ -32,10 +35,15 @@ struct FieldRow {
     // The caption beside the field on the panel; the two bounds of an axis
     // share theirs.
     std::string_view caption;
+    // Which of the two fields that share a caption it is ("left field"),
+    // empty where the caption is its own.
+    std::string_view place;
+    // What the field means, in the words of someone using the panel, not of
+    // its code: a phrase without a final stop.
+    std::string_view meaning;
     // The command-line option that sets it, empty where none does (the upper
-    // bound follows the others), and the option's line in the usage text.
+    // bound follows the others).
     std::string_view option;
-    std::string_view optionHelp;
     // What a screen reader calls the field, and its description (also the
     // tooltip).
     std::string_view accessibleName;
@@ -47,6 +55,10 @@ inline constexpr std::size_t kPanelFieldCount = 9;
 
 const std::array<FieldRow, kPanelFieldCount>& fieldTable();
 const FieldRow& fieldRow(PanelField field);
+
+// How the help texts name the field: its caption, and which of the two
+// fields sharing it ("x, left field").
+std::string fieldLabel(const FieldRow& row);
 
 // The field's text as the panel starts with it.
 std::string defaultFieldText(PanelField field);

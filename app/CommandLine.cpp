@@ -39,8 +39,9 @@ namespace {
 // The plane's client area; the scale link needs it to derive the upper bound.
 constexpr int kPlaneSize = 600;
 
-// What a field's option takes, for the usage text.
-constexpr std::string_view kFieldValue = "TEXT";
+// What a field's option takes, for the usage text: a number written as in
+// the field.
+constexpr std::string_view kFieldValue = "NUMBER";
 
 struct Option {
     std::string_view name;
@@ -72,20 +73,30 @@ long long wholeNumber(std::string_view option, const std::string& t, long long l
 }
 
 // The options other than the fields', which come first in the usage text, in
-// the field table's order. The order is that of the usage text.
+// the field table's order. The order is that of the usage text: the switches
+// first, the modes and what goes with them after.
 const Option kOptions[] = {
-    {"--inside", "", "roll inside the fixed circle (\"Circle in\")",
+    {"--inside", "",
+     "roll inside the fixed circle: the panel's switch \"Circle out\" clicked to \"Circle in\"",
      [](CommandLine& l, const std::string&) { l.settings.inside = true; }},
-    {"--clockwise", "", "turn clockwise (\" -\")",
+    {"--clockwise", "",
+     "roll clockwise: the switch beside \"Turn Dir.\" clicked from \"+\" to \"-\"",
      [](CommandLine& l, const std::string&) { l.settings.clockwise = true; }},
-    {"--solid", "", "keep every line: no part of the trace drawn twice vanishes",
+    {"--solid", "",
+     "Keep every line, as checked in the right-click menu: no part of the trace drawn twice "
+     "vanishes",
      [](CommandLine& l, const std::string&) { l.settings.solid = true; }},
-    {"--facts", "", "print the curve's facts as one line of JSON and exit",
+    {"--facts", "",
+     "print the curve's facts (lobes, turns to close, loops, cusps or waves, steps) as one line of "
+     "JSON and exit",
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
-    {"--settings", "FILE", "start from the settings of a picture saved by this program",
+    {"--settings", "FILE",
+     "start from the fields and switches kept in a picture (.png or .svg) saved by this program; "
+     "options after it win over it",
      [](CommandLine&, const std::string&) {}},
     {"--example", "NAME",
-     "start from an example's settings (see --list-examples); field options win over it",
+     "start from an example's fields and switches (see --list-examples); the fields and switches "
+     "given as options win over it",
      [](CommandLine& l, const std::string& t) {
          if (!l.example.empty()) {
              throw CommandLine::Error("--example can be given only once");
@@ -101,12 +112,13 @@ const Option kOptions[] = {
          setMode(l, CommandLine::Mode::ListExamples, "--list-examples");
      }},
     {"--render", "FILE",
-     "write the picture of Setting and Start to FILE (.png, .svg, .gif or .mp4) and exit",
+     "draw what Setting and then Start draw, into FILE, and exit: a picture (.png, .svg) or the "
+     "run as an animation (.gif, .mp4)",
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Render, "--render");
          l.renderFile = t;
      }},
-    {"--setup-only", "", "with --render: the picture of Setting alone",
+    {"--setup-only", "", "with --render: only the picture Setting draws, without the run",
      [](CommandLine& l, const std::string&) { l.setupOnly = true; }},
     {"--max-steps", "N", "with --render: refuse a run of more than N steps (default 1000000)",
      [](CommandLine& l, const std::string& t) {
@@ -119,12 +131,14 @@ const Option kOptions[] = {
                  "--max-steps needs a whole number of steps from 1 to 999999999999");
          }
      }},
-    {"--pause", "MS", "with an animation: milliseconds per step, 20 to 60000 (default 20)",
+    {"--pause", "MS",
+     "with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 "
+     "(default 20, the speed slider's fastest)",
      [](CommandLine& l, const std::string& t) {
          l.pauseMs = wholeNumber("--pause", t, AnimationOptions::kMinPauseMs,
                                  AnimationOptions::kMaxPauseMs);
      }},
-    {"--frame-step", "N", "with an animation: one frame every N steps (default 1)",
+    {"--frame-step", "N", "with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)",
      [](CommandLine& l, const std::string& t) {
          l.frameStep = wholeNumber("--frame-step", t, 1, AnimationOptions::kMaxFrameStep);
      }},
@@ -321,24 +335,106 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     return line;
 }
 
-std::string CommandLine::optionSummary() {
-    std::string out;
-    const auto add = [&out](std::string_view name, std::string_view value, std::string_view help) {
-        std::string head = "  " + std::string(name);
-        if (!value.empty()) {
-            head += " " + std::string(value);
+namespace {
+
+// The usage text's width, and where an option's description starts.
+constexpr std::size_t kUsageWidth = 79;
+constexpr std::size_t kDescriptionColumn = 20;
+
+// Joins the words of a phrase that a line break must not part, such as
+// "(default 4)"; fill() turns it back into a blank.
+constexpr char kKeepTogether = '\x1f';
+
+// text filled to the usage text's width after head, the lines after the
+// first indented by indent blanks.
+std::string fill(std::string head, std::string_view text, std::size_t indent) {
+    std::size_t column = head.size();
+    std::string out = std::move(head);
+    bool first = true;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = std::min(text.find(' ', pos), text.size());
+        std::string word(text.substr(pos, end - pos));
+        pos = end + 1;
+        if (!first && column + 1 + word.size() > kUsageWidth) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            out += ' ';
+            ++column;
         }
-        head.resize(std::max<std::size_t>(head.size() + 1, 20), ' ');
-        out += head + std::string(help) + "\n";
-    };
+        column += word.size();
+        std::replace(word.begin(), word.end(), kKeepTogether, ' ');
+        out += word;
+        first = false;
+    }
+    return out + "\n";
+}
+
+// One option: its name and value, then its description, the lines after the
+// first indented to the description's column, so that a line starting with
+// two blanks and a dash names an option.
+std::string optionLines(std::string_view name, std::string_view value, std::string_view text) {
+    std::string head = "  " + std::string(name);
+    if (!value.empty()) {
+        head += " " + std::string(value);
+    }
+    head.resize(std::max(head.size() + 1, kDescriptionColumn), ' ');
+    return fill(std::move(head), text, kDescriptionColumn);
+}
+
+// A field as the usage text names it: its caption in quotes, and which of
+// two fields sharing it.
+std::string quotedLabel(const FieldRow& row) {
+    std::string label = "\"" + std::string(row.caption) + "\"";
+    if (!row.place.empty()) {
+        label += ", " + std::string(row.place);
+    }
+    return label;
+}
+
+// A field's entry: its label, meaning and default.
+std::string fieldDescription(const FieldRow& row) {
+    return quotedLabel(row) + ": " + std::string(row.meaning) + " (default" + kKeepTogether +
+           defaultFieldText(row.field) + ")";
+}
+
+} // namespace
+
+std::string CommandLine::usageText(std::string_view program) {
+    const std::string p(program);
+    std::string out = "Usage: " + p +
+                      " [OPTION]... [PICTURE]\n"
+                      "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
+                      "Without --facts, --render or --list-examples the two windows open, their\n"
+                      "fields set by the options given. A PICTURE saved by the program (.png or\n"
+                      ".svg) gives its settings, as --settings PICTURE does where it stands.\n\n"
+                      "The fields of the control panel, by their captions there. Each takes a\n"
+                      "number written as in the field: a \".\" for the decimal point, an\n"
+                      "exponent if you like (1.6e1).\n";
     for (const FieldRow& row : fieldTable()) {
         if (!row.option.empty()) {
-            add(row.option, kFieldValue, row.optionHelp);
+            out += optionLines(row.option, kFieldValue, fieldDescription(row));
         }
     }
-    for (const Option& o : kOptions) {
-        add(o.name, o.value, o.help);
+    for (const FieldRow& row : fieldTable()) {
+        if (row.option.empty()) {
+            out += fill("", quotedLabel(row) + ", has no option: " + std::string(row.meaning) + ".",
+                        0);
+        }
     }
+    out += "\nThe switches, and what the program does:\n";
+    for (const Option& o : kOptions) {
+        out += optionLines(o.name, o.value, o.help);
+    }
+    out += "\nExamples:\n"
+           "  " +
+           p + " --render curve.png\n  " + p + " -R 16 -r 6.4 --turns 100 --render long.svg\n  " +
+           p + " --settings curve.png --inside --render inside.png\n  " + p +
+           " --example astroid --render astroid.png\n\n"
+           "Exit status: 0 done, 1 the calculation failed, the run passes\n"
+           "--max-steps, the file could not be written or the windows could not\n"
+           "start, 2 the command line could not be followed.\n";
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Settings/PanelSettings.h"
@@ -78,8 +79,9 @@ public:
     int pauseMs = kDefaultPauseMs;
     long long frameStep = 1;
 
-    // One line per option, for a usage text.
-    static std::string optionSummary();
+    // What --help prints: every option, the fields' by the captions the
+    // panel shows and what they mean, from the field table.
+    static std::string usageText(std::string_view program);
 };
 
 } // namespace app

@@ -34,21 +34,7 @@ PanelSettings loadSettings(const std::string& path) {
 }
 
 void printHelp() {
-    std::printf("Usage: %s [OPTION]... [PICTURE]\n"
-                "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
-                "Without a mode option the two windows open, their fields set by the\n"
-                "options given. A PICTURE saved by the program (.png or .svg) gives its\n"
-                "settings, as --settings PICTURE does where it stands.\n\n%s\n"
-                "Examples:\n"
-                "  %s --render curve.png\n"
-                "  %s -R 16 -r 6.4 --turns 100 --render long.svg\n"
-                "  %s --settings curve.png --inside --render inside.png\n"
-                "  %s --example astroid --render astroid.png\n\n"
-                "Exit status: 0 done, 1 the calculation failed, the run passes\n"
-                "--max-steps, the file could not be written or the windows could not\n"
-                "start, 2 the command line could not be followed.\n",
-                kProgram, CommandLine::optionSummary().c_str(), kProgram, kProgram, kProgram,
-                kProgram);
+    std::fputs(CommandLine::usageText(kProgram).c_str(), stdout);
 }
 
 // One line each, the names in a column of their own so that the first word

@@ -1,16 +1,22 @@
 #!/bin/bash
-# The manual page, the F1 help and the README against the program itself:
-# every option --help lists has an entry in the manual page, the exit
-# statuses --help names are the manual page's, every key --facts prints is
-# documented in both, no page promises a "settings file" (the settings live
-# in saved pictures), and the final wheel's colours the README names are the
-# ones a render holds.
+# The manual page, the user's guide, the F1 help and the README against the
+# program itself: every option --help lists has an entry in the manual page
+# and in the guide, the exit statuses --help names are the manual page's,
+# every key --facts prints is documented in the guide and the manual page, no
+# page promises a "settings file" (the settings live in saved pictures), the
+# final wheel's colours the guide names are the ones a render holds; the
+# fields' descriptions are the field table's, the guide's glossary is the
+# help's, the README is short with the two commands and a picture on its first
+# screen, and every link leads somewhere (tests/support/doc_tables.py).
 #
-# Usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR
+# Usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR PATH/TO/doc_tables
 set -u
-prog=${1:?usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR}
-src=${2:?usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR}
+usage="usage: docs_match.sh PATH/TO/rolling-circle SOURCE_DIR PATH/TO/doc_tables"
+prog=${1:?$usage}
+src=${2:?$usage}
+doc_tables=${3:?$usage}
 man_page="$src/data/rolling-circle.1"
+guide="$src/docs/guide.md"
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -24,6 +30,7 @@ help_text=$("$prog" --help)
 while read -r option; do
     grep -Eq "^\.B[I]? $option( |$)" <<<"$man_text" ||
         fail "the manual page has no entry for $option"
+    grep -q "\`$option[ \`]" "$guide" || fail "the user's guide does not name $option"
 done < <(sed -nE 's/^  (-[-a-z0-9A-Z]+).*/\1/p' <<<"$help_text")
 
 exit_section=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' <<<"$man_text")
@@ -34,32 +41,46 @@ done < <(grep -A3 'Exit status:' <<<"$help_text" | grep -oE '(^|[ ,])[0-9]( |$)'
 grep -q -- 'refuse' <<<"$(grep -A4 'max-steps' <<<"$man_text")" ||
     fail "the manual page does not say --max-steps refuses the run"
 
-for page in "$man_page" "$src/Help/HelpWindow.cpp" "$src/README.md"; do
+for page in "$man_page" "$src/Help/HelpWindow.cpp" "$src/README.md" "$src"/docs/*.md; do
     grep -Eqi '(^|[^-])settings file' "$page" && fail "$page promises a settings file"
 done
 
-facts_section=$(sed -n '/^## Curve facts/,/^## Tests/p' "$src/README.md")
+# The guide's Curve facts, up to the next section.
+facts_section=$(sed -n '/^## Curve facts/,/^## /p' "$guide")
 man_facts=$(sed -n '/^\.SH FACTS/,/^\.SH FILES/p' <<<"$man_text")
 for key in $("$prog" --facts | python3 -c 'import json, sys; print(*json.load(sys.stdin))'); do
-    grep -q "\`$key\`" <<<"$facts_section" || fail "the README does not document the key $key"
+    grep -q "\`$key\`" <<<"$facts_section" || fail "the user's guide does not document the key $key"
     grep -Eq "^\.B (.*[ ,])?$key(,|$)" <<<"$man_facts" ||
         fail "the manual page does not document the key $key"
 done
 
-# The README's colours of the final wheel, against the default render's
+# The guide's colours of the final wheel, against the default render's
 # pixels (the wheel ends on the set-up wheel) and a half turn's.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if ! "$prog" --render "$work/closed.png" || ! "$prog" --turns 0.5 --render "$work/open.png"; then
     fail "the renders failed"
 fi
-wheel=$(grep -A5 'the final wheel stays' "$src/README.md")
+wheel=$(grep -A5 'the final wheel stays' "$guide")
 for rgb in $(grep -oE 'RGB [0-9]+, [0-9]+, [0-9]+' <<<"$wheel" | tr -d 'RGB ' | tr '\n' ' '); do
     count=$(python3 "$src/tests/support/png_colour_count.py" "$rgb" "$work/closed.png" "$work/open.png")
     [ "$count" -gt 0 ] || fail "no pixel of RGB $rgb"
 done
 grep -qE 'RGB [0-9]+, [0-9]+, [0-9]+' <<<"$wheel" ||
-    fail "the README names no colour of the final wheel"
+    fail "the user's guide names no colour of the final wheel"
+
+if ! "$doc_tables" fields >"$work/fields.tsv" || ! "$doc_tables" glossary >"$work/glossary.tsv"
+then
+    fail "the field table or the glossary could not be printed"
+fi
+table_check=$(python3 "$src/tests/support/doc_tables.py" "$src" "$work/fields.tsv" \
+    "$work/glossary.tsv")
+table_status=$?
+while read -r line; do
+    [ -n "$line" ] && fail "${line#FAIL: }"
+done <<<"$table_check"
+[ "$table_status" -eq 0 ] || [ -n "$table_check" ] ||
+    fail "doc_tables.py ended with status $table_status and no reason"
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

@@ -7,6 +7,7 @@
 #include "ControlPanel/ControlPanel.h"
 #include "CurveFacts/CurveFactsWindow.h"
 #include "PanelFixture.h"
+#include "Settings/FieldTable.h"
 #include "Settings/PanelSettingsIO.h"
 #include "app/CommandLine.h"
 
@@ -57,6 +58,7 @@ private slots:
     void exampleWithAPictureRefused_data();
     void exampleWithAPictureRefused();
     void programListsExamples();
+    void usageInTheUsersWords();
     void programRendersAnExample();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
@@ -322,6 +324,52 @@ void TestCommandLine::programListsExamples() {
         QCOMPARE(facts.status, 0);
         QVERIFY2(QJsonDocument::fromJson(facts.out).object().value("notes").toArray().isEmpty(),
                  qPrintable(name));
+    }
+}
+
+// --help names each field by the caption the panel shows beside it and says
+// what it means and where it starts, as the field table has it; the names of
+// the form's controls ("EditX1") mean nothing to a user.
+void TestCommandLine::usageInTheUsersWords() {
+    const Run run = runProgram({"--help"});
+    QCOMPARE(run.status, 0);
+    const QString usage = QString::fromUtf8(run.out);
+    QCOMPARE(usage, QString::fromStdString(app::CommandLine::usageText("rolling-circle")));
+    const QRegularExpression control(QStringLiteral(
+        "\\b(Edit[A-Z]\\w*|StaticText\\d+|TrackBar\\d+|Button\\d+|Start_Button)\\b"));
+    QVERIFY2(!control.match(usage).hasMatch(), qPrintable(control.match(usage).captured()));
+    const QStringList lines = usage.split('\n');
+    for (const QString& line : lines) {
+        QVERIFY2(line.size() <= 79, qPrintable(line));
+    }
+    for (const FieldRow& row : fieldTable()) {
+        const QString meaning =
+            QString::fromUtf8(row.meaning.data(), qsizetype(row.meaning.size()));
+        const QString caption =
+            '"' + QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())) + '"';
+        if (row.option.empty()) {
+            // Said in a sentence after the options.
+            QVERIFY2(usage.simplified().contains(caption + ", " +
+                                                 QString::fromUtf8(row.place.data()) +
+                                                 ", has no option: " + meaning + '.'),
+                     qPrintable(meaning));
+            continue;
+        }
+        // The option's entry: its line and the indented lines after it.
+        const QString head = "  " + QString::fromUtf8(row.option.data()) + " NUMBER ";
+        const auto first = std::find_if(lines.begin(), lines.end(),
+                                        [&](const QString& l) { return l.startsWith(head); });
+        QVERIFY2(first != lines.end(), qPrintable(head));
+        QString entry = *first;
+        for (auto next = first + 1;
+             next != lines.end() && next->startsWith(QStringLiteral("     ")); ++next) {
+            entry += ' ' + *next;
+        }
+        entry = entry.simplified();
+        QVERIFY2(entry.contains(caption) && entry.contains(meaning) &&
+                     entry.endsWith("(default " +
+                                    QString::fromStdString(defaultFieldText(row.field)) + ')'),
+                 qPrintable(entry));
     }
 }
 

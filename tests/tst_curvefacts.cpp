@@ -62,10 +62,10 @@ PanelSettings shape(const QString& R, const QString& r, const QString& pen, bool
 // The kind of lobe told from the drawn curve alone, in double: the pen's
 // position comes from the run's own transforms (one rolling step of the
 // whole arc from the starting position), and the kinds are read off it as
-// the README defines them. A lobe's tip is where the pen is slowest, and the
-// lobe is symmetric about the line through the tip and the fixed centre, so
-// the arcs leaving the tip either way meet exactly where one of them crosses
-// that line. The arcs are followed to the next point farthest from the
+// the user's guide (docs/guide.md) defines them. A lobe's tip is where the
+// pen is slowest, and the lobe is symmetric about the line through the tip
+// and the fixed centre, so the arcs leaving the tip either way meet exactly
+// where one of them crosses that line. The arcs are followed to the next point farthest from the
 // fixed centre: that is the next tip when the tip itself is farthest (the
 // two turnings run in opposite senses), the lobe's end when the tip is
 // nearest.
@@ -576,7 +576,7 @@ void TestCurveFacts::json() {
 // to where that reading is sure: outside with R >= r and inside with
 // r <= 2R. Beyond (outside with R < r, inside with r > 2R) every lobe coils
 // round the fixed centre, and even a wave meets itself before it gets to its
-// farthest point; the kinds there follow the same comparison (README).
+// farthest point; the kinds there follow the same comparison (docs/guide.md).
 void TestCurveFacts::kindAgreesWithTheDrawnCurve_data() {
     QTest::addColumn<QString>("R");
     QTest::addColumn<QString>("r");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and runs lintian on it: any error (E:)
 # or warning (W:) fails. The pedantic (P:) and informational (I:) tags are
-# shown too; the README says why each of those stays. Exit status 77 (a skip)
+# shown too; docs/packaging.md says what lintian reports. Exit status 77 (a skip)
 # when lintian is not installed.
 # Usage: lintian_test.sh BUILD_DIR
 set -u
