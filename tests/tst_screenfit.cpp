@@ -26,6 +26,7 @@
 #include "CurveFacts/CurvePreview.h"
 #include "Help/HelpWindow.h"
 #include "app/WindowLayout.h"
+#include "ui/ScreenFit.h"
 
 namespace {
 
@@ -93,6 +94,24 @@ private slots:
             QCOMPARE(screen->availableGeometry().size(),
                      QSize(qRound(s.width / s.scale), qRound(s.height / s.scale)));
         }
+    }
+
+    // Before a window manager has framed a window, at its first show, the
+    // window is fitted with the frame the program's shown windows have: with
+    // none, a window placed to end at the area's edge would lose its bottom
+    // to the frame.
+    void unframedTakesTheOthersFrame() {
+        QWidget framed;
+        framed.setGeometry(50, 50, 200, 200);
+        framed.show();
+        const QSize frame = framed.frameGeometry().size() - framed.size();
+        QVERIFY(!frame.isEmpty());
+        QWidget window;
+        window.setGeometry(10, 300, 300, 300);
+        QCOMPARE(window.frameGeometry(), window.geometry());
+        ui::ScreenFit::fitLaidOut(&window, QRect(0, 0, 800, 600));
+        QCOMPARE(window.pos(), QPoint(10, 600 - 300 - frame.height()));
+        QCOMPARE(window.size(), QSize(300, 300));
     }
 
     void windowsFit_data() {
