@@ -29,6 +29,9 @@ AnimationDialog::AnimationDialog(QWidget* parent, const QString& fileName,
     frameStep->setRange(1, AnimationOptions::kMaxFrameStep);
     frameStep->setPrefix(tr("every "));
     frameStep->setSuffix(tr(" steps"));
+    // One is said in words, not "every 1 steps"; the box's width allows for
+    // the longest of its texts, this one included.
+    frameStep->setSpecialValueText(tr("every step"));
     frameStep->setValue(static_cast<int>(defaults.frameStep));
     form->addRow(tr("&One frame:"), frameStep);
     layout->addLayout(form);

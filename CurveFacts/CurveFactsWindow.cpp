@@ -31,7 +31,9 @@ std::vector<FactLine> factsOf(const PanelSettings& settings) {
 }
 
 // The window grows by this much for the preview under the text: placed
-// where it is, it still ends above the bottom of a 768-pixel screen.
+// where it is, its client area still ends above the bottom of a 768-pixel
+// screen. Where the screen has less room (a frame, a scale factor), the
+// window layout moves it up, and makes it smaller, as it first shows.
 constexpr int kPreviewGrowth = 35;
 
 // Names the fields that differ, in the panel's order.

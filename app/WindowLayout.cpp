@@ -4,6 +4,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ui/ScreenFit.h"
+#include "ui/ScreenKeeper.h"
 #include "ui/WindowHost.h"
 
 namespace app {
@@ -24,10 +25,12 @@ WindowLayout::WindowLayout(TControl_Panel& panel) {
     if (needsHost(QGuiApplication::platformName())) {
         m_host = std::make_unique<ui::WindowHost>(&panel, &plane, kPlaneOffset);
         ui::ScreenFit::fit(m_host.get(), &plane, plane.Panel1);
-        return;
+    } else {
+        ui::ScreenFit::fit(&panel);
+        ui::ScreenFit::fit(&plane, &plane, plane.Panel1);
     }
-    ui::ScreenFit::fit(&panel);
-    ui::ScreenFit::fit(&plane, &plane, plane.Panel1);
+    // The two forms keep their own places, shown again or not.
+    m_keeper = std::make_unique<ui::ScreenKeeper>(QList<QWidget*>{&panel, &plane, m_host.get()});
 }
 
 WindowLayout::~WindowLayout() = default;

@@ -7,8 +7,9 @@
 class TControl_Panel;
 
 namespace ui {
+class ScreenKeeper;
 class WindowHost;
-}
+} // namespace ui
 
 namespace app {
 
@@ -17,7 +18,9 @@ namespace app {
 // each window and may lay the panel over the plane, both go into one window,
 // side by side as on X11. Then every window is kept on the screen: the plane
 // scrolls its picture when the screen is too small for it (large scale
-// factors), and nothing changes where everything fits.
+// factors), and nothing changes where everything fits. Every other window
+// (the facts, the help, the dialogs) opens on the screen, made smaller
+// where it is too large for it.
 class WindowLayout {
 public:
     // Once every action of the two windows is attached.
@@ -32,6 +35,7 @@ public:
 
 private:
     std::unique_ptr<ui::WindowHost> m_host;
+    std::unique_ptr<ui::ScreenKeeper> m_keeper;
 };
 
 } // namespace app

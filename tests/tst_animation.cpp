@@ -850,6 +850,28 @@ private slots:
         QCOMPARE(dialog.frameStep->maximum(), 1000000);
     }
 
+    // A frame "every step", not "every 1 steps"; the box wide enough for
+    // each of its texts.
+    void frameStepWords_data() {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << QStringLiteral("every step");
+        QTest::newRow("2") << 2 << QStringLiteral("every 2 steps");
+        QTest::newRow("1000000") << 1000000 << QStringLiteral("every 1000000 steps");
+    }
+    void frameStepWords() {
+        QFETCH(int, steps);
+        QFETCH(QString, text);
+        AnimationDialog dialog(nullptr, QStringLiteral("a.gif"), AnimationOptions{});
+        dialog.frameStep->setValue(steps);
+        QCOMPARE(dialog.frameStep->text(), text);
+        QCOMPARE(dialog.options().frameStep, steps);
+        dialog.show();
+        auto* edit = dialog.frameStep->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(text));
+    }
+
     // Through the real dialogs: the file dialog offers the suggested name,
     // the options dialog the slider's pause; saved, the file is the command
     // line's. Cancelled in the progress dialog of a long run, an old file of

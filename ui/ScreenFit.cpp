@@ -1,11 +1,13 @@
 #include "ui/ScreenFit.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -16,6 +18,37 @@ namespace {
 // window manager has framed the window, or where there is none).
 QSize frameExtra(const QWidget* window) {
     return window->frameGeometry().size() - window->geometry().size();
+}
+
+// A window not framed yet (about to show for the first time, or shown and
+// not yet framed by the window manager) will most likely get the frame the
+// program's other windows have: the largest of theirs, as Qt guesses for a
+// dialog it centres.
+QSize expectedFrame(const QWidget* window) {
+    QSize extra = frameExtra(window);
+    if (!extra.isEmpty()) {
+        return extra;
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()) {
+            extra = extra.expandedTo(frameExtra(other));
+        }
+    }
+    return extra;
+}
+
+// Moves the window, by its frame's top-left corner, as little as brings the
+// frame inside the area, up and left first when it cannot fit at all.
+void moveInside(QWidget* window, QSize extra, const QRect& available) {
+    const QSize outer = window->size() + extra;
+    const QPoint at = window->pos();
+    const int x = std::max(available.left(),
+                           std::min(at.x(), available.left() + available.width() - outer.width()));
+    const int y = std::max(available.top(),
+                           std::min(at.y(), available.top() + available.height() - outer.height()));
+    if (QPoint(x, y) != at) {
+        window->move(x, y);
+    }
 }
 
 // Moves `picture` into a scroll area laid over `form` and shrinks both form
@@ -73,15 +106,43 @@ void ScreenFit::fit(QWidget* window, QWidget* form, QWidget* picture, const QRec
         scrollPicture(window, form, picture, over);
     }
     // By the frame's top-left corner, as the window was placed.
-    const QSize outer = window->size() + extra;
-    const QPoint at = window->pos();
-    const int x = std::max(available.left(),
-                           std::min(at.x(), available.left() + available.width() - outer.width()));
-    const int y = std::max(available.top(),
-                           std::min(at.y(), available.top() + available.height() - outer.height()));
-    if (QPoint(x, y) != at) {
-        window->move(x, y);
+    moveInside(window, extra, available);
+}
+
+void ScreenFit::fitLaidOut(QWidget* window) {
+    // The screen the window is on; when it is on none (placed for a larger
+    // one), the screen of the window it belongs to.
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen && window->parentWidget()) {
+        screen = window->parentWidget()->window()->screen();
     }
+    if (!screen) {
+        screen = window->screen();
+    }
+    if (!screen) {
+        return;
+    }
+    QRect available = screen->availableGeometry();
+    // At a fractional scale Qt rounds a window's place and its size to the
+    // screen's pixels each on its own: a far edge on the area's edge may
+    // land a pixel beyond it. One logical pixel less keeps it inside.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::floor(scale)) {
+        available.adjust(0, 0, -1, -1);
+    }
+    fitLaidOut(window, available);
+}
+
+void ScreenFit::fitLaidOut(QWidget* window, const QRect& available) {
+    const QSize extra = expectedFrame(window);
+    const QSize room = available.size() - extra;
+    // The layout keeps its contents at their minimum sizes or above; resize
+    // goes no further than the window's minimum size.
+    const QSize size = window->size().boundedTo(room);
+    if (size != window->size()) {
+        window->resize(size);
+    }
+    moveInside(window, extra, available);
 }
 
 } // namespace ui

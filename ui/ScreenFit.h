@@ -20,6 +20,15 @@ public:
     static void fit(QWidget* window, QWidget* form = nullptr, QWidget* picture = nullptr);
     // The same within the given area (logical pixels).
     static void fit(QWidget* window, QWidget* form, QWidget* picture, const QRect& available);
+
+    // For a window that lays out what it holds (a dialog, a text window): one
+    // larger than the area is made smaller, as far as its minimum size lets
+    // it, so that its text views scroll and its other parts shrink; then it
+    // is moved back as `fit` moves a window. Before the window system has
+    // framed the window, the frame of the program's other windows stands for
+    // its own: it may be called before the window first shows.
+    static void fitLaidOut(QWidget* window);
+    static void fitLaidOut(QWidget* window, const QRect& available);
 };
 
 } // namespace ui
