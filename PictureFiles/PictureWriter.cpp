@@ -1,5 +1,6 @@
 #include "PictureFiles/PictureWriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -26,14 +27,21 @@ bool PictureWriter::isSvgName(const QString& path) {
 
 QString PictureWriter::writePng(const QString& path, const QImage& image,
                                 const std::vector<SettingsEntry>& settings) {
-    return WholeFile::write(path, [&](QIODevice& file) {
-        QImageWriter writer(&file, "png");
-        writer.setText(QStringLiteral("Software"), software());
-        for (const SettingsEntry& e : settings) {
-            writer.setText(QString::fromStdString(e.key), QString::fromStdString(e.value));
-        }
-        return writer.write(image) ? QString() : writer.errorString();
-    });
+    // Encoded in memory first: the PNG library reports a failed write on
+    // standard error in words of its own, where only the file's reason
+    // belongs.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setText(QStringLiteral("Software"), software());
+    for (const SettingsEntry& e : settings) {
+        writer.setText(QString::fromStdString(e.key), QString::fromStdString(e.value));
+    }
+    if (!writer.write(image)) {
+        return writer.errorString();
+    }
+    return writeBytes(path, bytes);
 }
 
 QString PictureWriter::writeBytes(const QString& path, const QByteArray& bytes) {
