@@ -59,6 +59,8 @@ private slots:
     void exampleWithAPictureRefused();
     void programListsExamples();
     void usageInTheUsersWords();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
     void programRendersAnExample();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
@@ -301,6 +303,31 @@ void TestCommandLine::exampleWithAPictureRefused() {
         QCOMPARE(QString::fromUtf8(e.what()),
                  QStringLiteral("--example cannot be combined with --settings or a picture"));
     }
+}
+
+// Standard output on a full disk: status 1 and the system's reason, not a
+// silent success.
+void TestCommandLine::outputThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("option");
+    for (const char* option : {"--facts", "--list-examples", "--help", "--version"}) {
+        QTest::newRow(option) << QString(option);
+    }
+}
+
+void TestCommandLine::outputThatCannotBeWritten() {
+    QFETCH(QString, option);
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) {
+        QSKIP("no /dev/full here");
+    }
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(RC_PROGRAM), {option});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(
+        QString::fromLocal8Bit(p.readAllStandardError()),
+        QStringLiteral("rolling-circle: could not write the output: No space left on device\n"));
 }
 
 // One example a line, its name first, without a display; each name works
