@@ -55,12 +55,12 @@ private slots:
     void programFactsWithoutDisplay();
     void programRefusesInOneLine_data();
     void programRefusesInOneLine();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
     void exampleWithAPictureRefused_data();
     void exampleWithAPictureRefused();
     void programListsExamples();
     void usageInTheUsersWords();
-    void outputThatCannotBeWritten_data();
-    void outputThatCannotBeWritten();
     void programRendersAnExample();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
@@ -287,24 +287,6 @@ void TestCommandLine::programRefusesInOneLine() {
              run.err.constData());
 }
 
-// Both give every field: which one wins would be a guess.
-void TestCommandLine::exampleWithAPictureRefused_data() {
-    QTest::addColumn<QString>("args");
-    QTest::newRow("--example astroid --settings a.png") << "--example astroid --settings a.png";
-    QTest::newRow("a.png --example astroid") << "a.png --example astroid";
-}
-
-void TestCommandLine::exampleWithAPictureRefused() {
-    QFETCH(QString, args);
-    try {
-        app::CommandLine::parse(split(args), [](const std::string&) { return PanelSettings{}; });
-        QFAIL("accepted");
-    } catch (const app::CommandLine::Error& e) {
-        QCOMPARE(QString::fromUtf8(e.what()),
-                 QStringLiteral("--example cannot be combined with --settings or a picture"));
-    }
-}
-
 // Standard output on a full disk: status 1 and the system's reason, not a
 // silent success.
 void TestCommandLine::outputThatCannotBeWritten_data() {
@@ -328,6 +310,24 @@ void TestCommandLine::outputThatCannotBeWritten() {
     QCOMPARE(
         QString::fromLocal8Bit(p.readAllStandardError()),
         QStringLiteral("rolling-circle: could not write the output: No space left on device\n"));
+}
+
+// Both give every field: which one wins would be a guess.
+void TestCommandLine::exampleWithAPictureRefused_data() {
+    QTest::addColumn<QString>("args");
+    QTest::newRow("--example astroid --settings a.png") << "--example astroid --settings a.png";
+    QTest::newRow("a.png --example astroid") << "a.png --example astroid";
+}
+
+void TestCommandLine::exampleWithAPictureRefused() {
+    QFETCH(QString, args);
+    try {
+        app::CommandLine::parse(split(args), [](const std::string&) { return PanelSettings{}; });
+        QFAIL("accepted");
+    } catch (const app::CommandLine::Error& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("--example cannot be combined with --settings or a picture"));
+    }
 }
 
 // One example a line, its name first, without a display; each name works
