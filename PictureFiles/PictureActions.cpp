@@ -163,7 +163,7 @@ QString PictureActions::caption() const {
 }
 
 QString PictureActions::print(QPrinter& printer) {
-    return PicturePrinter::print(printer, m_panel.Draw2D->canvas().image(), caption());
+    return PicturePrinter::print(printer, geometry(), caption());
 }
 
 QString PictureActions::askSaveName(QWidget* parent, const QString& title,
@@ -318,13 +318,28 @@ void PictureActions::printWithDialog(QWidget* parent) {
     printer.setDocName(suggestedName(QStringLiteral("pdf")));
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(tr("Print picture"));
+    // Printing to a file suggests the folder Save uses, under the name Save
+    // would suggest. The dialog's own field is set: a file name given to the
+    // printer would choose printing to a file over the default printer.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        file->setText(QDir(m_folder).filePath(suggestedName(QStringLiteral("pdf"))));
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    const QString error = print(printer);
-    if (!error.isEmpty()) {
-        ui::Application::showError(tr("Could not print: %1").arg(error));
+    const bool toFile =
+        printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (toFile) {
+        // One folder for every file the windows write.
+        m_folder = QFileInfo(printer.outputFileName()).absolutePath();
     }
+    const QString error = print(printer);
+    if (error.isEmpty()) {
+        return;
+    }
+    ui::Application::showError(
+        toFile ? tr("Could not print to %1: %2").arg(printer.outputFileName(), error)
+               : tr("Could not print: %1").arg(error));
 }
 
 void PictureActions::openWithDialog(QWidget* parent) {

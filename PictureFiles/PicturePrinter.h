@@ -1,14 +1,24 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 
+#include "PictureFiles/PictureGeometry.h"
+
+class QPainter;
 class QPrinter;
 
 // One page: the picture as large as the page allows without distortion, and
-// under it a caption (the settings, the facts of the curve).
+// under it a caption (the settings, the facts of the curve). The picture is
+// drawn as geometry, as the SVG file holds it: lines as sharp as the printer
+// makes them, not the plane's pixels enlarged.
 class PicturePrinter {
 public:
-    // Returns the reason of a failure, or an empty string.
-    static QString print(QPrinter& printer, const QImage& image, const QString& caption);
+    // Returns the reason of a failure, or an empty string. A PDF printed to
+    // a file is written whole or not at all, as a saved picture is.
+    static QString print(QPrinter& printer, const PictureGeometry& geometry,
+                         const QString& caption);
+
+private:
+    static QString paint(QPainter& painter, const PictureGeometry& geometry,
+                         const QString& caption);
 };

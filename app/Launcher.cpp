@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 #include "Accessibility/PanelAccessibility.h"
@@ -65,7 +67,15 @@ Launcher::Launcher(int argc, char* argv[]) {
     }
     if (m_line.mode != CommandLine::Mode::Windows) {
         m_finished = true;
+        errno = 0;
         m_status = runWithoutWindows();
+        // What the mode printed must have reached standard output: a full
+        // disk behind a redirection is a failure, not a silent success.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "%s: could not write the output: %s\n", kProgram,
+                         std::strerror(errno != 0 ? errno : EIO));
+            m_status = 1;
+        }
     }
 }
 

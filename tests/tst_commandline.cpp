@@ -55,6 +55,8 @@ private slots:
     void programFactsWithoutDisplay();
     void programRefusesInOneLine_data();
     void programRefusesInOneLine();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
     void exampleWithAPictureRefused_data();
     void exampleWithAPictureRefused();
     void programListsExamples();
@@ -283,6 +285,31 @@ void TestCommandLine::programRefusesInOneLine() {
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("rolling-circle: ") && run.err.count('\n') == 1,
              run.err.constData());
+}
+
+// Standard output on a full disk: status 1 and the system's reason, not a
+// silent success.
+void TestCommandLine::outputThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("option");
+    for (const char* option : {"--facts", "--list-examples", "--help", "--version"}) {
+        QTest::newRow(option) << QString(option);
+    }
+}
+
+void TestCommandLine::outputThatCannotBeWritten() {
+    QFETCH(QString, option);
+    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) {
+        QSKIP("no /dev/full here");
+    }
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(RC_PROGRAM), {option});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(
+        QString::fromLocal8Bit(p.readAllStandardError()),
+        QStringLiteral("rolling-circle: could not write the output: No space left on device\n"));
 }
 
 // Both give every field: which one wins would be a guess.

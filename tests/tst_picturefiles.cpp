@@ -3,17 +3,22 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -21,10 +26,13 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include "AnimationFiles/AnimationDialog.h"
 #include "PanelFixture.h"
 #include "PictureFiles/PictureActions.h"
 #include "PictureFiles/SettingsText.h"
+#include "PictureFiles/WholeFile.h"
 #include "Settings/PanelSettingsIO.h"
+#include "tests/common/SmallDisk.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
 
@@ -84,6 +92,94 @@ bool isGreen(QRgb c) {
 bool isDark(QRgb c) {
     return qGray(c) < 100;
 }
+
+// The trace's dark cyan, pure on the plane, blended with the paper where a
+// page draws it smooth.
+bool isTraceInk(QRgb c) {
+    return qGreen(c) < 200 && qRed(c) + 20 < qGreen(c) && std::abs(qGreen(c) - qBlue(c)) < 25;
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot be read)");
+}
+
+QString runTool(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(tool), args);
+    p.waitForFinished(60000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// The panel with a picture of a five-lobed curve of loops. Two turns close
+// it, drawn once; five draw it two and a half times, of which the plane
+// keeps half, and make files several blocks long, so that a disk can hold a
+// part of each.
+void drawLoops(Panel& p, const char* turns) {
+    p.panel.EditR0->setText(QStringLiteral("16"));
+    p.panel.EditR1->setText(QStringLiteral("6.4"));
+    p.panel.EditN->setText(QLatin1String(turns));
+    p.setting();
+    p.start();
+}
+
+// Answers the file, animation, print and question dialogs that come up,
+// each once: the file named, the animation's frame step 8, a replacement
+// agreed to. What it met, in order, in seen.
+class DialogAnswers {
+public:
+    explicit DialogAnswers(const QString& file) : m_file(file) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+    QStringList seen;
+
+private:
+    template <class T, class M> static void later(T* target, M method) {
+        QMetaObject::invokeMethod(target, method, Qt::QueuedConnection);
+    }
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || m_answered.contains(modal)) {
+            return;
+        }
+        m_answered << modal;
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen << QStringLiteral("file");
+            if (auto* typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                typed->setText(m_file);
+                later(files, &QDialog::accept);
+            } else {
+                later(files, &QDialog::reject);
+            }
+        } else if (auto* options = qobject_cast<AnimationDialog*>(modal)) {
+            seen << QStringLiteral("animation");
+            options->frameStep->setValue(8);
+            later(options->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
+                  &QAbstractButton::click);
+        } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+            seen << QStringLiteral("print");
+            if (auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+                name && name->isEnabled()) {
+                name->setText(m_file);
+                // As a user does: OK checks the file and asks about
+                // replacing it, which accept() alone does not.
+                later(print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                      &QAbstractButton::click);
+            } else {
+                later(print, &QDialog::reject);
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << QStringLiteral("replace");
+            later(box->button(QMessageBox::Yes), &QAbstractButton::click);
+        }
+    }
+
+    QString m_file;
+    QTimer m_timer;
+    QSet<QObject*> m_answered;
+};
 
 } // namespace
 
@@ -351,6 +447,134 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("replaced.png*")}).size(), 1);
     }
 
+    // A folder that vanishes while the file is written, or a writer that
+    // fails on its own: the reason, no file, no temporary file, and an
+    // existing file of the name as it was.
+    void wholeFileFailures_data() {
+        QTest::addColumn<bool>("removeFolder");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("folder vanished") << true << "No such file or directory";
+        QTest::addRow("writer failed") << false << "the drawing could not be written";
+    }
+    void wholeFileFailures() {
+        QFETCH(bool, removeFolder);
+        QFETCH(QString, reason);
+        QDir folder(m_dir.filePath(QStringLiteral("vanishing")));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const QString file = folder.filePath(QStringLiteral("picture.png"));
+        {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the picture that was there");
+        }
+        const QString error = WholeFile::write(file, [&](QIODevice& device) {
+            device.write(QByteArray(100000, 'x'));
+            if (removeFolder) {
+                folder.removeRecursively();
+                device.write(QByteArray(100000, 'y'));
+                return QString();
+            }
+            return QStringLiteral("the drawing could not be written");
+        });
+        QCOMPARE(error, reason);
+        if (removeFolder) {
+            QVERIFY(!folder.exists());
+            return;
+        }
+        QCOMPARE(contents(file), QByteArray("the picture that was there"));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"picture.png"});
+        folder.removeRecursively();
+    }
+
+    // On a full disk, before the file or in its middle, each kind of file
+    // the windows write fails with the system's reason in the error box, and
+    // leaves no file, nor a temporary one; a file it would have replaced is
+    // as it was. Needs the small file system of small_fs.sh.
+    void fullDisk_data() {
+        if (small_disk::path().isEmpty()) {
+            QSKIP("needs the small file system of tests/small_fs.sh");
+        }
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("partRoom");
+        QTest::addColumn<bool>("existing");
+        for (const char* suffix : {"png", "svg", "gif", "mp4", "pdf"}) {
+            for (const bool part : {false, true}) {
+                for (const bool existing : {false, true}) {
+                    QTest::addRow("%s, %s, %s", suffix, part ? "room for half" : "no room",
+                                  existing ? "replacing a file" : "new file")
+                        << QString(suffix) << part << existing;
+                }
+            }
+        }
+    }
+    void fullDisk() {
+        QFETCH(QString, suffix);
+        QFETCH(bool, partRoom);
+        QFETCH(bool, existing);
+        PicturePanel p;
+        drawLoops(p, "5");
+        AnimationOptions options = p.pictures.animationDefaults();
+        options.frameStep = 8;
+        const auto write = [&](const QString& path) {
+            if (suffix == QLatin1String("pdf")) {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                return p.pictures.print(printer);
+            }
+            return suffix == QLatin1String("gif") || suffix == QLatin1String("mp4")
+                       ? p.pictures.saveAnimation(path, options)
+                       : p.pictures.save(path);
+        };
+        // The whole file, where there is room for it.
+        const QString whole = m_dir.filePath(QStringLiteral("whole.") + suffix);
+        QCOMPARE(write(whole), QString());
+        const qint64 size = QFileInfo(whole).size();
+        const qint64 room = partRoom ? size / 2 / 4096 * 4096 : 0;
+        if (partRoom) {
+            QVERIFY2(room > 0, qPrintable(QString::number(size)));
+        }
+
+        small_disk::clear();
+        const QString name = QStringLiteral("picture.") + suffix;
+        const QString file = QDir(small_disk::path()).filePath(name);
+        const QByteArray old("the picture that was there");
+        if (existing) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QCOMPARE(small_disk::fillLeaving(room), QString());
+        errors.clear();
+        DialogAnswers answers(file);
+        QAction* action = suffix == QLatin1String("pdf") ? p.pictures.printAction
+                          : suffix == QLatin1String("gif") || suffix == QLatin1String("mp4")
+                              ? p.pictures.animationAction
+                              : p.pictures.saveAction;
+        action->trigger();
+        const bool animation = suffix == QLatin1String("gif") || suffix == QLatin1String("mp4");
+        QStringList dialogs{suffix == QLatin1String("pdf") ? "print" : "file"};
+        if (existing) {
+            dialogs << QStringLiteral("replace");
+        }
+        if (animation) {
+            dialogs << QStringLiteral("animation");
+        }
+        QCOMPARE(answers.seen, dialogs);
+        const QString box = suffix == QLatin1String("pdf")
+                                ? QStringLiteral("Could not print to %1: %2")
+                                : QStringLiteral("Could not save %1: %2");
+        QCOMPARE(errors, QStringList{box.arg(file, QStringLiteral("No space left on device."))});
+        if (existing) {
+            QCOMPARE(contents(file), old);
+        } else {
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        QCOMPARE(small_disk::othersThan(existing ? QStringList{name} : QStringList{}),
+                 QStringList());
+        small_disk::clear();
+    }
+
     // Pictures saved before the radii had their present keys still open:
     // "R" and "r", the program's name encoded.
     void earlierKeysOpen() {
@@ -555,6 +779,121 @@ private slots:
         QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
     }
 
+    // The page draws the picture as geometry: no raster image in the PDF,
+    // the trace where the plane has it (at the page's scale, within a pixel
+    // or two), the caption and the facts as text.
+    void printIsGeometry() {
+        for (const char* tool : {"pdfimages", "pdftotext", "pdftoppm"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+                QSKIP("the PDF tools (poppler-utils) are not installed");
+            }
+        }
+        PicturePanel p;
+        drawLoops(p, "2");
+        const QString pdf = m_dir.filePath(QStringLiteral("geometry.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QCOMPARE(p.pictures.print(printer), QString());
+
+        // A header of two lines, then one line per image.
+        const QStringList images =
+            runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(images.size() == 2, qPrintable(images.join(QLatin1Char('\n'))));
+
+        // pdftotext gives the font's ligatures as they are.
+        const auto words = [](QString text) {
+            return text.replace(QChar(0xfb01), QLatin1String("fi"))
+                .replace(QChar(0xfb02), QLatin1String("fl"))
+                .simplified();
+        };
+        const QString text =
+            words(runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+        for (const QString& line : p.pictures.caption().split(QLatin1Char('\n'))) {
+            QVERIFY2(text.contains(words(line)),
+                     qPrintable(line + QStringLiteral("\nin: ") + text));
+        }
+
+        const QString prefix = m_dir.filePath(QStringLiteral("geometry"));
+        QCOMPARE(
+            QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                              {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), pdf, prefix}),
+            0);
+        const QImage page =
+            QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        const QImage plane = p.image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        // The fixed circle, green on both, gives the page's scale and place:
+        // its top and left edges, and its height (on the plane the wheel's
+        // blend over it may be green too, to its right).
+        const auto greenBounds = [](const QImage& image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (isGreen(image.pixel(x, y))) {
+                        bounds |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            return bounds;
+        };
+        const QRect onPlane = greenBounds(plane);
+        const QRect onPage = greenBounds(page);
+        QVERIFY(onPlane.height() > 100 && !onPage.isEmpty());
+        const double scale = double(onPage.height()) / onPlane.height();
+        QVERIFY2(scale > 1.5, qPrintable(QString::number(scale)));
+        const QPointF origin(onPage.left() - onPlane.left() * scale,
+                             onPage.top() - onPlane.top() * scale);
+        const auto near = [](const QImage& image, QPointF at, double radius, auto ink) {
+            for (int y = int(at.y() - radius); y <= int(at.y() + radius); ++y) {
+                for (int x = int(at.x() - radius); x <= int(at.x() + radius); ++x) {
+                    if (image.rect().contains(x, y) && ink(image.pixel(x, y))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const QRgb trace = qRgb(palette::kTrace.r, palette::kTrace.g, palette::kTrace.b);
+        const auto isPlaneTrace = [trace](QRgb c) { return c == trace; };
+        int planeTrace = 0;
+        int found = 0;
+        for (int y = 0; y < plane.height(); ++y) {
+            for (int x = 0; x < plane.width(); ++x) {
+                if (plane.pixel(x, y) == trace) {
+                    ++planeTrace;
+                    found += near(page, origin + QPointF(x + 0.5, y + 0.5) * scale, 1.5 * scale,
+                                  isTraceInk);
+                }
+            }
+        }
+        QVERIFY(planeTrace > 1000);
+        QVERIFY2(
+            found > 0.97 * planeTrace,
+            qPrintable(
+                QStringLiteral("%1 of %2 trace pixels on the page").arg(found).arg(planeTrace)));
+        // And what the page draws the plane drew, but where the plane's
+        // inverting drawing took it away again.
+        int pageTrace = 0;
+        int onThePlane = 0;
+        const QRectF picture(origin, QSizeF(600, 600) * scale);
+        for (int y = int(picture.top()); y < int(picture.bottom()); ++y) {
+            for (int x = int(picture.left()); x < int(picture.right()); ++x) {
+                if (page.rect().contains(x, y) && isTraceInk(page.pixel(x, y))) {
+                    ++pageTrace;
+                    onThePlane += near(plane, (QPointF(x, y) - origin) / scale, 2, isPlaneTrace);
+                }
+            }
+        }
+        QVERIFY2(onThePlane > 0.9 * pageTrace,
+                 qPrintable(QStringLiteral("%1 of %2 trace pixels on the plane")
+                                .arg(onThePlane)
+                                .arg(pageTrace)));
+    }
+
     // Ctrl+P goes through the print dialog: what is chosen there reaches the
     // page. Accepted with a file named in the dialog, that file is written;
     // cancelled, nothing is.
@@ -565,11 +904,17 @@ private slots:
     }
     void printDialogWritesTheChosenFile() {
         QFETCH(bool, accept);
+        // Save's folder is where the program started, here one outside the
+        // home folder.
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
         PicturePanel p;
+        QVERIFY(QDir::setCurrent(started));
         p.setting();
         const QString pdf =
             m_dir.filePath(accept ? QStringLiteral("chosen.pdf") : QStringLiteral("cancelled.pdf"));
         QString seen;
+        QString suggested;
         QTimer answer;
         answer.setInterval(20);
         QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -586,6 +931,7 @@ private slots:
                 dialog->reject();
                 return;
             }
+            suggested = name->text();
             name->setText(pdf);
             accept ? dialog->accept() : dialog->reject();
         });
@@ -593,6 +939,9 @@ private slots:
         QVERIFY(p.pictures.printAction->isEnabled());
         p.pictures.printAction->trigger();
         QCOMPARE(seen, QStringLiteral("Print picture"));
+        // Printing to a file suggests Save's folder and Save's name.
+        QCOMPARE(suggested,
+                 QDir(m_dir.path()).filePath(QStringLiteral("epitrochoid-R16-r4-p1.5.pdf")));
         QCOMPARE(QFileInfo(pdf).exists(), accept);
         if (accept) {
             QFile file(pdf);

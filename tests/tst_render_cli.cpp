@@ -20,6 +20,7 @@
 
 #include "PanelFixture.h"
 #include "Settings/PanelSettingsIO.h"
+#include "tests/common/SmallDisk.h"
 #include "tests/common/WallClock.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
@@ -296,6 +297,74 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains(QStringLiteral("could not write /proc/picture.png")),
                  qPrintable(r.err));
+    }
+
+    // On a full disk, before the file or in its middle, nothing is written:
+    // status 1, one line with the system's reason, no file and no temporary
+    // file, a file of that name as it was. Needs the small file system of
+    // small_fs.sh.
+    void fullDisk_data() {
+        if (small_disk::path().isEmpty()) {
+            QSKIP("needs the small file system of tests/small_fs.sh");
+        }
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("partRoom");
+        QTest::addColumn<bool>("existing");
+        // Files of several blocks each, so that a disk can hold a part.
+        const QStringList picture{"-R", "16", "-r", "6.4", "--turns", "5"};
+        const QStringList animation{"--frame-step", "8"};
+        for (const char* suffix : {"png", "svg", "gif", "mp4"}) {
+            const bool animated = suffix == QLatin1String("gif") || suffix == QLatin1String("mp4");
+            for (const bool part : {false, true}) {
+                for (const bool existing : {false, true}) {
+                    QTest::addRow("%s, %s, %s", suffix, part ? "room for half" : "no room",
+                                  existing ? "replacing a file" : "new file")
+                        << QString(suffix) << (animated ? animation : picture) << part << existing;
+                }
+            }
+        }
+    }
+    void fullDisk() {
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, args);
+        QFETCH(bool, partRoom);
+        QFETCH(bool, existing);
+        // The whole file, where there is room for it.
+        const QString whole = m_dir.filePath(QStringLiteral("whole.") + suffix);
+        const Result written = runProgram(QStringList(args) << QStringLiteral("--render") << whole);
+        QVERIFY2(written.status == 0, qPrintable(written.err));
+        const qint64 size = QFileInfo(whole).size();
+        const qint64 room = partRoom ? size / 2 / 4096 * 4096 : 0;
+        if (partRoom) {
+            QVERIFY2(room > 0, qPrintable(QString::number(size)));
+        }
+
+        small_disk::clear();
+        const QString name = QStringLiteral("picture.") + suffix;
+        const QString file = QDir(small_disk::path()).filePath(name);
+        const QByteArray old("the picture that was there");
+        if (existing) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QCOMPARE(small_disk::fillLeaving(room), QString());
+        const Result r = runProgram(QStringList(args) << QStringLiteral("--render") << file);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err,
+                 QStringLiteral("rolling-circle: could not write %1: No space left on device\n")
+                     .arg(file));
+        if (existing) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        } else {
+            QVERIFY(!QFileInfo::exists(file));
+        }
+        QCOMPARE(small_disk::othersThan(existing ? QStringList{name} : QStringList{}),
+                 QStringList());
+        small_disk::clear();
     }
 
     // What is not a regular file is refused at once, as settings to read and

@@ -21,6 +21,7 @@ MESSAGES = [
     'Could not open settings from {path}: {open}',
     'Could not save {path}: {save}',
     'Could not print: {print}',
+    'Could not print to {path}: {save}',
 ]
 
 REASONS = {

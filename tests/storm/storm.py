@@ -488,7 +488,8 @@ class Storm:
             self.x.key('Escape')
         elif kind == 'print':
             # "Print to File (PDF)" is the only printer under Xvfb; the file
-            # goes into the home folder, which is the storm's.
+            # goes into the folder Save last used (at first the working
+            # folder, the storm's home), under the storm's own folder.
             self.note('print dialog: printed to a file')
             before = self.pdfs()
             self.x.key('Return')
@@ -528,10 +529,15 @@ class Storm:
 
     def pdfs(self):
         found = {}
-        for name in os.listdir(self.home):
-            if name.endswith('.pdf'):
-                info = os.stat(os.path.join(self.home, name))
-                found[name] = (info.st_mtime_ns, info.st_size)
+        for folder, _, names in os.walk(self.work):
+            for name in names:
+                if name.endswith('.pdf'):
+                    path = os.path.join(folder, name)
+                    try:
+                        info = os.stat(path)
+                    except OSError:
+                        continue  # a temporary file renamed in between
+                    found[path] = (info.st_mtime_ns, info.st_size)
         return found
 
     def check_printed(self, before):
@@ -542,7 +548,7 @@ class Storm:
             now = self.pdfs()
             new = [n for n in now if now[n] != before.get(n) and now[n][1] > 0]
             for name in new:
-                with open(os.path.join(self.home, name), 'rb') as f:
+                with open(name, 'rb') as f:
                     if f.read(5) == b'%PDF-':
                         self.note('print: a PDF written')
                         return
@@ -552,8 +558,8 @@ class Storm:
                 return
             self.x.pump()
             time.sleep(0.05)
-        raise StormFailure('printing to a file wrote no PDF into %s and showed no box'
-                           % self.home)
+        raise StormFailure('printing to a file wrote no PDF under %s and showed no box'
+                           % self.work)
 
     def check_reading(self):
         """Shows each arithmetic message once and reads it back, so that a
