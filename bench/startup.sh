@@ -18,7 +18,8 @@
 #
 # Usage: bench/startup.sh [ROUNDS]   (default 8)
 # Environment: BUILD_DIR (default build-bench, configured Release-like with
-# the tests off, as bench/run.sh does).
+# the tests off, as bench/run.sh does); PROGRAM, another build of the program
+# to measure against the same floors (an older one, say).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +34,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j2 --target rolling-circle rc_two_windows >/dev/null
 
-e2e_start "$build/rolling-circle" startup
+e2e_start "${PROGRAM:-$build/rolling-circle}" startup
 floor=$build/bench/rc_two_windows
 
 # CPU seconds the process has used, all its threads.
