@@ -7,12 +7,10 @@
 
 #include "AnimationFiles/AnimationEncoders.h"
 
-#ifndef RC_ENCODERS_FILE
-#error "RC_ENCODERS_FILE: the module's file name, set by the build"
-#endif
-#ifndef RC_ENCODERS_INSTALL_DIR
-#error                                                                                             \
-    "RC_ENCODERS_INSTALL_DIR: the installed module's folder relative to the program's, set by the build"
+// Both set by the build: the module's file name, and the way from the
+// installed program's folder to the installed module's.
+#if !defined(RC_ENCODERS_FILE) || !defined(RC_ENCODERS_INSTALL_DIR)
+#error "RC_ENCODERS_FILE and RC_ENCODERS_INSTALL_DIR come from the build"
 #endif
 
 namespace {
