@@ -2,14 +2,18 @@
 
 #include <cstring>
 
+#include "AnimationFiles/AnimationEncoders.h"
+#include "AnimationFiles/EncoderModule.h"
 #include "PictureFiles/PictureWriter.h"
 #include "PictureFiles/RenderPlane.h"
 
 GifAnimation::GifAnimation(RenderPlane& plane, const AnimationOptions& options,
                            const std::vector<SettingsEntry>& settings)
-    : RunAnimation(options), m_plane(plane),
-      // The plane is square.
-      m_encoder(plane.width(), plane.width(), SettingsText::asLines(settings)) {
+    : RunAnimation(options), m_plane(plane) {
+    if (const AnimationEncoders* encoders = EncoderModule::encoders(&m_error)) {
+        // The plane is square.
+        m_encoder = encoders->gif(plane.width(), plane.width(), SettingsText::asLines(settings));
+    }
     // Each frame is the plane as the window shows it during a wait: nothing
     // may be held back to the end. "Setting" clears the plane pixel by
     // pixel, which the canvas does not report: the first frame is the whole
@@ -23,14 +27,14 @@ GifAnimation::~GifAnimation() {
 }
 
 QString GifAnimation::error() const {
-    return m_error.isEmpty() ? QString::fromStdString(m_encoder.error()) : m_error;
+    return m_error.isEmpty() && m_encoder ? QString::fromStdString(m_encoder->error()) : m_error;
 }
 
 QString GifAnimation::write(const QString& path) {
-    if (!error().isEmpty() || !m_encoder.finish(m_options.holdMs)) {
+    if (!error().isEmpty() || !m_encoder->finish(m_options.holdMs)) {
         return error();
     }
-    const std::vector<std::uint8_t>& bytes = m_encoder.bytes();
+    const std::vector<std::uint8_t>& bytes = m_encoder->bytes();
     return PictureWriter::writeBytes(
         path, QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                       qsizetype(bytes.size())));
@@ -95,7 +99,7 @@ void GifAnimation::take(long long atMs, bool whole) {
         m_error = QString::fromStdString(indexed.error);
         return;
     }
-    m_encoder.add(std::move(indexed.frame), atMs);
+    m_encoder->add(std::move(indexed.frame), atMs);
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         std::memcpy(m_shown.scanLine(y) + 3 * rect.left(), now.constScanLine(y) + 3 * rect.left(),
                     std::size_t(3 * rect.width()));

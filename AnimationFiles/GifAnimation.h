@@ -4,9 +4,10 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-#include "AnimationFiles/GifEncoder.h"
+#include "AnimationFiles/GifFrames.h"
 #include "AnimationFiles/RunAnimation.h"
 
 // The run as an animated GIF that loops: each frame only the rectangle that
@@ -17,9 +18,10 @@ public:
                  const std::vector<SettingsEntry>& settings);
     ~GifAnimation() override;
 
-    // Too many colours, or giflib's failure.
+    // Too many colours, giflib's failure, or no encoder to be had.
     QString error() const override;
-    bool failed() const override { return !m_error.isEmpty() || !m_encoder.error().empty(); }
+    // Without an encoder, m_error is set.
+    bool failed() const override { return !m_error.isEmpty() || !m_encoder->error().empty(); }
     QString write(const QString& path) override;
 
 protected:
@@ -29,7 +31,8 @@ private:
     QRect changedBounds();
 
     RenderPlane& m_plane;
-    GifEncoder m_encoder;
+    // Null when the encoders could not be loaded; m_error says why.
+    std::unique_ptr<GifFrames> m_encoder;
     // The plane as the frames so far leave it.
     QImage m_shown;
     // Every area painted since the last frame.

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "AnimationFiles/GifFrames.h"
 #include "AnimationFiles/IndexedFrame.h"
 
 struct GifFileType;
 
-class GifEncoder {
+class GifEncoder : public GifFrames {
 public:
     // The delay browsers still honour: shorter ones (0 and 1 centisecond)
     // they slow down to a tenth of a second.
@@ -21,7 +22,7 @@ public:
 
     // A screen of width x height pixels, the comment (ASCII) in the file.
     GifEncoder(int width, int height, const std::string& comment);
-    ~GifEncoder();
+    ~GifEncoder() override;
     GifEncoder(const GifEncoder&) = delete;
     GifEncoder& operator=(const GifEncoder&) = delete;
 
@@ -29,14 +30,14 @@ public:
     // frame. A frame is written once the next one's time is known: its delay
     // is the difference of the two times, each rounded to the nearest
     // centisecond, so that rounding never adds up over a long run.
-    bool add(IndexedFrame frame, long long atMs);
+    bool add(IndexedFrame frame, long long atMs) override;
     // Writes the last frame, held for holdMs, and ends the file.
-    bool finish(long long holdMs);
+    bool finish(long long holdMs) override;
 
     // The file, complete once finish has succeeded.
-    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    const std::vector<std::uint8_t>& bytes() const override { return m_bytes; }
     // The first failure, or empty.
-    const std::string& error() const { return m_error; }
+    const std::string& error() const override { return m_error; }
     long long framesWritten() const { return m_written; }
 
     // The delay between frames shown at fromMs and toMs, in centiseconds.

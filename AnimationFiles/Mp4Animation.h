@@ -2,9 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-#include "AnimationFiles/Mp4Encoder.h"
+#include "AnimationFiles/Mp4Frames.h"
 #include "AnimationFiles/RunAnimation.h"
 
 // The run as an H.264 video in an MP4 file that plays once: the whole plane
@@ -15,8 +16,9 @@ public:
     Mp4Animation(RenderPlane& plane, const AnimationOptions& options,
                  const std::vector<SettingsEntry>& settings);
 
-    QString error() const override { return QString::fromStdString(m_encoder.error()); }
-    bool failed() const override { return !m_encoder.error().empty(); }
+    // FFmpeg's failure, or no encoder to be had.
+    QString error() const override;
+    bool failed() const override { return !m_encoder || !m_encoder->error().empty(); }
     QString write(const QString& path) override;
 
 protected:
@@ -24,6 +26,8 @@ protected:
 
 private:
     RenderPlane& m_plane;
-    Mp4Encoder m_encoder;
+    // Null when the encoders could not be loaded; m_error says why.
+    std::unique_ptr<Mp4Frames> m_encoder;
+    QString m_error;
     long long m_lastAt = 0;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "AnimationFiles/Mp4Frames.h"
+
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -16,21 +18,21 @@ struct AVPacket;
 struct AVStream;
 struct SwsContext;
 
-class Mp4Encoder {
+class Mp4Encoder : public Mp4Frames {
 public:
     Mp4Encoder(int width, int height, const std::string& comment);
-    ~Mp4Encoder();
+    ~Mp4Encoder() override;
     Mp4Encoder(const Mp4Encoder&) = delete;
     Mp4Encoder& operator=(const Mp4Encoder&) = delete;
 
     // width x height pixels (bytes B, G, R), rows stride bytes apart, shown
     // from atMs on; times must grow.
-    bool add(const std::uint8_t* bgr, std::ptrdiff_t stride, long long atMs);
+    bool add(const std::uint8_t* bgr, std::ptrdiff_t stride, long long atMs) override;
     // Ends the video: the last frame lasts until endMs.
-    bool finish(long long endMs);
+    bool finish(long long endMs) override;
 
-    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
-    const std::string& error() const { return m_error; }
+    const std::vector<std::uint8_t>& bytes() const override { return m_bytes; }
+    const std::string& error() const override { return m_error; }
 
 private:
     bool send(const AVFrame* frame);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "AnimationFiles/EncoderModule.h"
 #include "PictureFiles/PanelRender.h"
 
 namespace {
@@ -106,6 +107,7 @@ BENCHMARK(BM_RenderLongGif)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    EncoderModule::setFolders({QStringLiteral(RC_ENCODERS_DIR)});
     QTemporaryDir dir;
     outputDir = &dir;
     benchmark::Initialize(&argc, argv);

@@ -39,6 +39,7 @@ extern "C" {
 #include <memory>
 
 #include "AnimationFiles/AnimationDialog.h"
+#include "AnimationFiles/EncoderModule.h"
 #include "AnimationFiles/GifEncoder.h"
 #include "AnimationFiles/IndexedFrame.h"
 #include "ControlPanel/PanelModel.h"
@@ -270,9 +271,9 @@ struct Result {
     QString err;
 };
 
-Result runProgram(const QStringList& args) {
+Result runProgram(const QStringList& args, const QString& program = QStringLiteral(RC_PROGRAM)) {
     QProcess p;
-    p.start(QStringLiteral(RC_PROGRAM), args);
+    p.start(program, args);
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished();
@@ -308,6 +309,9 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         ui::Application::setErrorHandler([](const QString& m) { errors << m; });
+        // The renders here load the encoders' module as the program does,
+        // from the build folder beside it.
+        EncoderModule::setFolders({QStringLiteral(RC_ENCODERS_DIR)});
     }
 
     // Every frame is the window's plane at the same moment: after "Setting",
@@ -825,6 +829,93 @@ private slots:
         QVERIFY(!error.contains('\n'));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"folder.gif"});
+    }
+
+    // The encoders are loaded only when an animation is made: without them
+    // the program starts, and asking for an animation gives one line naming
+    // what is missing, status 1 and no file. The program is run from a
+    // folder of its own, where the module is missing, is no library, or
+    // needs a library that is not there.
+    void encodersMissingOnTheCommandLine_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        const QString need = QStringLiteral("need the animation encoders, ");
+        QTest::newRow("no module, a.gif")
+            << "none"
+            << "a.gif" << need + "which are not installed (no rolling-circle-encoders.so in";
+        QTest::newRow("no module, a.mp4") << "none"
+                                          << "a.mp4" << need + "which are not installed";
+        QTest::newRow("not a library, a.gif") << "text"
+                                              << "a.gif" << need + "which could not be loaded: ";
+        QTest::newRow("giflib missing, a.gif")
+            << "no giflib"
+            << "a.gif"
+            << need + "which could not be loaded: libgof.so.7: cannot open shared object file";
+        QTest::newRow("giflib missing, a.mp4") << "no giflib"
+                                               << "a.mp4"
+                                               << "libgof.so.7";
+    }
+    void encodersMissingOnTheCommandLine() {
+        QFETCH(QString, module);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString program = bin + QStringLiteral("/rolling-circle");
+        QVERIFY(QFile::copy(QStringLiteral(RC_PROGRAM), program));
+        const QString moduleFile = bin + QLatin1Char('/') + EncoderModule::fileName();
+        if (module != QLatin1String("none")) {
+            QByteArray bytes = "not a library\n";
+            if (module == QLatin1String("no giflib")) {
+                // The module as built, its need of giflib renamed to a
+                // library no system has.
+                bytes = contents(QStringLiteral(RC_ENCODERS_DIR "/") + EncoderModule::fileName());
+                QVERIFY(bytes.contains(QByteArrayView("libgif.so.7\0", 12)));
+                bytes.replace(QByteArrayView("libgif.so.7\0", 12),
+                              QByteArrayView("libgof.so.7\0", 12));
+            }
+            QFile out(moduleFile);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        // It starts, and makes a picture.
+        QCOMPARE(runProgram({"--version"}, program).status, 0);
+        const QString png = dir.filePath(QStringLiteral("still.png"));
+        QCOMPARE(runProgram({"--setup-only", "--render", png}, program).status, 0);
+
+        const QString path = dir.filePath(file);
+        const Result r = runProgram({"--render", path}, program);
+        QCOMPARE(r.status, 1);
+        const QString line = r.err.trimmed();
+        QVERIFY2(line.startsWith(QStringLiteral("rolling-circle: ")) && line.contains(reason),
+                 qPrintable(line));
+        QVERIFY2(!line.contains('\n'), qPrintable(line));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // In the windows the same reason goes to the error box; the encoders
+    // installed meanwhile are found at the next try, with no restart.
+    void encodersMissingInTheWindows() {
+        QTemporaryDir dir;
+        const QString empty = dir.filePath(QStringLiteral("nothing here"));
+        QVERIFY(QDir().mkpath(empty));
+        PicturePanel p;
+        p.setting();
+        EncoderModule::setFolders({empty});
+        const QString gif = dir.filePath(QStringLiteral("a.gif"));
+        const QString error = p.pictures.saveAnimation(gif, AnimationOptions{});
+        EncoderModule::setFolders({QStringLiteral(RC_ENCODERS_DIR)});
+        QVERIFY2(error.contains(QStringLiteral("GIF and MP4 files need the animation encoders, "
+                                               "which are not installed (no "
+                                               "rolling-circle-encoders.so in ") +
+                                empty),
+                 qPrintable(error));
+        QVERIFY(!error.contains('\n'));
+        QVERIFY(!QFileInfo::exists(gif));
+        QCOMPARE(p.pictures.saveAnimation(gif, AnimationOptions{}), QString());
+        QVERIFY(slurp(gif) != nullptr);
     }
 
     // The dialog starts from the slider's pause: 20 ms a notch, 20 at "max".

@@ -20,7 +20,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Package names alone, one a line: "libc6 (>= 2.34), libqt6gui6 ..." -> libc6
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' >"$work/depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# The encoders' libraries too, though only the module loads them.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libavcodec59 libavformat59 libgif7; do
     if grep -qxF "$lib" "$work/depends"; then echo "PASS depends on $lib"; else fail "no dependency on $lib"; fi
 done
 [ "$(dpkg-deb -f "$deb" Package)" = rolling-circle ] || fail "package name"
@@ -39,6 +40,12 @@ for f in ./usr/bin/rolling-circle ./usr/share/applications/$id.desktop \
     ./usr/share/doc/rolling-circle/changelog.gz; do
     if grep -qx -- "$f" "$work/files"; then echo "PASS packs $f"; else fail "does not pack $f"; fi
 done
+# The encoders' module in a folder of the program's own under /usr/lib.
+if grep -qxE -- './usr/lib/([^/]+/)?rolling-circle/rolling-circle-encoders\.so' "$work/files"; then
+    echo "PASS packs the encoders' module in a private folder"
+else
+    fail "does not pack the encoders' module in /usr/lib/.../rolling-circle/"
+fi
 
 # The changelog's latest entry is this version, and the two gzip files carry
 # no time stamp (gzip -9n), so the same sources give the same package.

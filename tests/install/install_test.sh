@@ -35,6 +35,21 @@ grep -q '^License: GPL-3.0+$' "$prefix/share/doc/rolling-circle/copyright" ||
 grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || fail "the entry names another icon"
 grep -q '<path d="M' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon has no curve"
 
+# The animation encoders in the program's private library folder, not where
+# libraries others link go; the installed program finds them from its own
+# folder, wherever the prefix is.
+encoders=$(cd "$prefix" && find . -name rolling-circle-encoders.so)
+case "$encoders" in
+./lib*/rolling-circle/rolling-circle-encoders.so) echo "PASS installed ${encoders#./}" ;;
+*) fail "the encoders' module is at: ${encoders:-nowhere}" ;;
+esac
+if (cd / && "$prefix/bin/rolling-circle" --setup-only --render "$work/installed.gif") >"$work/gif.log" 2>&1 &&
+    [ -s "$work/installed.gif" ]; then
+    echo "PASS the installed program writes a GIF"
+else
+    fail "the installed program writes no GIF: $(cat "$work/gif.log")"
+fi
+
 # Started from elsewhere, with nothing of the build folder in reach.
 (cd / && exec "$prefix/bin/rolling-circle") >"$work/program.log" 2>&1 &
 app_pid=$!
