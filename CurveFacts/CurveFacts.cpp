@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
@@ -319,6 +320,8 @@ void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const Drawing
         return;
     }
     const bool byPasses = facts.erased != CurveFacts::Erased::None;
+    // The passes' notes begin so.
+    static constexpr std::string_view kInvertingPasses = "The run draws by inverting pixels";
     const auto part = [&facts] {
         if (facts.erased == CurveFacts::Erased::None) {
             facts.erased = CurveFacts::Erased::Part;
@@ -328,7 +331,14 @@ void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const Drawing
     // With every line kept the trace is laid, not inverted.
     if (!s.solid && d.tracePixels > 0) {
         const int kept = d.tracePixels - d.lostPixels;
-        if (!byPasses && kept * 10 <= d.tracePixels) {
+        if (facts.erased != CurveFacts::Erased::All && kept * 10 <= d.tracePixels) {
+            // The passes' count cannot see a pen that goes back over its own
+            // path within one pass (the diameter): what it said the picture
+            // keeps is wrong, and its note goes.
+            std::erase_if(facts.notes, [](const std::string& n) {
+                return n.starts_with(kInvertingPasses);
+            });
+            facts.erasedWhere.clear();
             facts.erased = CurveFacts::Erased::All;
             erasedAt(facts, "wholeCurve");
             facts.notes.push_back(
