@@ -335,25 +335,23 @@ void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const Drawing
             // The passes' count cannot see a pen that goes back over its own
             // path within one pass (the diameter): what it said the picture
             // keeps is wrong, and its note goes.
-            std::erase_if(facts.notes, [](const std::string& n) {
-                return n.starts_with(kInvertingPasses);
-            });
+            std::erase_if(facts.notes,
+                          [](const std::string& n) { return n.starts_with(kInvertingPasses); });
             facts.erasedWhere.clear();
             facts.erased = CurveFacts::Erased::All;
             erasedAt(facts, "wholeCurve");
             facts.notes.push_back(
                 "The run draws by inverting pixels, and the pen goes back over its own path: "
                 "the way back erases the way out, along the whole curve, and the picture keeps " +
-                std::to_string(kept) + " of its " + pixels(d.tracePixels) + "." +
-                kKeepEveryLine);
+                std::to_string(kept) + " of its " + pixels(d.tracePixels) + "." + kKeepEveryLine);
         } else if (!byPasses && d.lostInStretches * 20 >= d.tracePixels) {
             part();
             erasedAt(facts, "stretches");
             facts.notes.push_back(
                 "The run draws by inverting pixels, and the pen goes twice over stretches of "
                 "its path, which vanish: the picture loses " +
-                std::to_string(d.lostInStretches) + " of the curve's " +
-                pixels(d.tracePixels) + " there." + kKeepEveryLine);
+                std::to_string(d.lostInStretches) + " of the curve's " + pixels(d.tracePixels) +
+                " there." + kKeepEveryLine);
         }
         if (facts.erased != CurveFacts::Erased::All && d.shortCusps > 0) {
             part();

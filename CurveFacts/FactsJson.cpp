@@ -135,8 +135,7 @@ std::string drawingJson(const DrawingLoss& d) {
     case DrawingLoss::Check::NotMade:
         break;
     case DrawingLoss::Check::TooLong:
-        return "{\"drawn\":false,\"stepLimit\":" + std::to_string(CurveFacts::kDrawnSteps) +
-               "}";
+        return "{\"drawn\":false,\"stepLimit\":" + std::to_string(CurveFacts::kDrawnSteps) + "}";
     case DrawingLoss::Check::Made:
         return "{\"drawn\":true,\"tracePixels\":" + std::to_string(d.tracePixels) +
                ",\"lostPixels\":" + std::to_string(d.lostPixels) +
