@@ -10,12 +10,15 @@
 #include <cmath>
 
 #include "ControlPanel/FieldText.h"
+#include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "Examples/ExampleTable.h"
 #include "PanelFixture.h"
 #include "PictureFiles/LossCheck.h"
+#include "PictureFiles/PictureActions.h"
 #include "Settings/PanelSettingsIO.h"
 #include "common/WallClock.h"
 
@@ -91,6 +94,7 @@ class TestLossCheck : public QObject {
 private slots:
     void lossesAreThoseOfTheWindows_data();
     void lossesAreThoseOfTheWindows();
+    void windowAndPrintSayIt();
     void longRunsAreNotDrawn();
     void staysQuick();
 };
@@ -215,6 +219,27 @@ void TestLossCheck::lossesAreThoseOfTheWindows() {
     } else {
         QVERIFY2(hidden < 0.02, qPrintable(QString::number(hidden)));
     }
+}
+
+// The facts window, given the check as the program gives it, and the printed
+// caption tell the deltoid's short cusps; switching Keep every line on takes
+// the note away in the window at once.
+void TestLossCheck::windowAndPrintSayIt() {
+    fixture::Panel p;
+    PictureActions pictures(p.panel);
+    CurveFactsWindow* window = CurveFactsWindow::attach(p.panel);
+    window->setDrawingCheck(&LossCheck::run);
+    window->toggle();
+    PanelSettingsIO::apply(p.panel, example("deltoid"));
+    const QString note = QStringLiteral("3 cusps stop short of the fixed circle");
+    QVERIFY2(window->text().contains(note), qPrintable(window->text()));
+    p.setting();
+    QVERIFY2(pictures.caption().contains(note), qPrintable(pictures.caption()));
+    QVERIFY2(pictures.caption().contains("Keep every line (a check in the right-click menu"),
+             qPrintable(pictures.caption()));
+    p.panel.model()->setSolid(true);
+    QVERIFY2(!window->text().contains(note), qPrintable(window->text()));
+    QVERIFY(fixture::errors.isEmpty());
 }
 
 // Past the step limit nothing is drawn, and the facts say so; the passes'
