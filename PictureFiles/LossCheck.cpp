@@ -13,9 +13,9 @@
 
 namespace {
 
-bool isColour(const QImage& image, int x, int y, TRgb c) {
-    // The plane's image holds its bytes as B, G, R.
-    const uchar* px = image.constScanLine(y) + 3 * x;
+// The pixel at x of a row of the plane's image, whose bytes are B, G, R.
+bool isColour(const uchar* row, int x, TRgb c) {
+    const uchar* px = row + 3 * x;
     return px[0] == c.b && px[1] == c.g && px[2] == c.r;
 }
 
@@ -118,16 +118,19 @@ DrawingLoss LossCheck::run(const PanelSettings& settings, const CurveFacts& fact
     std::vector<int> farLost;
     const bool cusps = facts.kind == CurveFacts::Kind::Cusps;
     for (int y = 0; y < h; ++y) {
+        const uchar* ringRow = ring.constScanLine(y);
+        const uchar* shownRow = shown.constScanLine(y);
+        const uchar* wholeRow = whole.constScanLine(y);
         for (int x = 0; x < w; ++x) {
-            if (isColour(ring, x, y, palette::kWheelGreen)) {
+            if (isColour(ringRow, x, palette::kWheelGreen)) {
                 ++d.circlePixels;
-                d.circleHidden += isColour(shown, x, y, palette::kPaper);
+                d.circleHidden += isColour(shownRow, x, palette::kPaper);
             }
-            if (!isColour(whole, x, y, palette::kTrace)) {
+            if (!isColour(wholeRow, x, palette::kTrace)) {
                 continue;
             }
             ++d.tracePixels;
-            if (isColour(shown, x, y, palette::kTrace)) {
+            if (isColour(shownRow, x, palette::kTrace)) {
                 continue;
             }
             ++d.lostPixels;

@@ -266,9 +266,10 @@ void TestLossCheck::longRunsAreNotDrawn() {
 }
 
 // The facts window works the facts out at every change of a field: the
-// default curve, a run at the limit and one of 1000 turns stay quick.
+// default curve (the first time and again), a run at the limit and one of
+// 1000 turns stay quick.
 void TestLossCheck::staysQuick() {
-    for (const char* turns : {"1", "7.8", "1000"}) {
+    for (const char* turns : {"1", "1", "7.8", "1000"}) {
         PanelSettings s;
         s.turns = turns;
         QElapsedTimer timer;
