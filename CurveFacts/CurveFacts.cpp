@@ -1,5 +1,9 @@
 #include "CurveFacts/CurveFacts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/RollMath.h"
@@ -148,11 +152,44 @@ void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pe
     } else if (inside && onRim && ratio == mpq_class(2, 3)) {
         name("nephroid", "Inside with 2r = 3R the wheel goes round the fixed circle as a wheel "
                          "of r - R = R/2 outside would: a nephroid.");
+    } else if (absPen == (inside ? mpq_class(abs(ratio - 1)) : mpq_class(ratio + 1))) {
+        // Both arms equally long: where they point opposite ways, once a
+        // lobe, the pen is at the fixed centre, and between two such passes
+        // it draws one petal.
+        facts.name = "rose";
+        facts.nameSentence =
+            std::string(inside ? "Inside with |p| r = |R - r|" : "Outside with |p| r = R + r") +
+            " the pen is as far from the wheel's centre as that is from the fixed centre: it "
+            "passes through the fixed centre once a lobe and draws a rose (rhodonea) of " +
+            ratio.get_num().get_str() + (ratio.get_num() == 1 ? " petal." : " petals.");
     }
 }
 
 std::string plural(const mpz_class& n, const char* one, const char* many) {
     return n.get_str() + " " + (n == 1 ? one : many);
+}
+
+// Where the notes about lost lines send the reader.
+const char* const kKeepEveryLine =
+    " Keep every line (a check in the right-click menu; --solid on the command line) keeps "
+    "them.";
+
+void erasedAt(CurveFacts& facts, const char* where) {
+    for (const std::string& w : facts.erasedWhere) {
+        if (w == where) {
+            return;
+        }
+    }
+    // In the documented order, whatever order they are found in.
+    static const char* const order[] = {"wholeCurve", "stretches", "cusps", "fixedCircle"};
+    const auto rank = [](const std::string& w) {
+        return std::find_if(std::begin(order), std::end(order),
+                            [&w](const char* o) { return w == o; }) -
+               std::begin(order);
+    };
+    const auto at = std::find_if(facts.erasedWhere.begin(), facts.erasedWhere.end(),
+                                 [&](const std::string& w) { return rank(w) > rank(where); });
+    facts.erasedWhere.insert(at, where);
 }
 
 // What the run's picture will show of the curve, from the exact facts and the
@@ -216,12 +253,14 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     if (stepsPerCurve.get_den() != 1) {
         if (mpq_class(drawn) > stepsPerCurve) {
             facts.erased = CurveFacts::Erased::Broken;
+            erasedAt(facts, "wholeCurve");
             facts.notes.push_back(
                 "The run draws by inverting pixels, and one closed curve is not a whole number "
                 "of steps (" +
                 shortDecimal(stepsPerCurve) +
                 "): the passes after the first cross its steps without retracing them, and "
-                "the pixels they share vanish, leaving the curve in dots and dashes.");
+                "the pixels they share vanish, leaving the curve in dots and dashes." +
+                kKeepEveryLine);
         }
         return;
     }
@@ -242,24 +281,105 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     keptPart.canonicalize();
     if (kept == 0) {
         facts.erased = CurveFacts::Erased::All;
+        erasedAt(facts, "wholeCurve");
         facts.notes.push_back("The run draws by inverting pixels and draws every step of the "
                               "closed curve " +
                               times.get_str() +
                               " times, an even number: nothing of the curve stays in the "
-                              "picture.");
+                              "picture." +
+                              kKeepEveryLine);
     } else {
         facts.erased = CurveFacts::Erased::Part;
+        erasedAt(facts, "stretches");
         facts.notes.push_back("The run draws by inverting pixels, so the steps of the closed "
                               "curve that it draws an even number of times vanish: " +
                               mpz_class(n - kept).get_str() + " of its " + n.get_str() +
                               " steps; the picture keeps " + shortDecimal(keptPart) +
-                              " of the curve.");
+                              " of the curve." + kKeepEveryLine);
+    }
+}
+
+// What drawing the run shows beyond the arithmetic of its passes: one pass
+// going back over itself, the tips of the cusps, the fixed circle under the
+// wheel. Where the passes already say what vanishes, their note stands.
+void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const DrawingCheck& draw) {
+    if (!draw || !facts.hasRun() || facts.run.end != RunSteps::End::Steps) {
+        return;
+    }
+    if (facts.run.steps > CurveFacts::kDrawnSteps) {
+        facts.drawing.check = DrawingLoss::Check::TooLong;
+        facts.notes.push_back("Not drawn to see what the picture loses: the facts draw runs of "
+                              "at most " +
+                              std::to_string(CurveFacts::kDrawnSteps) +
+                              " steps, so that they follow the fields as they are typed.");
+        return;
+    }
+    facts.drawing = draw(s, facts);
+    const DrawingLoss& d = facts.drawing;
+    if (d.check != DrawingLoss::Check::Made) {
+        return;
+    }
+    const bool byPasses = facts.erased != CurveFacts::Erased::None;
+    // The passes' notes begin so.
+    static constexpr std::string_view kInvertingPasses = "The run draws by inverting pixels";
+    const auto part = [&facts] {
+        if (facts.erased == CurveFacts::Erased::None) {
+            facts.erased = CurveFacts::Erased::Part;
+        }
+    };
+    const auto pixels = [](int n) { return std::to_string(n) + (n == 1 ? " pixel" : " pixels"); };
+    // With every line kept the trace is laid, not inverted.
+    if (!s.solid && d.tracePixels > 0) {
+        const int kept = d.tracePixels - d.lostPixels;
+        if (facts.erased != CurveFacts::Erased::All && kept * 10 <= d.tracePixels) {
+            // The passes' count cannot see a pen that goes back over its own
+            // path within one pass (the diameter): what it said the picture
+            // keeps is wrong, and its note goes.
+            std::erase_if(facts.notes,
+                          [](const std::string& n) { return n.starts_with(kInvertingPasses); });
+            facts.erasedWhere.clear();
+            facts.erased = CurveFacts::Erased::All;
+            erasedAt(facts, "wholeCurve");
+            facts.notes.push_back(
+                "The run draws by inverting pixels, and the pen goes back over its own path: "
+                "the way back erases the way out, along the whole curve, and the picture keeps " +
+                std::to_string(kept) + " of its " + pixels(d.tracePixels) + "." + kKeepEveryLine);
+        } else if (!byPasses && d.lostInStretches * 20 >= d.tracePixels) {
+            part();
+            erasedAt(facts, "stretches");
+            facts.notes.push_back(
+                "The run draws by inverting pixels, and the pen goes twice over stretches of "
+                "its path, which vanish: the picture loses " +
+                std::to_string(d.lostInStretches) + " of the curve's " + pixels(d.tracePixels) +
+                " there." + kKeepEveryLine);
+        }
+        if (facts.erased != CurveFacts::Erased::All && d.shortCusps > 0) {
+            part();
+            erasedAt(facts, "cusps");
+            facts.notes.push_back(
+                "Near the cusps: the pen comes into a cusp and goes back out along the same "
+                "line, so the steps in and out share pixels near the fixed circle and the "
+                "inverted drawing erases them. " +
+                std::string(d.shortCusps == 1 ? "1 cusp stops"
+                                              : std::to_string(d.shortCusps) + " cusps stop") +
+                " short of the fixed circle (" + pixels(d.lostAtCusps) + " lost)." +
+                kKeepEveryLine);
+        }
+    }
+    if (d.circlePixels > 0 && d.circleHidden * 10 >= d.circlePixels) {
+        part();
+        erasedAt(facts, "fixedCircle");
+        facts.notes.push_back(
+            "The wheel drawn at \"Setting\" covers the fixed circle with its white fill, and the "
+            "run's inverting redraws do not bring it back: the picture shows " +
+            std::to_string(d.circlePixels - d.circleHidden) + " of the circle's " +
+            pixels(d.circlePixels) + ". Keep every line does not change this.");
     }
 }
 
 } // namespace
 
-CurveFacts computeCurveFacts(const PanelSettings& s) {
+CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
     CurveFacts facts;
     Field bigR{"R", s.bigR, readExactField(s.bigR)};
     Field smallR{"r", s.smallR, readExactField(s.smallR)};
@@ -363,5 +483,6 @@ CurveFacts computeCurveFacts(const PanelSettings& s) {
         }
     }
     describeThePicture(facts, bigR.exact, smallR.exact, turns.exact, speed.exact, s.solid);
+    describeTheDrawing(facts, s, draw);
     return facts;
 }

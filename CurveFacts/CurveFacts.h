@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "CurveFacts/DrawingLoss.h"
 #include "CurveFacts/RunSteps.h"
 #include "Settings/PanelSettings.h"
 
@@ -103,6 +104,12 @@ struct CurveFacts {
     // 40 r / |speed|, the steps each lobe gets, as a short decimal.
     std::string stepsPerLobe;
     Erased erased = Erased::None;
+    // Where the picture loses something, in this order: "wholeCurve",
+    // "stretches" (parts drawn an even number of times), "cusps" (their tips),
+    // "fixedCircle" (hidden by the wheel drawn over it at "Setting").
+    std::vector<std::string> erasedWhere;
+    // What drawing the run found, when it was drawn.
+    DrawingLoss drawing;
 
     bool hasShape() const { return shapeProblem.empty(); }
     bool hasRun() const { return runProblem.empty(); }
@@ -113,6 +120,12 @@ struct CurveFacts {
     // the wheel turns once per lobe, so each step then turns it by more than
     // 30 degrees about its centre.
     static constexpr int kRoundLobeSteps = 12;
+    // The longest run the facts draw to see what its picture loses: the
+    // facts window works them out as the fields are typed.
+    static constexpr std::uint64_t kDrawnSteps = 2'500;
 };
 
-CurveFacts computeCurveFacts(const PanelSettings& settings);
+// The facts from the fields alone, and with them what the picture loses when
+// a drawing check is given (it is called only for a run of at most
+// kDrawnSteps steps that ends).
+CurveFacts computeCurveFacts(const PanelSettings& settings, const DrawingCheck& draw = {});

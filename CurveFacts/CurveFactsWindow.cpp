@@ -26,8 +26,8 @@ QString fromStd(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::vector<FactLine> factsOf(const PanelSettings& settings) {
-    return curveFactsLines(computeCurveFacts(settings), settings);
+std::vector<FactLine> factsOf(const PanelSettings& settings, const DrawingCheck& check) {
+    return curveFactsLines(computeCurveFacts(settings, check), settings);
 }
 
 // The window grows by this much for the preview under the text: placed
@@ -166,6 +166,13 @@ CurveFactsWindow* CurveFactsWindow::attach(TControl_Panel& panel) {
     return window;
 }
 
+void CurveFactsWindow::setDrawingCheck(DrawingCheck check) {
+    m_drawingCheck = std::move(check);
+    m_stale = true;
+    m_atSettingStale = true;
+    refresh();
+}
+
 void CurveFactsWindow::toggle() {
     if (isVisible()) {
         hide();
@@ -204,14 +211,14 @@ void CurveFactsWindow::refresh() {
     }
     if (m_stale) {
         const PanelSettings& settings = m_model.settings();
-        const CurveFacts facts = computeCurveFacts(settings);
+        const CurveFacts facts = computeCurveFacts(settings, m_drawingCheck);
         m_now = curveFactsLines(facts, settings);
         m_preview->setOutline(outlineOfCurve(settings, facts));
         m_stale = false;
     }
     const auto& last = m_model.lastSetting();
     if (last && m_atSettingStale) {
-        m_atSetting = *last == m_model.settings() ? m_now : factsOf(*last);
+        m_atSetting = *last == m_model.settings() ? m_now : factsOf(*last, m_drawingCheck);
         m_atSettingStale = false;
     }
     m_factsText = composeFacts();

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "CurveFacts/DrawingLoss.h"
 #include "CurveFacts/FactsText.h"
 
 class CurvePreview;
@@ -32,6 +33,10 @@ public:
     QString text() const { return m_view->toPlainText(); }
     // The drawing of the closed curve under the text.
     CurvePreview* preview() const { return m_preview; }
+
+    // What the picture loses is found by drawing the run, which needs the
+    // pictures' plane; without a check the facts are the arithmetic's.
+    void setDrawingCheck(DrawingCheck check);
 
     void toggle();
     // Rewrites the lines of the text that changed (only while shown).
@@ -59,6 +64,7 @@ private:
     QPlainTextEdit* m_view = nullptr;
     CurvePreview* m_preview = nullptr;
     QAction* m_toggle = nullptr;
+    DrawingCheck m_drawingCheck;
     // The facts of the fields as they stand, and as the last "Setting" read
     // them (empty before the first).
     std::vector<FactLine> m_now;

@@ -129,6 +129,25 @@ const char* coverageName(CurveFacts::Coverage coverage) {
     return nullptr;
 }
 
+// What drawing the run found: null where it was not drawn.
+std::string drawingJson(const DrawingLoss& d) {
+    switch (d.check) {
+    case DrawingLoss::Check::NotMade:
+        break;
+    case DrawingLoss::Check::TooLong:
+        return "{\"drawn\":false,\"stepLimit\":" + std::to_string(CurveFacts::kDrawnSteps) + "}";
+    case DrawingLoss::Check::Made:
+        return "{\"drawn\":true,\"tracePixels\":" + std::to_string(d.tracePixels) +
+               ",\"lostPixels\":" + std::to_string(d.lostPixels) +
+               ",\"lostAtCusps\":" + std::to_string(d.lostAtCusps) +
+               ",\"shortCusps\":" + std::to_string(d.shortCusps) +
+               ",\"lostInStretches\":" + std::to_string(d.lostInStretches) +
+               ",\"circlePixels\":" + std::to_string(d.circlePixels) +
+               ",\"circleHidden\":" + std::to_string(d.circleHidden) + "}";
+    }
+    return "null";
+}
+
 } // namespace
 
 std::string curveFactsJson(const CurveFacts& f) {
@@ -173,5 +192,11 @@ std::string curveFactsJson(const CurveFacts& f) {
     out += ",\"stepsText\":" + orNull(steps, quoted(stepsDigits));
     out += ",\"stepsToCloseText\":" + orNull(f.hasStepsToClose, quoted(closeDigits));
     out += ",\"exactStepsToCloseText\":" + textOrNull(f.exactStepsToClose);
+    std::string where = "[";
+    for (const std::string& w : f.erasedWhere) {
+        where += (where.size() > 1 ? "," : "") + quoted(w);
+    }
+    out += ",\"erasedWhere\":" + where + "]";
+    out += ",\"drawing\":" + drawingJson(f.drawing);
     return out + "}";
 }

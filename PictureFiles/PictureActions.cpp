@@ -25,6 +25,7 @@
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
+#include "PictureFiles/LossCheck.h"
 #include "PictureFiles/PanelRender.h"
 #include "PictureFiles/PicturePrinter.h"
 #include "PictureFiles/PictureReader.h"
@@ -156,7 +157,7 @@ QString PictureActions::caption() const {
                  s.clockwise ? QStringLiteral("clockwise") : QStringLiteral("counter-clockwise"));
     text += QStringLiteral("world window: x from %1 to %2, y from %3 to %4")
                 .arg(fromStd(s.x1), fromStd(s.x2), fromStd(s.y1), fromStd(s.y2));
-    for (const FactLine& line : curveFactsLines(computeCurveFacts(s), s)) {
+    for (const FactLine& line : curveFactsLines(LossCheck::facts(s), s)) {
         text += QLatin1Char('\n') + fromStd(line.text);
     }
     return text;

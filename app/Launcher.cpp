@@ -17,6 +17,7 @@
 #include "CurveFacts/FactsText.h"
 #include "Examples/ExampleTable.h"
 #include "Help/HelpWindow.h"
+#include "PictureFiles/LossCheck.h"
 #include "PictureFiles/PanelRender.h"
 #include "PictureFiles/PictureReader.h"
 #include "Settings/PanelSettingsIO.h"
@@ -84,7 +85,7 @@ int Launcher::runWithoutWindows() {
     case CommandLine::Mode::Windows:
         break;
     case CommandLine::Mode::Facts:
-        std::fputs((curveFactsJson(computeCurveFacts(m_line.settings)) + "\n").c_str(), stdout);
+        std::fputs((curveFactsJson(LossCheck::facts(m_line.settings)) + "\n").c_str(), stdout);
         return 0;
     case CommandLine::Mode::Render:
         return render();
@@ -133,7 +134,7 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
     if (m_line.settingsGiven) {
         PanelSettingsIO::apply(panel, m_line.settings);
     }
-    CurveFactsWindow::attach(panel);
+    CurveFactsWindow::attach(panel)->setDrawingCheck(&LossCheck::run);
     // Names, switches and help laid over the finished windows; the plane's
     // description tells the curve's shape from the fields of each Setting.
     auto* access = new PanelAccessibility(panel);

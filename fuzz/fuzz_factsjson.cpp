@@ -249,7 +249,9 @@ const std::vector<std::string> kKeys = {"lobes",
                                         "lobesText",
                                         "stepsText",
                                         "stepsToCloseText",
-                                        "exactStepsToCloseText"};
+                                        "exactStepsToCloseText",
+                                        "erasedWhere",
+                                        "drawing"};
 
 } // namespace
 

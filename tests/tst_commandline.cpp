@@ -349,8 +349,11 @@ void TestCommandLine::programListsExamples() {
         const QString name = line.section(' ', 0, 0);
         const Run facts = runProgram({"--example", name, "--facts"});
         QCOMPARE(facts.status, 0);
-        QVERIFY2(QJsonDocument::fromJson(facts.out).object().value("notes").toArray().isEmpty(),
-                 qPrintable(name));
+        // Nothing to warn of, but the cusps the inverted drawing shortens.
+        const QJsonObject o = QJsonDocument::fromJson(facts.out).object();
+        const bool cusps = name == "deltoid" || name == "astroid" || name == "star-5";
+        QVERIFY2(o.value("notes").toArray().size() == (cusps ? 1 : 0), qPrintable(name));
+        QCOMPARE(o.value("erasedWhere").toArray(), cusps ? QJsonArray{"cusps"} : QJsonArray{});
     }
 }
 

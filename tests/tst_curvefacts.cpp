@@ -202,6 +202,8 @@ private slots:
     void jsonGivesLongNumbersAsText();
     void pictureNotes_data();
     void pictureNotes();
+    void drawingFindings_data();
+    void drawingFindings();
     void everyFieldReadInPartHasANote_data();
     void everyFieldReadInPartHasANote();
 };
@@ -566,7 +568,8 @@ void TestCurveFacts::json() {
                             "\"neverEnds\":false,\"problem\":null,\"runProblem\":null,"
                             "\"notes\":[],\"exactStepsToClose\":2880,\"stepsPerLobe\":\"360\","
                             "\"erased\":null,\"lobesText\":\"8\",\"stepsText\":\"960\","
-                            "\"stepsToCloseText\":\"2880\",\"exactStepsToCloseText\":\"2880\"}"));
+                            "\"stepsToCloseText\":\"2880\",\"exactStepsToCloseText\":\"2880\","
+                            "\"erasedWhere\":[],\"drawing\":null}"));
     s.smallR = "4\"\n";
     const std::string json = curveFactsJson(computeCurveFacts(s));
     QVERIFY2(json.find(R"(r \"4\"\u000a\" is not a number)") != std::string::npos, json.c_str());
@@ -811,33 +814,42 @@ void TestCurveFacts::pictureNotes_data() {
 
     auto row = [](const char* tag, const char* R, const char* r, const char* turns,
                   const char* speed, bool inside, bool clockwise, const char* erased,
-                  const char* note) {
+                  const QString& note) {
         QTest::newRow(tag) << R << r << turns << speed << inside << clockwise << erased << note;
     };
     const char* none = "";
+    // Each note on lost lines ends with the way to keep them.
+    const QString keep = " Keep every line (a check in the right-click menu; --solid on the "
+                         "command line) keeps them.";
     row("16/6.4 turns 5", "16", "6.4", "5", "2", false, false, "part",
         "The run draws by inverting pixels, so the steps of the closed curve that it draws an "
-        "even number of times vanish: 320 of its 640 steps; the picture keeps 0.5 of the curve.");
+        "even number of times vanish: 320 of its 640 steps; the picture keeps 0.5 of the curve." +
+            keep);
     row("inside 15/5 turns 2", "15", "5", "2", "2", true, false, "all",
         "The run draws by inverting pixels and draws every step of the closed curve 2 times, an "
-        "even number: nothing of the curve stays in the picture.");
+        "even number: nothing of the curve stays in the picture." +
+            keep);
     // " -" ends one step later: the first step is drawn a third time.
     row("inside 15/5 turns 2 -", "15", "5", "2", "2", true, true, "part",
         "The run draws by inverting pixels, so the steps of the closed curve that it draws an "
         "even number of times vanish: 299 of its 300 steps; the picture keeps 1/300 of the "
-        "curve.");
+        "curve." +
+            keep);
     row("16/4 turns 1.25", "16", "4", "1.25", "2", false, false, "part",
         "The run draws by inverting pixels, so the steps of the closed curve that it draws an "
-        "even number of times vanish: 80 of its 320 steps; the picture keeps 0.75 of the curve.");
+        "even number of times vanish: 80 of its 320 steps; the picture keeps 0.75 of the curve." +
+            keep);
     row("16/4 turns 3 shows all", "16", "4", "3", "2", false, false, "", none);
     row("16/4 turns 0.5 falls short", "16", "4", "0.5", "2", false, false, "", none);
     row("14/4 turns 4 speed 0.7", "14", "4", "4", "0.7", false, false, "all",
         "The run draws by inverting pixels and draws every step of the closed curve 2 times, an "
-        "even number: nothing of the curve stays in the picture.");
+        "even number: nothing of the curve stays in the picture." +
+            keep);
     row("16/6.4 turns 4 speed 3", "16", "6.4", "4", "3", false, false, "broken",
         "The run draws by inverting pixels, and one closed curve is not a whole number of steps "
         "(1280/3): the passes after the first cross its steps without retracing them, and the "
-        "pixels they share vanish, leaving the curve in dots and dashes.");
+        "pixels they share vanish, leaving the curve in dots and dashes." +
+            keep);
     row("160 lobes in 960 steps", "16", "0.3", "3", "2", false, false, "",
         "Each lobe gets only 6 steps (40 r / speed): with fewer than 12 straight steps a lobe "
         "looks like a polygon, not round; a lower speed draws it rounder.");
@@ -864,6 +876,11 @@ void TestCurveFacts::pictureNotes() {
     const CurveFacts f = computeCurveFacts(s);
     const QJsonObject o = jsonOf(f);
     QCOMPARE(o.value("erased").toString(), erased);
+    // Where: the retraced part, or the whole curve.
+    const QStringList where = erased.isEmpty()   ? QStringList()
+                              : erased == "part" ? QStringList{"stretches"}
+                                                 : QStringList{"wholeCurve"};
+    QCOMPARE(o.value("erasedWhere").toVariant().toStringList(), where);
     QStringList notes;
     for (const QJsonValue& n : o.value("notes").toArray()) {
         notes << n.toString();
@@ -887,6 +904,81 @@ void TestCurveFacts::pictureNotes() {
         keptNotes << n.toString();
     }
     QCOMPARE(keptNotes.join('\n'), erased.isEmpty() ? note : QString());
+}
+
+// What a drawing of the run found, as the facts phrase it: the thresholds
+// between a pixel lost at a crossing and a loss worth a note, and how the
+// drawing's findings meet the passes' count.
+void TestCurveFacts::drawingFindings_data() {
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<bool>("solid");
+    // tracePixels, lostPixels, lostAtCusps, shortCusps, lostInStretches,
+    // circlePixels, circleHidden
+    QTest::addColumn<QList<int>>("found");
+    QTest::addColumn<QString>("erased");
+    QTest::addColumn<QStringList>("where");
+    QTest::addColumn<QString>("noteHas");
+
+    auto row = [](const char* tag, const char* turns, bool solid, QList<int> found,
+                  const char* erased, QStringList where, const char* noteHas) {
+        QTest::newRow(tag) << turns << solid << found << erased << where << noteHas;
+    };
+    row("nothing lost", "1", false, {1000, 0, 0, 0, 0, 800, 0}, "", {}, "");
+    row("a pixel at each crossing", "1", false, {1000, 40, 0, 0, 0, 800, 3}, "", {}, "");
+    row("kept 10 %", "1", false, {1000, 900, 0, 0, 900, 800, 0}, "all", {"wholeCurve"},
+        "keeps 100 of its 1000 pixels");
+    row("kept 11 %", "1", false, {1000, 890, 0, 0, 890, 800, 0}, "part", {"stretches"},
+        "loses 890 of the curve's 1000 pixels");
+    row("stretches 4.9 %", "1", false, {1000, 49, 0, 0, 49, 800, 0}, "", {}, "");
+    row("stretches 5 %", "1", false, {1000, 50, 0, 0, 50, 800, 0}, "part", {"stretches"},
+        "the pen goes twice over stretches");
+    row("one short cusp", "1", false, {1000, 5, 5, 1, 0, 800, 0}, "part", {"cusps"},
+        "1 cusp stops short of the fixed circle (5 pixels lost)");
+    row("circle 9 % hidden", "1", false, {1000, 0, 0, 0, 0, 1000, 99}, "", {}, "");
+    row("circle 10 % hidden", "1", false, {1000, 0, 0, 0, 0, 1000, 100}, "part", {"fixedCircle"},
+        "shows 900 of the circle's 1000 pixels");
+    // Laid, the trace loses nothing; the circle is hidden all the same.
+    row("kept lines", "1", true, {1000, 900, 20, 3, 900, 1000, 900}, "part", {"fixedCircle"},
+        "Keep every line does not change this");
+    // The passes' note stands, the cusps come after it.
+    row("retraced, and cusps", "1.25", false, {1000, 300, 9, 2, 250, 800, 0}, "part",
+        {"stretches", "cusps"}, "2 cusps stop short");
+    // A pen back over its own path overrules what the passes say stays.
+    row("retraced, and all lost", "1.25", false, {1000, 1000, 0, 0, 1000, 800, 0}, "all",
+        {"wholeCurve"}, "the way back erases the way out");
+    row("all by the passes", "2", false, {1000, 1000, 30, 4, 970, 800, 0}, "all", {"wholeCurve"},
+        "draws every step of the closed curve 2 times");
+}
+
+void TestCurveFacts::drawingFindings() {
+    QFETCH(QString, turns);
+    QFETCH(bool, solid);
+    QFETCH(QList<int>, found);
+    QFETCH(QString, erased);
+    QFETCH(QStringList, where);
+    QFETCH(QString, noteHas);
+    PanelSettings s;
+    s.turns = turns.toStdString();
+    s.solid = solid;
+    DrawingLoss d;
+    d.check = DrawingLoss::Check::Made;
+    d.tracePixels = found[0];
+    d.lostPixels = found[1];
+    d.lostAtCusps = found[2];
+    d.shortCusps = found[3];
+    d.lostInStretches = found[4];
+    d.circlePixels = found[5];
+    d.circleHidden = found[6];
+    const CurveFacts f =
+        computeCurveFacts(s, [&d](const PanelSettings&, const CurveFacts&) { return d; });
+    const QJsonObject o = jsonOf(f);
+    QCOMPARE(o.value("erased").toString(), erased);
+    QCOMPARE(o.value("erasedWhere").toVariant().toStringList(), where);
+    QCOMPARE(o.value("drawing").toObject().value("lostPixels").toInt(), found[1]);
+    const QString notes = o.value("notes").toVariant().toStringList().join('\n');
+    QVERIFY2(noteHas.isEmpty() ? notes.isEmpty() : notes.contains(noteHas), qPrintable(notes));
+    // One note for each place, and none repeats the passes' count.
+    QCOMPARE(o.value("notes").toArray().size(), where.size());
 }
 
 // A text the panel reads only up to its first wrong character, whatever the

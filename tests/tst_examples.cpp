@@ -107,7 +107,7 @@ void TestExamples::factsMatchTheName_data() {
         {"segment", {"diameter", "2", "cusps", 1, "0.5"}},
         {"default", {"", "4", "loops", 1, "1"}},
         {"star-5", {"", "5", "cusps", 2, "1"}},
-        {"rose-7", {"", "7", "loops", 4, "1"}},
+        {"rose-7", {"rose", "7", "loops", 4, "1"}},
         {"loops-8", {"", "8", "loops", 3, "1"}},
         {"waves-20", {"", "20", "waves", 7, "1"}},
         {"flower-20", {"", "20", "loops", 7, "1"}},
@@ -221,12 +221,28 @@ void TestExamples::classicalNames_data() {
     QTest::newRow("R = 2r inside, pen 1.0001") << shape("20", "10", "1.0001", true) << "ellipse";
     QTest::newRow("R = 2.0001r inside, pen 1") << shape("20.001", "10", "1", true) << "";
     QTest::newRow("R = 5r/2 inside, pen 1") << shape("20", "8", "1", true) << "";
+    // A rose: the pen as far from the wheel's centre as that is from the
+    // fixed centre, |p| r = |R - r| inside and R + r outside.
+    QTest::newRow("4R = 7r inside, pen 0.75") << shape("14", "8", "0.75", true) << "rose";
+    QTest::newRow("4R = 7r inside, pen -0.75") << shape("14", "8", "-0.75", true) << "rose";
+    QTest::newRow("4R = 7r inside, pen 0.7501") << shape("14", "8", "0.7501", true) << "";
+    QTest::newRow("4R = 7r outside, pen 0.75") << shape("14", "8", "0.75", false) << "";
+    QTest::newRow("R = 2r outside, pen 3") << shape("10", "5", "3", false) << "rose";
+    QTest::newRow("3R = 4r inside, pen 0.25") << shape("3", "4", "0.25", true) << "rose";
+    // The rose of R = r outside is the limaçon already named.
+    QTest::newRow("R = r outside, pen 2") << shape("6", "6", "2", false) << "limaçon";
 }
 
 void TestExamples::classicalNames() {
     QFETCH(PanelSettings, settings);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(computeCurveFacts(settings).name), name);
+    const CurveFacts f = computeCurveFacts(settings);
+    QCOMPARE(QString::fromStdString(f.name), name);
+    if (name == "rose") {
+        // One petal a lobe, each through the fixed centre.
+        QVERIFY2(f.nameSentence.find(" of " + f.lobes + " petals.") != std::string::npos,
+                 f.nameSentence.c_str());
+    }
 }
 
 void TestExamples::submenuFillsTheFieldsLikeOpen_data() {

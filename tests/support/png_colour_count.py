@@ -47,5 +47,6 @@ def unfilter(f, line, prev, bpp):
             line[x] = (line[x] + (0, a, b, (a + b) // 2)[f]) & 255
 
 
-want = bytes(int(v) for v in sys.argv[1].split(","))
-print(sum(p == want for path in sys.argv[2:] for p in pixels(path)))
+if __name__ == "__main__":
+    want = bytes(int(v) for v in sys.argv[1].split(","))
+    print(sum(p == want for path in sys.argv[2:] for p in pixels(path)))
