@@ -54,7 +54,7 @@ for name in $reached; do
         ;;
     esac
 done
-for wanted in rolling-circle rolling-circle-icon; do
+for wanted in rolling-circle rolling-circle-encoders rolling-circle-icon; do
     if ! grep -qx -- "$wanted" <<<"$reached"; then
         echo "FAIL: the program's target does not build $wanted"
         failures=$((failures + 1))
