@@ -27,6 +27,7 @@
 #include <QXmlStreamReader>
 
 #include "AnimationFiles/AnimationDialog.h"
+#include "AnimationFiles/EncoderModule.h"
 #include "PanelFixture.h"
 #include "PictureFiles/PictureActions.h"
 #include "PictureFiles/SettingsText.h"
@@ -189,6 +190,9 @@ private slots:
     void initTestCase() {
         ui::Application::setErrorHandler([](const QString& m) { errors << m; });
         QVERIFY(m_dir.isValid());
+        // Animations saved here load the encoders' module as the program
+        // does, from the build folder beside it.
+        EncoderModule::setFolders({QStringLiteral(RC_ENCODERS_DIR)});
     }
 
     // Every field text and toggle comes back exactly, from both formats, and
