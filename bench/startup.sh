@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up against its floor: the program and a minimal Qt program showing the
 # same two windows (bench/two_windows_main.cpp: a panel-sized window and a
-# 600 x 600 plane, under the same titles), bare and with a line of text in
-# its panel ("floor+words", which loads the fonts any text needs), started in
+# 600 x 600 plane, under the same titles), bare and with the panel's kinds of
+# controls in it, made the plainest way ("floor+controls": buttons, fields,
+# captions, a slider; the target is read against it), started in
 # turn on one private Xvfb, the order rotating from round to round so that
 # the machine's drift falls on all three. For each start:
 #   - the wall time from the launch until both windows are mapped (xdotool's
@@ -68,12 +69,12 @@ start_named() {
     case $1 in
     program) start_once program "$prog" ;;
     floor) start_once floor "$floor" ;;
-    floor+words) start_once floor+words "$floor" --words ;;
+    floor+controls) start_once floor+controls "$floor" --controls ;;
     esac
 }
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
-names=(program floor floor+words)
+names=(program floor floor+controls)
 for name in "${names[@]}"; do : >"$work/$name.runs"; done
 for i in $(seq "$rounds"); do
     line="round $i:"
@@ -107,7 +108,7 @@ def medians(name):
 
 p, n = medians("program")
 f, _ = medians("floor")
-w, _ = medians("floor+words")
+w, _ = medians("floor+controls")
 rows = [
     ("launch to both windows mapped", "%.3f s", 0, 1, 1.2),
     ("CPU time by then", "%.3f s", 1, 1, None),
@@ -116,7 +117,7 @@ rows = [
     ("shared libraries mapped", "%d", 4, 1, None),
 ]
 print()
-print("%-30s %-9s %-9s %-12s %-16s %s" % ("median of %d rounds" % n, "program", "floor", "floor+words",
+print("%-30s %-9s %-9s %-15s %-16s %s" % ("median of %d rounds" % n, "program", "floor", "floor+controls",
                                          "ratio to each", "target"))
 for name, fmt, i, scale, target in rows:
     a, b, c = p[i] / scale, f[i] / scale, w[i] / scale
@@ -125,7 +126,7 @@ for name, fmt, i, scale, target in rows:
     if target is not None:
         verdict = "<= %.1f: %s / %s" % (target, "ok" if r1 <= target else "MISSED",
                                        "ok" if r2 <= target else "MISSED")
-    print("%-30s %-9s %-9s %-12s %-16s %s" % (name, fmt % a, fmt % b, fmt % c,
+    print("%-30s %-9s %-9s %-15s %-16s %s" % (name, fmt % a, fmt % b, fmt % c,
                                              "%.2f / %.2f" % (r1, r2), verdict))
 for option in ("--version", "--help"):
     m, _ = medians(option)
