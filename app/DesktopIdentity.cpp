@@ -1,10 +1,11 @@
 #include "app/DesktopIdentity.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+
+#include "Icon/IconSizes.h"
 
 namespace app {
 
@@ -22,32 +23,28 @@ void DesktopIdentity::apply() {
     // name the program was started by; a link or a copy under another name
     // would leave the windows without their entry.
     QCoreApplication::setApplicationName(className());
-    QApplication::setWindowIcon(icon());
-}
-
-QIcon DesktopIdentity::icon() {
-    return QIcon::fromTheme(desktopId(), builtInIcon());
+    // The built-in icon is the installed one's picture, so the theme is not
+    // asked: looking it up scans the theme's folders at every start and,
+    // with the program installed, would draw the same SVG again through a
+    // plugin.
+    QApplication::setWindowIcon(builtInIcon());
 }
 
 QIcon DesktopIdentity::builtInIcon() {
-    // Drawn here, so the icon needs no image plugin at run time: once at the
-    // largest size window switchers ask for, then scaled down for the task
-    // bar and title bars, which costs a fraction of drawing each size.
-    QSvgRenderer svg(QStringLiteral(":/icons/%1.svg").arg(desktopId()));
     QIcon icon;
-    if (!svg.isValid()) {
-        return icon;
-    }
-    constexpr int largest = 128;
-    QImage image(largest, largest, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter);
-    painter.end();
-    icon.addPixmap(QPixmap::fromImage(image));
-    for (const int side : {64, 48, 32, 24, 16}) {
-        icon.addPixmap(QPixmap::fromImage(
-            image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    for (const int side : kIconSizes) {
+        QFile file(QStringLiteral(":/icons/%1-%2.argb").arg(desktopId()).arg(side));
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray pixels = file.readAll();
+        if (pixels.size() != qsizetype(side) * side * 4) {
+            continue;
+        }
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
+                           side * 4, QImage::Format_ARGB32_Premultiplied);
+        // The image only borrows the bytes: the pixmap copies them.
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -20,10 +20,7 @@ public:
     // The X11 class of every window. It is also the accessible name the
     // application has always had, so screen readers announce it as before.
     static QString className();
-    // The theme's icon of that id where the desktop has one, otherwise the
-    // icon drawn at build time, built in.
-    static QIcon icon();
-    // The built-in icon alone.
+    // The icon drawn at build time, built in at the sizes desktops ask for.
     static QIcon builtInIcon();
 };
 
