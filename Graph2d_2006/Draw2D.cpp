@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cstring>
 
 TDraw2D::TDraw2D() : ui::Form(QStringLiteral("2D Graphic Plane")) {
     QPalette pal = palette();
@@ -32,12 +33,18 @@ void TDraw2D::ClearPlane(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     // The control's size bounds the loops; it never exceeds the picture.
     const int rows = std::min(Image1->height(), c.height());
     const int cols = std::min(Image1->width(), c.width());
-    for (int i = 0; i < rows; ++i) {
-        uchar* px = c.scanLine(i);
+    if (rows > 0) {
+        uchar* first = c.scanLine(0);
         for (int j = 0; j < cols; ++j) {
-            *px++ = B;
-            *px++ = G;
-            *px++ = R;
+            first[3 * j] = B;
+            first[3 * j + 1] = G;
+            first[3 * j + 2] = R;
+        }
+        // Every row is the same: copied whole, which is many times faster
+        // than laying each pixel's three bytes again (the plane is cleared
+        // at start and at every Setting).
+        for (int i = 1; i < rows; ++i) {
+            std::memcpy(c.scanLine(i), first, std::size_t(cols) * 3);
         }
     }
     Image1->repaintNow();

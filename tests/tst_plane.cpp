@@ -207,10 +207,16 @@ private slots:
         const int painted = p.plane.Image1->paintCount();
         p.plane.ClearPlane(10, 20, 30);
         QVERIFY(p.plane.Image1->paintCount() > painted);
-        const uchar* row = p.plane.canvas().image().constScanLine(599);
-        QCOMPARE(row[3 * 599 + 0], uchar(30));
-        QCOMPARE(row[3 * 599 + 1], uchar(20));
-        QCOMPARE(row[3 * 599 + 2], uchar(10));
+        // Every byte of every row, the line drawn before included.
+        const QImage& image = p.plane.canvas().image();
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* row = image.constScanLine(y);
+            for (int x = 0; x < image.width(); ++x) {
+                wrong += row[3 * x] != 30 || row[3 * x + 1] != 20 || row[3 * x + 2] != 10;
+            }
+        }
+        QCOMPARE(wrong, 0);
         QCOMPARE(p.image().pixel(300, 300), qRgb(10, 20, 30));
         QCOMPARE(p.image().format(), QImage::Format_BGR888);
     }
