@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <cstring>
+
 #include "Icon/IconSizes.h"
 
 namespace app {
@@ -41,10 +43,14 @@ QIcon DesktopIdentity::builtInIcon() {
         if (pixels.size() != qsizetype(side) * side * 4) {
             continue;
         }
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side,
-                           side * 4, QImage::Format_ARGB32_Premultiplied);
-        // The image only borrows the bytes: the pixmap copies them.
-        icon.addPixmap(QPixmap::fromImage(image));
+        // An image of its own, the pixels copied in: one that only borrowed
+        // the bytes could be kept by the pixmap, shallow, after they are gone.
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < side; ++y) {
+            std::memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * side * 4,
+                        std::size_t(side) * 4);
+        }
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }

@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
-#include <QPainter>
 #include <QWidget>
 
 namespace {
