@@ -534,21 +534,15 @@ private slots:
         const QString whole = m_dir.filePath(QStringLiteral("whole.") + suffix);
         QCOMPARE(write(whole), QString());
         const qint64 size = QFileInfo(whole).size();
-        const qint64 room = partRoom ? size / 2 / 4096 * 4096 : 0;
+        const qint64 room = partRoom ? small_disk::roomForHalf(size) : 0;
         if (partRoom) {
             QVERIFY2(room > 0, qPrintable(QString::number(size)));
         }
 
-        small_disk::clear();
         const QString name = QStringLiteral("picture.") + suffix;
         const QString file = QDir(small_disk::path()).filePath(name);
-        const QByteArray old("the picture that was there");
-        if (existing) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(old);
-        }
-        QCOMPARE(small_disk::fillLeaving(room), QString());
+        const QByteArray old = small_disk::kOldContents;
+        QCOMPARE(small_disk::prepare(name, existing, room), QString());
         errors.clear();
         DialogAnswers answers(file);
         QAction* action = suffix == QLatin1String("pdf") ? p.pictures.printAction

@@ -335,21 +335,15 @@ private slots:
         const Result written = runProgram(QStringList(args) << QStringLiteral("--render") << whole);
         QVERIFY2(written.status == 0, qPrintable(written.err));
         const qint64 size = QFileInfo(whole).size();
-        const qint64 room = partRoom ? size / 2 / 4096 * 4096 : 0;
+        const qint64 room = partRoom ? small_disk::roomForHalf(size) : 0;
         if (partRoom) {
             QVERIFY2(room > 0, qPrintable(QString::number(size)));
         }
 
-        small_disk::clear();
         const QString name = QStringLiteral("picture.") + suffix;
         const QString file = QDir(small_disk::path()).filePath(name);
-        const QByteArray old("the picture that was there");
-        if (existing) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(old);
-        }
-        QCOMPARE(small_disk::fillLeaving(room), QString());
+        const QByteArray old = small_disk::kOldContents;
+        QCOMPARE(small_disk::prepare(name, existing, room), QString());
         const Result r = runProgram(QStringList(args) << QStringLiteral("--render") << file);
         QCOMPARE(r.status, 1);
         QCOMPARE(r.err,

@@ -66,6 +66,29 @@ inline QString fillLeaving(qint64 room) {
     return free == keep ? QString() : QStringLiteral("%1 bytes free, not %2").arg(free).arg(keep);
 }
 
+// What a file of the target's name holds before a write that must leave it so.
+inline const QByteArray kOldContents("the picture that was there");
+
+// Room for about half of a file of `size` bytes, in whole 4 KiB blocks.
+inline qint64 roomForHalf(qint64 size) {
+    return size / 2 / 4096 * 4096;
+}
+
+// A full disk for a write of `name`: the file system emptied, a file of that
+// name holding kOldContents where `existing`, then filled until `room` bytes
+// are free. Returns the reason of a failure, or an empty string; the target's
+// path is QDir(path()).filePath(name).
+inline QString prepare(const QString& name, bool existing, qint64 room) {
+    clear();
+    if (existing) {
+        QFile f(QDir(path()).filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(kOldContents) != kOldContents.size()) {
+            return QStringLiteral("could not put the old file there");
+        }
+    }
+    return fillLeaving(room);
+}
+
 // The names in the file system other than the filler and those given.
 inline QStringList othersThan(const QStringList& expected) {
     QStringList others;
