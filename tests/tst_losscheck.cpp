@@ -21,6 +21,7 @@
 #include "PictureFiles/PictureActions.h"
 #include "Settings/PanelSettingsIO.h"
 #include "common/WallClock.h"
+#include "tests/common/PixelCount.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
 
@@ -35,16 +36,6 @@ QImage windowsRun(const PanelSettings& settings) {
     p.setting();
     p.start();
     return p.image().copy();
-}
-
-int countPixels(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            n += image.pixel(x, y) == colour;
-        }
-    }
-    return n;
 }
 
 // Of 720 points along the fixed circle's true line, the share where the

@@ -10,6 +10,7 @@
 #include "PanelFixture.h"
 #include "PictureFiles/RenderPlane.h"
 #include "Settings/PanelSettingsIO.h"
+#include "tests/common/PixelCount.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
 
@@ -67,16 +68,6 @@ QImage windowsRun(const PanelSettings& settings, int nestAt, int switchAt = 0) {
 // The first pixel where two pictures differ, for the failure message.
 // The trace's colour, (0, 50, 50).
 const QRgb kTrace = qRgb(0, 50, 50);
-
-int countPixels(const QImage& image, QRgb colour) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            n += image.pixel(x, y) == colour;
-        }
-    }
-    return n;
-}
 
 PanelSettings keptLines(PanelSettings s) {
     s.solid = true;
