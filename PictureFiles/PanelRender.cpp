@@ -117,30 +117,33 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         }
         ProgressBar bar(job.progress, (long long)count.steps);
         try {
-            roll.beginRoll();
-            bool goesOn = true;
-            // An animation that cannot be made stops the run.
-            while (goesOn && !(animation && animation->failed())) {
-                roll.prepareStep();
+            RollRun::Hooks hooks;
+            // An animation that cannot be made stops the run; writing it
+            // then tells why.
+            hooks.goesOn = [&](std::uint64_t) { return !(animation && animation->failed()); };
+            hooks.wait = [&](std::uint64_t step) {
                 if (out.steps >= job.maxSteps) {
                     out.status = 1;
                     out.message =
                         QStringLiteral("the run had not ended after %1 steps (--max-steps)")
                             .arg(job.maxSteps);
-                    return out;
+                    return false;
                 }
-                bar.step(++out.steps);
+                out.steps = static_cast<long long>(step);
+                bar.step(out.steps);
                 if (job.stepDone && !job.stepDone(out.steps, (long long)count.steps)) {
                     out.cancelled = true;
-                    return out;
+                    return false;
                 }
                 if (animation) {
                     animation->stepWaiting(out.steps);
                 }
-                goesOn = roll.finishStep();
+                return true;
+            };
+            if (roll.roll(hooks) == RollRun::End::Left && (out.status != 0 || out.cancelled)) {
+                return out;
             }
-            roll.endRoll();
-            if (animation) {
+            if (animation && !animation->failed()) {
                 animation->runEnded(out.steps);
             }
         } catch (const FloatError& e) {
@@ -152,10 +155,8 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     const QString error =
         animation ? animation->write(job.output)
         : PictureWriter::isSvgName(job.output)
-            ? PictureWriter::writeSvg(job.output,
-                                      PictureGeometry::of(state, plane.X1, plane.X2, plane.Y1,
-                                                          plane.Y2, plane.width(), trace),
-                                      entries)
+            ? PictureWriter::writeSvg(
+                  job.output, PictureGeometry::of(roll.shown(), plane.width(), trace), entries)
             : PictureWriter::writePng(job.output, plane.image(), entries);
     if (!error.isEmpty()) {
         out.status = 1;
