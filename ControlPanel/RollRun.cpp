@@ -33,6 +33,10 @@ PlaneShown RollRun::shown() const {
     return v;
 }
 
+double RollRun::nextStepArc() const {
+    return stepArcOf(m_state.Speed, m_state.PlusDir);
+}
+
 void RollRun::setting(const PanelSettings& texts) {
     AnimationState& s = m_state;
     PlaneDrawing& plane = m_plane;

@@ -33,6 +33,8 @@ public:
     const AnimationState& state() const { return m_state; }
     // What the plane shows, as values.
     PlaneShown shown() const;
+    // The arc each step of a run begun now would roll.
+    double nextStepArc() const;
 
     // Told of the pen's path, for pictures saved as geometry; null when
     // nobody listens.

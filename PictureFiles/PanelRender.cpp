@@ -71,12 +71,9 @@ private:
 PanelRender::Outcome PanelRender::run(const Job& job) {
     Outcome out;
     const PanelSettings& settings = job.settings;
-    AnimationState state;
-    state.Inside = settings.inside;
-    state.PlusDir = !settings.clockwise;
     RenderPlane plane(kPlaneSize);
     TraceRecord trace;
-    RollRun roll(state, plane);
+    RollRun roll(plane, settings.inside, settings.clockwise);
     roll.setTraceObserver(&trace);
     const auto entries = SettingsText::entries(settings, RC_VERSION);
     const auto animation = RunAnimation::forFile(job.output, plane, job.animation, entries);
@@ -93,11 +90,12 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     if (!job.setupOnly) {
         // The run's own count, in its own arithmetic: a run that never
         // ends (only Exit ends it in the windows) is refused here.
-        const RunSteps count = countRunSteps(state.BigR, state.SmallR, plane.Turns,
-                                             stepArcOf(state.Speed, state.PlusDir), state.Inside);
+        const PlaneShown set = roll.shown();
+        const RunSteps count =
+            countRunSteps(set.bigR, set.smallR, set.turns, roll.nextStepArc(), set.inside);
         if (count.end == RunSteps::End::NeverEnds) {
             out.status = 2;
-            out.message = state.Speed.toExtended() == 0
+            out.message = set.speed == 0
                               ? QStringLiteral("a speed of 0 never ends the run; give --speed a "
                                                "value other than 0")
                               : QStringLiteral("the steps are too small for the run ever to "
