@@ -39,7 +39,7 @@ void announce(QObject* object, QAccessible::Event type) {
 } // namespace
 
 PanelAccessibility::PanelAccessibility(TControl_Panel& panel)
-    : QObject(&panel), m_panel(panel), m_model(*panel.model()) {
+    : QObject(&panel), m_model(*panel.model()) {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
@@ -51,14 +51,14 @@ PanelAccessibility::PanelAccessibility(TControl_Panel& panel)
 }
 
 void PanelAccessibility::nameControls() {
-    TControl_Panel& p = m_panel;
+    const PanelModel& p = m_model;
     const QString follows = QStringLiteral(" Leaving the field recomputes y top.");
     for (const FieldRow& row : fieldTable()) {
         describe(p.fieldEdit(row.field), fromStd(row.accessibleName),
                  fromStd(row.accessibleDescription) +
                      (isLinkedBound(row.field) ? follows : QString()));
     }
-    using Control = TControl_Panel::Control;
+    using Control = PanelModel::Control;
     describe(p.control(Control::Pause), QStringLiteral("Pause between steps"),
              QStringLiteral("1 at max is the fastest, 20 ms per step; each position adds 20 ms, "
                             "up to 200 ms at 10, min. Takes effect at the next tick, even during "
@@ -73,7 +73,7 @@ void PanelAccessibility::nameControls() {
 }
 
 void PanelAccessibility::makeSwitches() {
-    TControl_Panel& p = m_panel;
+    const PanelModel& p = m_model;
     struct Switch {
         PanelSwitch which;
         QAction*& action;
@@ -110,7 +110,7 @@ void PanelAccessibility::makeSwitches() {
         s.action->setShortcut(s.key);
         s.action->setShortcutContext(Qt::WindowShortcut);
         connect(s.action, &QAction::triggered, label, &ui::ClickLabel::click);
-        for (QWidget* w : {static_cast<QWidget*>(&p), static_cast<QWidget*>(p.Draw2D.get())}) {
+        for (QWidget* w : {p.panelWindow(), p.planeWindow()}) {
             w->addAction(s.action);
             w->setContextMenuPolicy(Qt::ActionsContextMenu);
         }
@@ -130,41 +130,39 @@ void PanelAccessibility::makeSwitches() {
 }
 
 void PanelAccessibility::followThePlane() {
-    TControl_Panel& p = m_panel;
-    PlaneAccessible::describe(p.Draw2D->Image1, [this] { return planeDescription(); });
+    PlaneAccessible::describe(m_model.planeView(), [this] { return planeDescription(); });
     connect(&m_model, &PanelModel::settingDone, this, [this] {
         recordSettings();
-        announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
+        announce(m_model.planeView(), QAccessible::DescriptionChanged);
     });
     connect(&m_model, &PanelModel::runEnded, this, [this] {
         m_ranSinceSetup = true;
-        announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
+        announce(m_model.planeView(), QAccessible::DescriptionChanged);
     });
     // Held, the wheel moves only when asked to: each change is worth hearing.
     connect(&m_model, &PanelModel::pausedChanged, this,
-            [this] { announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged); });
+            [this] { announce(m_model.planeView(), QAccessible::DescriptionChanged); });
     connect(&m_model, &PanelModel::stepMade, this, [this] {
         if (m_model.paused()) {
-            announce(m_panel.Draw2D->Image1, QAccessible::DescriptionChanged);
+            announce(m_model.planeView(), QAccessible::DescriptionChanged);
         }
     });
 }
 
 void PanelAccessibility::recordSettings() {
-    const TControl_Panel& p = m_panel;
-    const TDraw2D& plane = *p.Draw2D;
+    const PlaneShown shown = m_model.shown();
     PlaneSettings& s = m_summary.settings;
-    s.x1 = plane.X1;
-    s.x2 = plane.X2;
-    s.y1 = plane.Y1;
-    s.y2 = plane.Y2;
-    s.turns = plane.Turns;
-    s.bigR = p.state.BigR;
-    s.smallR = p.state.SmallR;
-    s.pen = p.state.PenFactor;
-    s.speed = static_cast<double>(p.state.Speed.toExtended());
-    s.inside = p.state.Inside;
-    s.plusDir = p.state.PlusDir;
+    s.x1 = shown.x1;
+    s.x2 = shown.x2;
+    s.y1 = shown.y1;
+    s.y2 = shown.y2;
+    s.turns = shown.turns;
+    s.bigR = shown.bigR;
+    s.smallR = shown.smallR;
+    s.pen = shown.penFactor;
+    s.speed = shown.speed;
+    s.inside = shown.inside;
+    s.plusDir = shown.plusDir;
     m_summary.facts = m_facts ? m_facts() : std::string();
     m_summary.setUp = true;
     m_ranSinceSetup = false;
@@ -172,7 +170,8 @@ void PanelAccessibility::recordSettings() {
 
 QString PanelAccessibility::planeDescription() const {
     PlaneSummary summary = m_summary;
-    summary.step = stepsRolled(m_panel.state.Rolled, m_panel.state.StepArc);
+    const PlaneShown shown = m_model.shown();
+    summary.step = stepsRolled(shown.rolled, shown.stepArc);
     if (m_model.paused()) {
         // The held run's own count, the one F6 moves on.
         summary.run = PlaneSummary::Run::Paused;

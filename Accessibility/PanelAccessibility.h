@@ -39,7 +39,6 @@ private:
     void followThePlane();
     void recordSettings();
 
-    TControl_Panel& m_panel;
     PanelModel& m_model;
     QAction* m_side = nullptr;
     QAction* m_direction = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QScopedValueRollback>
 
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Palette.h"
@@ -13,10 +12,6 @@
 #include "ui/Application.h"
 
 namespace {
-
-double fieldValue(const QLineEdit* edit) {
-    return readField(edit->text().toStdString());
-}
 
 QString caption(PanelField field) {
     return QString::fromUtf8(fieldRow(field).caption.data(),
@@ -31,11 +26,14 @@ QFont sansFont(int pixelSize) {
 
 } // namespace
 
-TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
+TControl_Panel::TControl_Panel()
+    : ui::Form(QStringLiteral("Control panel")),
+      m_core(std::make_unique<PanelCore>(static_cast<PanelHost&>(*this))), state(m_core->state()) {
     buildControls();
     Setting();
-    m_run = std::make_unique<RollRun>(state, *Draw2D);
-    m_model = new PanelModel(*this);
+    m_core->attachPlane(*Draw2D);
+    m_core->addObserver(static_cast<PanelObserver*>(this));
+    m_model = new PanelModel(*this, *m_core);
     place(33, 51);
     setClientSize(259, 302);
     show();
@@ -45,6 +43,10 @@ TControl_Panel::TControl_Panel() : ui::Form(QStringLiteral("Control panel")) {
 }
 
 TControl_Panel::~TControl_Panel() {
+    // The model follows the core, which goes before the panel's children.
+    delete m_model;
+    m_model = nullptr;
+    m_core->removeObserver(static_cast<PanelObserver*>(this));
     // The fields lose the focus while they are destroyed; by then there is no
     // plane to recompute the bound for.
     for (QLineEdit* e : {EditX1, EditX2, EditY1}) {
@@ -65,8 +67,11 @@ void TControl_Panel::buildControls() {
         return b;
     };
     auto edit = [this](PanelField field, int x, int y, int w) {
-        auto* e = new QLineEdit(QString::fromStdString(defaultFieldText(field)), this);
+        auto* e = new QLineEdit(QString::fromStdString(m_core->text(field)), this);
         e->setGeometry(x, y, w, 21);
+        // Typing is passed on to the core, which holds the text.
+        connect(e, &QLineEdit::textChanged, this,
+                [this, field](const QString& t) { m_core->setText(field, t.toStdString()); });
         return e;
     };
     auto label = [this, &labelFont](const QString& text, int x, int y) {
@@ -118,12 +123,13 @@ void TControl_Panel::buildControls() {
 
     TrackBar1 = new ui::TrackBar(this);
     TrackBar1->setGeometry(169, 65, 45, 119);
-    TrackBar1->setRange(1, 10);
-    TrackBar1->setValue(1);
+    TrackBar1->setRange(PanelCore::kMinPace, PanelCore::kMaxPace);
+    TrackBar1->setValue(m_core->pace());
     TrackBar1->setTickInterval(1);
     TrackBar1->setTickPosition(QSlider::TicksRight);
     TrackBar1->setSingleStep(1);
     TrackBar1->setPageStep(2);
+    connect(TrackBar1, &QSlider::valueChanged, this, [this](int v) { m_core->setPace(v); });
 
     for (QLineEdit* e : {EditX1, EditX2, EditY1}) {
         e->installEventFilter(this);
@@ -140,10 +146,9 @@ void TControl_Panel::buildControls() {
                                     [this] { Timer1Timer(); });
 }
 
-// Runs while the panel is being created: the plane comes first.
+// Runs while the panel is being created: the plane comes first. The core
+// starts with the wheel outside, rolling counter-clockwise.
 void TControl_Panel::Setting() {
-    state.Inside = false;
-    state.PlusDir = true;
     Draw2D = std::make_unique<TDraw2D>();
     Draw2D->SetPlaneSize(kPlaneSize, kPlaneSize);
     Draw2D->ClearPlane(palette::kPaper);
@@ -168,24 +173,18 @@ bool TControl_Panel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TControl_Panel::SetUvnitr() {
-    state.Inside = !state.Inside;
-    StaticText3->setText(state.Inside ? QStringLiteral("Circle in") : QStringLiteral("Circle out"));
-    StaticText3->adjustSize();
-    m_model->switchToggled(PanelSwitch::Inside, state.Inside);
+    m_core->toggleSwitch(PanelSwitch::Inside);
 }
 
 void TControl_Panel::SetSmysl() {
-    state.PlusDir = !state.PlusDir;
-    StaticText19->setText(state.PlusDir ? QStringLiteral(" +") : QStringLiteral(" -"));
-    StaticText19->adjustSize();
-    m_model->switchToggled(PanelSwitch::Clockwise, !state.PlusDir);
+    m_core->toggleSwitch(PanelSwitch::Clockwise);
 }
 
 void TControl_Panel::Timer1Timer() {
-    if (!Timer1->setInterval(TrackBar1->value() * 20)) {
+    if (!Timer1->setInterval(m_core->tickInterval())) {
         ui::Application::showError(QStringLiteral("Not enough timers available"));
     }
-    state.Tick = true;
+    m_core->tick();
 }
 
 void TControl_Panel::Exit() {
@@ -194,56 +193,65 @@ void TControl_Panel::Exit() {
 }
 
 void TControl_Panel::SetY2() {
-    TDraw2D& plane = *Draw2D;
-    plane.X1 = fieldValue(EditX1);
-    plane.X2 = fieldValue(EditX2);
-    plane.Y1 = fieldValue(EditY1);
-    plane.Y2 = linkedY2(plane.X1, plane.X2, plane.Y1, plane.clientWidth(), plane.clientHeight());
-    EditY2->setText(QString::fromStdString(formatTwoDecimals(plane.Y2)));
+    m_core->linkY2(Draw2D->clientWidth(), Draw2D->clientHeight());
     // Long values show their sign and leading digits, not their tail.
     EditY2->setCursorPosition(0);
 }
 
-void TControl_Panel::setTraceObserver(TraceObserver* observer) {
-    m_run->setTraceObserver(observer);
-}
-
 void TControl_Panel::DrawWheel(TVector C, TVector P, std::uint8_t R, std::uint8_t G,
                                std::uint8_t B) {
-    m_run->DrawWheel(C, P, TRgb{R, G, B});
+    m_core->run().DrawWheel(C, P, TRgb{R, G, B});
 }
 
 void TControl_Panel::CircleDraw() {
-    const auto setting = m_model->settingScope();
-    m_run->setting(m_model->settings());
+    m_core->setting();
 }
 
 void TControl_Panel::WaitTick() {
-    state.Tick = false;
-    // Paused, the run keeps waiting here, in the event loop like any wait.
-    while (!m_model->waitEnds(state.Tick)) {
-        if (m_tickDriver) {
-            m_tickDriver();
-        } else {
-            ui::Application::waitForEvents();
-        }
-    }
+    m_core->waitTick();
 }
 
 void TControl_Panel::Roll() {
-    if (m_runDepth >= kMaxNestedRuns) {
-        return;
+    m_core->start();
+}
+
+void TControl_Panel::waitForEvents() {
+    if (m_tickDriver) {
+        m_tickDriver();
+    } else {
+        ui::Application::waitForEvents();
     }
-    const QScopedValueRollback<int> depth(m_runDepth, m_runDepth + 1);
-    const auto run = m_model->runScope();
-    m_run->beginRoll();
+}
+
+bool TControl_Panel::closing() const {
+    return ui::Application::terminationPending();
+}
+
+void TControl_Panel::runBegun() {
     Draw2D->show();
-    bool goesOn = true;
-    do {
-        m_run->prepareStep();
-        WaitTick();
-        goesOn = m_run->finishStep();
-        m_model->stepTaken();
-    } while (goesOn);
-    m_run->endRoll();
+}
+
+void TControl_Panel::fieldChanged(PanelField field) {
+    QLineEdit* edit = fieldEdit(field);
+    const QString text = QString::fromStdString(m_core->text(field));
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+}
+
+void TControl_Panel::switchChanged(PanelSwitch which) {
+    ui::ClickLabel* label = switchLabel(which);
+    if (which == PanelSwitch::Inside) {
+        label->setText(m_core->inside() ? QStringLiteral("Circle in")
+                                        : QStringLiteral("Circle out"));
+    } else {
+        label->setText(m_core->clockwise() ? QStringLiteral(" -") : QStringLiteral(" +"));
+    }
+    label->adjustSize();
+}
+
+void TControl_Panel::paceChanged(int pace) {
+    if (TrackBar1->value() != pace) {
+        TrackBar1->setValue(pace);
+    }
 }

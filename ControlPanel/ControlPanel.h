@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "ControlPanel/AnimationState.h"
-#include "ControlPanel/RollRun.h"
-#include "ControlPanel/TraceObserver.h"
+#include "ControlPanel/PanelCore.h"
+#include "ControlPanel/PanelHost.h"
+#include "ControlPanel/PanelObserver.h"
 #include "Graph2d_2006/Draw2D.h"
 #include "Settings/FieldTable.h"
 #include "ui/ClickLabel.h"
@@ -17,17 +18,22 @@
 #include "ui/TickTimer.h"
 #include "ui/TrackBar.h"
 
-// The control panel: the parameters, the set-up picture ("Setting") and the
-// rolling run ("Start"). Creating it creates the drawing plane.
+// The control panel's window: the parameters, the set-up picture ("Setting")
+// and the rolling run ("Start"). Creating it creates the drawing plane. What
+// it shows is held by its core (PanelCore); its controls show the core and
+// its handlers pass on what the user does.
 class PanelModel;
 
-class TControl_Panel : public ui::Form {
+class TControl_Panel : public ui::Form, private PanelHost, private PanelObserver {
     Q_OBJECT
+    // First: the state below lives in it.
+    std::unique_ptr<PanelCore> m_core;
+
 public:
     TControl_Panel();
     ~TControl_Panel() override;
 
-    AnimationState state;
+    AnimationState& state;
     std::unique_ptr<TDraw2D> Draw2D;
 
     ui::PushButton* Button2 = nullptr;
@@ -67,21 +73,13 @@ public:
     // "Start" during a run starts a run inside it, on the same stack; past
     // this depth a click on "Start" is ignored rather than let the stack
     // overflow.
-    static constexpr int kMaxNestedRuns = 32;
+    static constexpr int kMaxNestedRuns = PanelCore::kMaxNestedRuns;
 
     // True while "Start" is rolling the wheel (a run's wait included).
-    bool isRunning() const { return m_runDepth > 0; }
-
-    // Saving a picture as geometry follows the trace through this; null when
-    // nobody listens. The observer must outlive the panel or be reset first.
-    void setTraceObserver(TraceObserver* observer);
+    bool isRunning() const { return m_core->running(); }
 
     // What the other windows and modules follow and drive the panel through.
     PanelModel* model() const { return m_model; }
-
-    // "Keep every line", as the model sets it: the run lays each trace
-    // segment from the next one on.
-    void setSolid(bool on) { m_run->setSolid(on); }
 
     // The controls by what they are, for those that dress them (names for
     // screen readers, tooltips) without knowing the form's names.
@@ -105,8 +103,16 @@ protected:
 private:
     void Setting();
     void buildControls();
+
+    // PanelHost
+    void waitForEvents() override;
+    bool closing() const override;
+    void runBegun() override;
+    // PanelObserver: the controls follow the core.
+    void fieldChanged(PanelField field) override;
+    void switchChanged(PanelSwitch which) override;
+    void paceChanged(int pace) override;
+
     std::function<void()> m_tickDriver;
-    int m_runDepth = 0;
-    std::unique_ptr<RollRun> m_run;
     PanelModel* m_model = nullptr;
 };

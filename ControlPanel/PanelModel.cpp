@@ -1,60 +1,90 @@
 #include "ControlPanel/PanelModel.h"
 
-#include <QLineEdit>
-
-#include <exception>
-
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelCore.h"
 #include "ui/Application.h"
 
-PanelModel::PanelModel(TControl_Panel& panel) : QObject(&panel), m_panel(panel) {
-    for (const FieldRow& row : fieldTable()) {
-        QLineEdit* edit = panel.fieldEdit(row.field);
-        fieldText(m_settings, row.field) = edit->text().toStdString();
-        connect(edit, &QLineEdit::textChanged, this, [this, field = row.field](const QString& t) {
-            fieldEdited(field, t.toStdString());
-        });
+class PanelModel::Relay : public PanelObserver {
+public:
+    explicit Relay(PanelModel& model) : m(model) {}
+    void fieldChanged(PanelField field) override { emit m.fieldChanged(field); }
+    void switchChanged(PanelSwitch which) override { emit m.switchChanged(which); }
+    void solidChanged(bool on) override { emit m.solidChanged(on); }
+    void settingDone(bool completed) override { emit m.settingDone(completed); }
+    void runStarted() override { emit m.runStarted(); }
+    void stepMade(long long steps) override { emit m.stepMade(steps); }
+    void runEnded(long long steps) override { emit m.runEnded(steps); }
+    void pausedChanged(bool paused, long long steps) override {
+        emit m.pausedChanged(paused, steps);
     }
-    m_settings.inside = panel.state.Inside;
-    m_settings.clockwise = !panel.state.PlusDir;
+
+private:
+    PanelModel& m;
+};
+
+PanelModel::PanelModel(TControl_Panel& panel, PanelCore& core)
+    : QObject(&panel), m_panel(panel), m_core(core), m_relay(std::make_unique<Relay>(*this)) {
+    m_core.addObserver(m_relay.get());
 }
 
+PanelModel::~PanelModel() {
+    m_core.removeObserver(m_relay.get());
+}
+
+const PanelSettings& PanelModel::settings() const {
+    return m_core.settings();
+}
+const std::string& PanelModel::text(PanelField field) const {
+    return m_core.text(field);
+}
+bool PanelModel::inside() const {
+    return m_core.inside();
+}
+bool PanelModel::clockwise() const {
+    return m_core.clockwise();
+}
+bool PanelModel::solid() const {
+    return m_core.solid();
+}
+int PanelModel::pace() const {
+    return m_core.pace();
+}
+int PanelModel::tickInterval() const {
+    return m_core.tickInterval();
+}
+const std::optional<PanelSettings>& PanelModel::lastSetting() const {
+    return m_core.lastSetting();
+}
+PlaneShown PanelModel::shown() const {
+    return m_core.shown();
+}
+bool PanelModel::running() const {
+    return m_core.running();
+}
+int PanelModel::runDepth() const {
+    return m_core.runDepth();
+}
 long long PanelModel::steps() const {
-    return m_runSteps.empty() ? m_lastRunSteps : m_runSteps.back();
+    return m_core.steps();
+}
+bool PanelModel::paused() const {
+    return m_core.paused();
 }
 
 void PanelModel::setText(PanelField field, const std::string& text) {
-    // The line edit tells the model through its own signal, as for typing.
-    m_panel.fieldEdit(field)->setText(QString::fromStdString(text));
+    m_core.setText(field, text);
 }
 
 void PanelModel::setSwitch(PanelSwitch which, bool on) {
-    if (which == PanelSwitch::Inside && on != inside()) {
-        m_panel.SetUvnitr();
-    } else if (which == PanelSwitch::Clockwise && on != clockwise()) {
-        m_panel.SetSmysl();
-    }
+    m_core.setSwitch(which, on);
 }
 
 void PanelModel::setSolid(bool on) {
-    if (on == m_settings.solid) {
-        return;
-    }
-    m_settings.solid = on;
-    if (m_lastSetting) {
-        m_lastSetting->solid = on;
-    }
-    m_panel.setSolid(on);
-    emit solidChanged(on);
+    m_core.setSolid(on);
 }
 
 void PanelModel::apply(const PanelSettings& settings) {
-    for (const FieldRow& row : fieldTable()) {
-        setText(row.field, fieldText(settings, row.field));
-    }
-    setSwitch(PanelSwitch::Inside, settings.inside);
-    setSwitch(PanelSwitch::Clockwise, settings.clockwise);
-    setSolid(settings.solid);
+    m_core.apply(settings);
 }
 
 void PanelModel::setting() {
@@ -66,97 +96,43 @@ void PanelModel::start() {
 }
 
 void PanelModel::pause() {
-    setPaused(true);
+    m_core.pause();
 }
-
 void PanelModel::resume() {
-    setPaused(false);
+    m_core.resume();
 }
-
 void PanelModel::togglePause() {
-    setPaused(!paused());
+    m_core.togglePause();
 }
-
-void PanelModel::setPaused(bool paused) {
-    if (m_holds.empty() || m_holds.back().paused == paused) {
-        return;
-    }
-    m_holds.back() = Hold{paused, false};
-    if (!paused) {
-        // The pace goes on from here: a tick that came while held does not
-        // count.
-        m_panel.state.Tick = false;
-    }
-    emit pausedChanged(paused, steps());
-}
-
 void PanelModel::stepOnce() {
-    if (paused()) {
-        m_holds.back().stepGranted = true;
-    }
+    m_core.stepOnce();
 }
 
-bool PanelModel::waitEnds(bool ticked) {
-    if (!paused() || ui::Application::terminationPending()) {
-        return ticked;
-    }
-    Hold& hold = m_holds.back();
-    const bool step = hold.stepGranted;
-    hold.stepGranted = false;
-    return step;
+void PanelModel::setTraceObserver(TraceObserver* observer) {
+    m_core.setTraceObserver(observer);
 }
 
-void PanelModel::fieldEdited(PanelField field, const std::string& text) {
-    fieldText(m_settings, field) = text;
-    emit fieldChanged(field);
+ui::Form* PanelModel::panelWindow() const {
+    return &m_panel;
 }
-
-void PanelModel::switchToggled(PanelSwitch which, bool on) {
-    (which == PanelSwitch::Inside ? m_settings.inside : m_settings.clockwise) = on;
-    emit switchChanged(which);
+ui::Form* PanelModel::planeWindow() const {
+    return m_panel.Draw2D.get();
 }
-
-PanelModel::Scope PanelModel::settingScope() {
-    m_lastSetting = m_settings;
-    m_lastRunSteps = 0;
-    return Scope(*this, Scope::Kind::Setting);
+QWidget* PanelModel::planeView() const {
+    return m_panel.Draw2D->Image1;
 }
-
-PanelModel::Scope PanelModel::runScope() {
-    const bool wasPaused = paused();
-    m_runSteps.push_back(0);
-    m_holds.emplace_back();
-    emit runStarted();
-    if (wasPaused) {
-        emit pausedChanged(false, 0);
-    }
-    return Scope(*this, Scope::Kind::Run);
+QWidget* PanelModel::planeClient() const {
+    return m_panel.Draw2D->Panel1;
 }
-
-void PanelModel::stepTaken() {
-    if (m_runSteps.empty()) {
-        return;
-    }
-    emit stepMade(++m_runSteps.back());
+const QImage& PanelModel::planeImage() const {
+    return m_panel.Draw2D->canvas().image();
 }
-
-PanelModel::Scope::Scope(PanelModel& model, Kind kind)
-    : m_model(model), m_kind(kind), m_exceptions(std::uncaught_exceptions()) {}
-
-PanelModel::Scope::~Scope() {
-    // More exceptions in flight than at the start: the handler is being
-    // abandoned by a failure.
-    const bool failed = std::uncaught_exceptions() > m_exceptions;
-    if (m_kind == Kind::Setting) {
-        emit m_model.settingDone(!failed);
-        return;
-    }
-    m_model.m_lastRunSteps = m_model.m_runSteps.back();
-    m_model.m_runSteps.pop_back();
-    const bool wasPaused = m_model.paused();
-    m_model.m_holds.pop_back();
-    emit m_model.runEnded(m_model.m_lastRunSteps);
-    if (m_model.paused() != wasPaused) {
-        emit m_model.pausedChanged(m_model.paused(), m_model.steps());
-    }
+QLineEdit* PanelModel::fieldEdit(PanelField field) const {
+    return m_panel.fieldEdit(field);
+}
+ui::ClickLabel* PanelModel::switchLabel(PanelSwitch which) const {
+    return m_panel.switchLabel(which);
+}
+QWidget* PanelModel::control(Control which) const {
+    return m_panel.control(static_cast<TControl_Panel::Control>(which));
 }

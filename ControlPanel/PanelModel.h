@@ -2,20 +2,31 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ControlPanel/PlaneShown.h"
 #include "Settings/FieldTable.h"
 #include "Settings/PanelSettings.h"
 
+class QImage;
+class QLineEdit;
+class QWidget;
+class PanelCore;
 class TControl_Panel;
+class TraceObserver;
+namespace ui {
+class ClickLabel;
+class Form;
+} // namespace ui
 
-// What the panel holds that the other windows and modules follow: the texts
-// as typed, the two switches, the fields as the last "Setting" read them, and
-// the runs going on. They listen to its signals and drive the panel through
-// its commands, which take the paths a click takes, so none of them needs the
-// form's controls or depends on the order in which they were wired.
+// The panel's core as Qt sees it: what the other windows and modules follow
+// and drive the panel through. It turns the core's reports into signals and
+// passes commands on, so none of them needs the form's controls or depends on
+// the order in which they were wired. It also hands out the windows and the
+// controls by what they are, for those that show or dress them.
 //
 // Listeners run inside the panel's handlers (a step's signal in the middle of
 // a run, the end of a failed Setting while its failure is on its way to the
@@ -23,37 +34,44 @@ class TControl_Panel;
 class PanelModel : public QObject {
     Q_OBJECT
 public:
-    // Made by the panel once its controls and switches stand; follows them
-    // from then on. A child of the panel.
-    explicit PanelModel(TControl_Panel& panel);
+    // Made by the panel once its controls and its core stand. A child of the
+    // panel.
+    PanelModel(TControl_Panel& panel, PanelCore& core);
+    ~PanelModel() override;
 
     // The texts as typed and the switches as they stand.
-    const PanelSettings& settings() const { return m_settings; }
-    const std::string& text(PanelField field) const { return fieldText(m_settings, field); }
-    bool inside() const { return m_settings.inside; }
-    bool clockwise() const { return m_settings.clockwise; }
+    const PanelSettings& settings() const;
+    const std::string& text(PanelField field) const;
+    bool inside() const;
+    bool clockwise() const;
     // "Keep every line", off at start. A way of showing the trace rather than
     // a field: the run follows it from its next trace segment on, in the
     // middle of a run too, and the last Setting's settings (what a saved
     // picture records) follow it as well.
-    bool solid() const { return m_settings.solid; }
+    bool solid() const;
+    // The pause between ticks in slider positions (1 to 10), and in ms.
+    int pace() const;
+    int tickInterval() const;
 
     // The texts and switches as they were when the last "Setting" began, none
     // before the first. A Setting that failed counts too: it had cleared the
     // plane before it failed.
-    const std::optional<PanelSettings>& lastSetting() const { return m_lastSetting; }
+    const std::optional<PanelSettings>& lastSetting() const;
+    // What the plane shows, as values: the window and course stored on it,
+    // the fields as the last Setting read them, the wheel, the arc rolled.
+    PlaneShown shown() const;
 
     // A run is going on (a "Start" inside a run's wait starts one inside it).
-    bool running() const { return !m_runSteps.empty(); }
-    int runDepth() const { return static_cast<int>(m_runSteps.size()); }
+    bool running() const;
+    int runDepth() const;
     // The steps made by the innermost run going on; with none going on, by
     // the last run that ended; 0 after a "Setting" until a run makes one.
     long long steps() const;
 
-    // Commands. A field's text as if typed, a switch through the panel's own
-    // handler (its caption follows), everything of a PanelSettings at once
-    // (switches clicked only where they differ). None reads the fields: that
-    // is "Setting"'s business.
+    // Commands. A field's text as if typed, a switch as if clicked (its
+    // caption follows), everything of a PanelSettings at once (switches
+    // clicked only where they differ). None reads the fields: that is
+    // "Setting"'s business.
     void setText(PanelField field, const std::string& text);
     void setSwitch(PanelSwitch which, bool on);
     void setSolid(bool on);
@@ -68,7 +86,7 @@ public:
     // stays paused (ticks come and go, no step is made) and the panel works
     // as during any run: a "Start" inside it begins a run of its own that
     // goes, and when that one ends the paused run is held as before.
-    bool paused() const { return !m_holds.empty() && m_holds.back().paused; }
+    bool paused() const;
     void pause();
     void resume();
     void togglePause();
@@ -76,32 +94,23 @@ public:
     // held again at the wait that follows.
     void stepOnce();
 
-    // The panel's hooks: a Setting and a run hold a Scope from their first
-    // line to their return, which ends them whichever way they return.
-    class [[nodiscard]] Scope {
-    public:
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
+    // Saving a picture as geometry follows the trace through this; null when
+    // nobody listens. The observer must outlive the panel or be reset first.
+    void setTraceObserver(TraceObserver* observer);
 
-    private:
-        friend class PanelModel;
-        enum class Kind { Setting, Run };
-        Scope(PanelModel& model, Kind kind);
-        PanelModel& m_model;
-        Kind m_kind;
-        int m_exceptions;
-    };
-    Scope settingScope();
-    Scope runScope();
-    // A step of the innermost run is done.
-    void stepTaken();
-    // Whether the innermost run's wait for a tick may end now, ticked telling
-    // whether the timer has ticked since it began. A pause holds it; a close
-    // request lets it go, so that the run ends and the program with it.
-    bool waitEnds(bool ticked);
-    // A switch's handler has switched it.
-    void switchToggled(PanelSwitch which, bool on);
+    // The two windows, the plane's view of its image and the image itself.
+    ui::Form* panelWindow() const;
+    ui::Form* planeWindow() const;
+    QWidget* planeView() const;
+    // The plane window's client area, which holds the view.
+    QWidget* planeClient() const;
+    const QImage& planeImage() const;
+    // The controls by what they are, for those that dress them (names for
+    // screen readers, tooltips) without knowing the form's names.
+    QLineEdit* fieldEdit(PanelField field) const;
+    ui::ClickLabel* switchLabel(PanelSwitch which) const;
+    enum class Control { Setting, Start, Exit, Pause };
+    QWidget* control(Control which) const;
 
 signals:
     // A field's text changed, typed or set.
@@ -124,20 +133,10 @@ signals:
     void pausedChanged(bool paused, long long steps);
 
 private:
-    void fieldEdited(PanelField field, const std::string& text);
+    // Turns the core's reports into the signals above.
+    class Relay;
 
     TControl_Panel& m_panel;
-    PanelSettings m_settings;
-    std::optional<PanelSettings> m_lastSetting;
-    // Steps of every run going on, the innermost last.
-    std::vector<long long> m_runSteps;
-    long long m_lastRunSteps = 0;
-    // Whether each run going on is held, the innermost last, beside
-    // m_runSteps.
-    struct Hold {
-        bool paused = false;
-        bool stepGranted = false;
-    };
-    std::vector<Hold> m_holds;
-    void setPaused(bool paused);
+    PanelCore& m_core;
+    std::unique_ptr<Relay> m_relay;
 };

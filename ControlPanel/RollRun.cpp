@@ -5,6 +5,38 @@
 #include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/Transforms.h"
 
+RollRun::RollRun(PlaneDrawing& plane, bool inside, bool clockwise)
+    : m_owned(std::make_unique<AnimationState>()), m_state(*m_owned), m_plane(plane) {
+    m_state.Inside = inside;
+    m_state.PlusDir = !clockwise;
+}
+
+PlaneShown RollRun::shown() const {
+    const AnimationState& s = m_state;
+    PlaneShown v;
+    v.x1 = m_plane.X1;
+    v.x2 = m_plane.X2;
+    v.y1 = m_plane.Y1;
+    v.y2 = m_plane.Y2;
+    v.turns = m_plane.Turns;
+    v.fixedCenter = s.FixedCenter;
+    v.bigR = s.BigR;
+    v.smallR = s.SmallR;
+    v.penFactor = s.PenFactor;
+    v.speed = static_cast<double>(s.Speed.toExtended());
+    v.inside = s.Inside;
+    v.plusDir = s.PlusDir;
+    v.wheelCenter = s.WheelCenter;
+    v.rimPoint = s.RimPoint;
+    v.rolled = s.Rolled;
+    v.stepArc = s.StepArc;
+    return v;
+}
+
+double RollRun::nextStepArc() const {
+    return stepArcOf(m_state.Speed, m_state.PlusDir);
+}
+
 void RollRun::setting(const PanelSettings& texts) {
     AnimationState& s = m_state;
     PlaneDrawing& plane = m_plane;
@@ -124,15 +156,32 @@ void RollRun::endRoll() {
     DrawWheel(m_state.WheelCenter, m_state.RimPoint, palette::kFinalBlue);
 }
 
-std::uint64_t RollRun::rollThrough(std::uint64_t maxSteps) {
+RollRun::End RollRun::roll(const Hooks& hooks) {
     beginRoll();
+    if (hooks.begun) {
+        hooks.begun();
+    }
     bool goesOn = true;
-    while (goesOn && m_steps < maxSteps) {
+    while (goesOn) {
+        if (hooks.goesOn && !hooks.goesOn(m_steps)) {
+            return End::Left;
+        }
         prepareStep();
+        if (hooks.wait && !hooks.wait(m_steps + 1)) {
+            return End::Left;
+        }
         goesOn = finishStep();
+        if (hooks.stepped) {
+            hooks.stepped(m_steps);
+        }
     }
-    if (!goesOn) {
-        endRoll();
-    }
+    endRoll();
+    return End::Covered;
+}
+
+std::uint64_t RollRun::rollThrough(std::uint64_t maxSteps) {
+    Hooks hooks;
+    hooks.goesOn = [maxSteps](std::uint64_t made) { return made < maxSteps; };
+    roll(hooks);
     return m_steps;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "ControlPanel/AnimationState.h"
+#include "ControlPanel/PlaneShown.h"
 #include "ControlPanel/TraceObserver.h"
 #include "Graph2d_2006/PlaneDrawing.h"
 #include "Settings/PanelSettings.h"
@@ -23,6 +26,15 @@ public:
     enum class Stage { WindowBounds, BigR, SmallR, Pen, Turns, Speed, FixedCircle, Start, Wheel };
 
     RollRun(AnimationState& state, PlaneDrawing& plane) : m_state(state), m_plane(plane) {}
+    // A run with a state of its own, the switches set as given.
+    RollRun(PlaneDrawing& plane, bool inside, bool clockwise);
+
+    AnimationState& state() { return m_state; }
+    const AnimationState& state() const { return m_state; }
+    // What the plane shows, as values.
+    PlaneShown shown() const;
+    // The arc each step of a run begun now would roll.
+    double nextStepArc() const;
 
     // Told of the pen's path, for pictures saved as geometry; null when
     // nobody listens.
@@ -44,8 +56,29 @@ public:
     // The wheel with its two spokes, and the trace from the last pen position.
     void DrawWheel(TVector C, TVector P, TRgb colour);
 
-    // A run: begin, then steps, each in two halves around the wait for the
-    // timer, while finishStep says the course goes on, then end.
+    // What a caller does around the steps of a run. Every hook may be left
+    // empty; a hook may throw (FloatError), which abandons the run there.
+    struct Hooks {
+        // Once the run has begun, before its first step.
+        std::function<void()> begun;
+        // Asked before each step, with the steps made so far: false leaves
+        // the run before that step, without its final wheel.
+        std::function<bool(std::uint64_t made)> goesOn;
+        // Between the halves of each step, where the windows wait for the
+        // tick, with the number of the step being made: false leaves the run
+        // there, the wheel erased.
+        std::function<bool(std::uint64_t step)> wait;
+        // After each step, with the steps made.
+        std::function<void(std::uint64_t made)> stepped;
+    };
+    enum class End { Covered, Left };
+    // The run: begins, makes steps (each in two halves around the wait) while
+    // the course goes on, and draws the final wheel once it is covered. The
+    // one loop every caller drives, the windows, the render, the files, the
+    // checks and the benches alike.
+    End roll(const Hooks& hooks);
+
+    // The run's parts, for those that take it a step at a time.
     void beginRoll();
     // Erases the wheel as "Setting" or the last step drew it (drawing it
     // again) and works out the step's motion.
@@ -62,6 +95,7 @@ public:
     std::uint64_t stepsMade() const { return m_steps; }
 
 private:
+    std::unique_ptr<AnimationState> m_owned;
     AnimationState& m_state;
     PlaneDrawing& m_plane;
     TraceObserver* m_observer = nullptr;

@@ -108,7 +108,7 @@ void showText(QPlainTextEdit& view, const QString& text) {
 } // namespace
 
 CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
-    : QWidget(&panel, Qt::Window), m_panel(panel), m_model(*panel.model()) {
+    : QWidget(&panel, Qt::Window), m_model(*panel.model()) {
     setWindowTitle(QStringLiteral("Curve facts"));
     setAccessibleName(QStringLiteral("Curve facts"));
     m_view = new QPlainTextEdit(this);
@@ -159,7 +159,7 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
 
 CurveFactsWindow* CurveFactsWindow::attach(TControl_Panel& panel) {
     auto* window = new CurveFactsWindow(panel);
-    for (QWidget* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(panel.Draw2D.get())}) {
+    for (QWidget* w : {panel.model()->panelWindow(), panel.model()->planeWindow()}) {
         w->addAction(window->m_toggle);
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
@@ -200,7 +200,7 @@ void CurveFactsWindow::factsChanged() {
 
 void CurveFactsWindow::settingDone() {
     m_atSettingStale = true;
-    m_rolledAtSetting = m_panel.state.Rolled;
+    m_rolledAtSetting = m_model.shown().rolled;
     m_ranSinceSetting = false;
     factsChanged();
 }
@@ -269,22 +269,22 @@ QString CurveFactsWindow::composeFacts() const {
     return out.join(QLatin1Char('\n'));
 }
 
-// The run, from the panel's state: where the rolled arc has got to.
+// The run, from what the plane shows: where the rolled arc has got to.
 QString CurveFactsWindow::runLine() const {
-    const AnimationState& s = m_panel.state;
+    const PlaneShown s = m_model.shown();
     // A held run is told even before its first step.
     const bool paused = m_model.paused();
-    if (!paused && ((!m_ranSinceSetting && s.Rolled == m_rolledAtSetting) || s.StepArc == 0)) {
+    if (!paused && ((!m_ranSinceSetting && s.rolled == m_rolledAtSetting) || s.stepArc == 0)) {
         return {};
     }
     QString turn = QStringLiteral("?");
-    if (s.BigR != 0) {
-        turn = QString::number(std::fabs(s.Rolled) / (kTwoPi * std::fabs(s.BigR)), 'f', 3);
+    if (s.bigR != 0) {
+        turn = QString::number(std::fabs(s.rolled) / (kTwoPi * std::fabs(s.bigR)), 'f', 3);
     }
     // Paused, the step is the held run's own count, the one F6 moves on.
     const QString step = paused ? QStringLiteral("paused at step %1").arg(m_model.steps())
                                 : QStringLiteral("step %1").arg(
-                                      std::llround(std::fabs(s.Rolled) / std::fabs(s.StepArc)));
+                                      std::llround(std::fabs(s.rolled) / std::fabs(s.stepArc)));
     return QStringLiteral("Run: %1, turn %2 of %3 reached.")
-        .arg(step, turn, QString::number(m_panel.Draw2D->Turns, 'g', 6));
+        .arg(step, turn, QString::number(s.turns, 'g', 6));
 }

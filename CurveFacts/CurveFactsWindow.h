@@ -59,7 +59,6 @@ private:
     QString runLine() const;
     void showRun();
 
-    TControl_Panel& m_panel;
     PanelModel& m_model;
     QPlainTextEdit* m_view = nullptr;
     CurvePreview* m_preview = nullptr;

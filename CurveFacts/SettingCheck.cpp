@@ -33,11 +33,8 @@ const char* stageName(RollRun::Stage stage) {
 } // namespace
 
 std::string settingFailure(const PanelSettings& s) {
-    AnimationState state;
-    state.Inside = s.inside;
-    state.PlusDir = !s.clockwise;
     BlindPlane plane(kPlaneSize, kPlaneSize);
-    RollRun run(state, plane);
+    RollRun run(plane, s.inside, s.clockwise);
     try {
         run.setting(s);
     } catch (const FloatError& e) {

@@ -26,7 +26,7 @@ ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel, QAction* after) {
     auto* examples = new ExamplesMenu(panel);
     QAction* entry = examples->menuAction();
     for (QWidget* window :
-         {static_cast<QWidget*>(&panel), static_cast<QWidget*>(panel.Draw2D.get())}) {
+         {panel.model()->panelWindow(), panel.model()->planeWindow()}) {
         const QList<QAction*> actions = window->actions();
         const qsizetype at = actions.indexOf(after);
         QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;

@@ -66,14 +66,13 @@ int main(int argc, char* argv[]) {
     // The program's own Setting and Start on a plane that keeps no pixels.
     PanelSettings settings;
     settings.speed = kSpeed;
-    AnimationState state;
-    state.PlusDir = true;
     BlindPlane plane(kPlaneSize, kPlaneSize);
-    RollRun run(state, plane);
+    RollRun run(plane, false, false);
     PathRecorder recorder;
     run.setTraceObserver(&recorder);
     run.setting(settings);
     run.rollThrough();
+    const PlaneShown shown = run.shown();
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -97,14 +96,14 @@ int main(int argc, char* argv[]) {
     w.writeAttribute("fill", "#ffffff");
     w.writeAttribute("stroke", "#9aa6a6");
     w.writeAttribute("stroke-width", "2");
-    circle(w, state.FixedCenter, state.BigR, palette::kWheelGreen, 3);
+    circle(w, shown.fixedCenter, shown.bigR, palette::kWheelGreen, 3);
     w.writeEmptyElement("path");
     w.writeAttribute("d", recorder.path);
     w.writeAttribute("fill", "none");
     w.writeAttribute("stroke", colourName(palette::kTrace));
     w.writeAttribute("stroke-width", "3");
     w.writeAttribute("stroke-linejoin", "round");
-    circle(w, state.WheelCenter, state.SmallR, palette::kFinalBlue, 3);
+    circle(w, shown.wheelCenter, shown.smallR, palette::kFinalBlue, 3);
     w.writeEndElement();
     w.writeEndDocument();
     return file.error() == QFileDevice::NoError ? 0 : 1;

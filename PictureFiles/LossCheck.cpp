@@ -22,16 +22,16 @@ bool isColour(const uchar* row, int x, TRgb c) {
 // Setting and one Start, as the windows make them. False when the run does
 // not end within the steps given.
 bool drawRun(const PanelSettings& settings, bool solid, std::uint64_t steps, RenderPlane& plane,
-             AnimationState& state) {
+             PlaneShown& shown) {
     PanelSettings s = settings;
     s.solid = solid;
-    state.Inside = s.inside;
-    state.PlusDir = !s.clockwise;
-    RollRun roll(state, plane);
+    RollRun roll(plane, s.inside, s.clockwise);
     roll.setting(s);
     // One step more than the facts count: a run still going then is not
     // the run they describe.
-    return roll.rollThrough(steps + 1) <= steps;
+    const bool ended = roll.rollThrough(steps + 1) <= steps;
+    shown = roll.shown();
+    return ended;
 }
 
 // Groups the marked pixels of the list: two pixels are in one group when a
@@ -80,8 +80,8 @@ DrawingLoss LossCheck::run(const PanelSettings& settings, const CurveFacts& fact
     RenderPlane inverted(kPlaneSize);
     RenderPlane kept(kPlaneSize);
     RenderPlane circle(kPlaneSize);
-    AnimationState state;
-    AnimationState keptState;
+    PlaneShown state;
+    PlaneShown keptState;
     double cx = 0;
     double cy = 0;
     double radius = 0;
@@ -97,10 +97,10 @@ DrawingLoss LossCheck::run(const PanelSettings& settings, const CurveFacts& fact
         circle.SetWindow(inverted.X1, inverted.X2, inverted.Y1, inverted.Y2);
         circle.setRasterMode(RasterMode::Copy);
         circle.setPenWidth(2);
-        circle.DrawCircle(state.FixedCenter, state.BigR, palette::kWheelGreen);
-        cx = inverted.ScreenX(state.FixedCenter.x);
-        cy = inverted.ScreenY(state.FixedCenter.y);
-        radius = std::fabs(state.BigR * inverted.ScaleX);
+        circle.DrawCircle(state.fixedCenter, state.bigR, palette::kWheelGreen);
+        cx = inverted.ScreenX(state.fixedCenter.x);
+        cy = inverted.ScreenY(state.fixedCenter.y);
+        radius = std::fabs(state.bigR * inverted.ScaleX);
     } catch (const FloatError&) {
         return d;
     }

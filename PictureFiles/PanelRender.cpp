@@ -71,12 +71,9 @@ private:
 PanelRender::Outcome PanelRender::run(const Job& job) {
     Outcome out;
     const PanelSettings& settings = job.settings;
-    AnimationState state;
-    state.Inside = settings.inside;
-    state.PlusDir = !settings.clockwise;
     RenderPlane plane(kPlaneSize);
     TraceRecord trace;
-    RollRun roll(state, plane);
+    RollRun roll(plane, settings.inside, settings.clockwise);
     roll.setTraceObserver(&trace);
     const auto entries = SettingsText::entries(settings, RC_VERSION);
     const auto animation = RunAnimation::forFile(job.output, plane, job.animation, entries);
@@ -93,11 +90,12 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     if (!job.setupOnly) {
         // The run's own count, in its own arithmetic: a run that never
         // ends (only Exit ends it in the windows) is refused here.
-        const RunSteps count = countRunSteps(state.BigR, state.SmallR, plane.Turns,
-                                             stepArcOf(state.Speed, state.PlusDir), state.Inside);
+        const PlaneShown set = roll.shown();
+        const RunSteps count =
+            countRunSteps(set.bigR, set.smallR, set.turns, roll.nextStepArc(), set.inside);
         if (count.end == RunSteps::End::NeverEnds) {
             out.status = 2;
-            out.message = state.Speed.toExtended() == 0
+            out.message = set.speed == 0
                               ? QStringLiteral("a speed of 0 never ends the run; give --speed a "
                                                "value other than 0")
                               : QStringLiteral("the steps are too small for the run ever to "
@@ -117,30 +115,33 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         }
         ProgressBar bar(job.progress, (long long)count.steps);
         try {
-            roll.beginRoll();
-            bool goesOn = true;
-            // An animation that cannot be made stops the run.
-            while (goesOn && !(animation && animation->failed())) {
-                roll.prepareStep();
+            RollRun::Hooks hooks;
+            // An animation that cannot be made stops the run; writing it
+            // then tells why.
+            hooks.goesOn = [&](std::uint64_t) { return !(animation && animation->failed()); };
+            hooks.wait = [&](std::uint64_t step) {
                 if (out.steps >= job.maxSteps) {
                     out.status = 1;
                     out.message =
                         QStringLiteral("the run had not ended after %1 steps (--max-steps)")
                             .arg(job.maxSteps);
-                    return out;
+                    return false;
                 }
-                bar.step(++out.steps);
+                out.steps = static_cast<long long>(step);
+                bar.step(out.steps);
                 if (job.stepDone && !job.stepDone(out.steps, (long long)count.steps)) {
                     out.cancelled = true;
-                    return out;
+                    return false;
                 }
                 if (animation) {
                     animation->stepWaiting(out.steps);
                 }
-                goesOn = roll.finishStep();
+                return true;
+            };
+            if (roll.roll(hooks) == RollRun::End::Left && (out.status != 0 || out.cancelled)) {
+                return out;
             }
-            roll.endRoll();
-            if (animation) {
+            if (animation && !animation->failed()) {
                 animation->runEnded(out.steps);
             }
         } catch (const FloatError& e) {
@@ -152,10 +153,8 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     const QString error =
         animation ? animation->write(job.output)
         : PictureWriter::isSvgName(job.output)
-            ? PictureWriter::writeSvg(job.output,
-                                      PictureGeometry::of(state, plane.X1, plane.X2, plane.Y1,
-                                                          plane.Y2, plane.width(), trace),
-                                      entries)
+            ? PictureWriter::writeSvg(
+                  job.output, PictureGeometry::of(roll.shown(), plane.width(), trace), entries)
             : PictureWriter::writePng(job.output, plane.image(), entries);
     if (!error.isEmpty()) {
         out.status = 1;

@@ -48,11 +48,11 @@ QString droppedFile(const QMimeData* mime) {
 
 } // namespace
 
-PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
-    m_panel.setTraceObserver(&m_trace);
+PictureActions::PictureActions(TControl_Panel& panel) : m_model(*panel.model()) {
+    m_model.setTraceObserver(&m_trace);
     m_folder = QDir::currentPath();
 
-    QWidget* plane = m_panel.Draw2D.get();
+    ui::Form* plane = m_model.planeWindow();
     auto action = [this](const QString& text, QKeySequence keys, auto slot) {
         auto* a = new QAction(text, this);
         a->setShortcut(keys);
@@ -79,7 +79,7 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
 
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    for (QWidget* window : {static_cast<QWidget*>(&m_panel), plane}) {
+    for (QWidget* window : {m_model.panelWindow(), plane}) {
         window->setContextMenuPolicy(Qt::ActionsContextMenu);
         if (!window->actions().isEmpty()) {
             window->addAction(separator);
@@ -96,23 +96,22 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
     }
     // A line edit takes a dropped file's name as text; a picture dropped on
     // it opens instead.
-    for (QLineEdit* edit : m_panel.findChildren<QLineEdit*>()) {
-        edit->installEventFilter(this);
+    for (const FieldRow& row : fieldTable()) {
+        m_model.fieldEdit(row.field)->installEventFilter(this);
     }
 }
 
 PictureActions::~PictureActions() {
-    m_panel.setTraceObserver(nullptr);
+    m_model.setTraceObserver(nullptr);
 }
 
 QWidget* PictureActions::activeWindow() const {
     QWidget* active = QApplication::activeWindow();
-    return active ? active : static_cast<QWidget*>(&m_panel);
+    return active ? active : m_model.panelWindow();
 }
 
 PanelSettings PictureActions::drawnSettings() const {
-    const PanelModel& model = *m_panel.model();
-    return model.lastSetting().value_or(model.settings());
+    return m_model.lastSetting().value_or(m_model.settings());
 }
 
 QString PictureActions::suggestedName(const QString& extension) const {
@@ -120,9 +119,7 @@ QString PictureActions::suggestedName(const QString& extension) const {
 }
 
 PictureGeometry PictureActions::geometry() const {
-    TDraw2D& plane = *m_panel.Draw2D;
-    return PictureGeometry::of(m_panel.state, plane.X1, plane.X2, plane.Y1, plane.Y2,
-                               plane.canvas().width(), m_trace);
+    return PictureGeometry::of(m_model.shown(), m_model.planeImage().width(), m_trace);
 }
 
 QString PictureActions::save(const QString& path) {
@@ -130,7 +127,7 @@ QString PictureActions::save(const QString& path) {
     if (PictureWriter::isSvgName(path)) {
         return PictureWriter::writeSvg(path, geometry(), entries);
     }
-    return PictureWriter::writePng(path, m_panel.Draw2D->canvas().image(), entries);
+    return PictureWriter::writePng(path, m_model.planeImage(), entries);
 }
 
 QString PictureActions::openSettings(const QString& path) {
@@ -138,12 +135,12 @@ QString PictureActions::openSettings(const QString& path) {
     if (!parsed.settings) {
         return fromStd(parsed.error);
     }
-    m_panel.model()->apply(*parsed.settings);
+    m_model.apply(*parsed.settings);
     return {};
 }
 
 void PictureActions::copy() {
-    QApplication::clipboard()->setImage(m_panel.Draw2D->canvas().image());
+    QApplication::clipboard()->setImage(m_model.planeImage());
 }
 
 QString PictureActions::caption() const {
@@ -232,7 +229,7 @@ void PictureActions::saveWithDialog(QWidget* parent) {
 AnimationOptions PictureActions::animationDefaults() const {
     AnimationOptions options;
     // The slider's pause, as the panel's timer takes it at every tick.
-    options.pauseMs = m_panel.TrackBar1->value() * AnimationOptions::kMinPauseMs;
+    options.pauseMs = m_model.pace() * AnimationOptions::kMinPauseMs;
     return options;
 }
 

@@ -14,6 +14,7 @@
 class QAction;
 class QPrinter;
 class QWidget;
+class PanelModel;
 class TControl_Panel;
 
 // Save, copy, print and open for the panel and its plane: the actions with
@@ -79,7 +80,7 @@ private:
     // are stand for it.
     PanelSettings drawnSettings() const;
 
-    TControl_Panel& m_panel;
+    PanelModel& m_model;
     TraceRecord m_trace;
     QString m_folder;
 };

@@ -11,16 +11,15 @@ bool PictureGeometry::hasWindow() const {
            std::isfinite(pixel) && pixel > 0;
 }
 
-PictureGeometry PictureGeometry::of(const AnimationState& state, double X1, double X2, double Y1,
-                                    double Y2, int width, const TraceRecord& record) {
+PictureGeometry PictureGeometry::of(const PlaneShown& shown, int width, const TraceRecord& record) {
     PictureGeometry g;
-    g.X1 = X1;
-    g.X2 = X2;
-    g.Y1 = Y1;
-    g.Y2 = Y2;
-    g.pixel = std::fabs((X2 - X1) / width);
-    g.fixedCenter = state.FixedCenter;
-    g.fixedRadius = std::fabs(state.BigR);
+    g.X1 = shown.x1;
+    g.X2 = shown.x2;
+    g.Y1 = shown.y1;
+    g.Y2 = shown.y2;
+    g.pixel = std::fabs((g.X2 - g.X1) / width);
+    g.fixedCenter = shown.fixedCenter;
+    g.fixedRadius = std::fabs(shown.bigR);
     g.trace = record.points();
     if (g.trace.empty()) {
         return g;
@@ -29,15 +28,15 @@ PictureGeometry PictureGeometry::of(const AnimationState& state, double X1, doub
     // when it was drawn; a failure now only leaves the wheel out.
     try {
         Wheel w;
-        w.center = state.WheelCenter;
-        w.radius = std::fabs(state.SmallR);
+        w.center = shown.wheelCenter;
+        w.radius = std::fabs(shown.smallR);
         w.colour = record.wheelColour();
         TVector Q1;
         TVector Q2;
         TVector Q3;
-        wheelQuarterPoints(state.WheelCenter, state.RimPoint, Q1, Q2, Q3);
+        wheelQuarterPoints(shown.wheelCenter, shown.rimPoint, Q1, Q2, Q3);
         TVector tip{0, 0, 1};
-        penTipOf(state.WheelCenter, state.RimPoint, state.PenFactor, tip);
+        penTipOf(shown.wheelCenter, shown.rimPoint, shown.penFactor, tip);
         w.longSpoke = {tip, Q2};
         w.crossSpoke = {Q1, Q3};
         g.wheel = w;

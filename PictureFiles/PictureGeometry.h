@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ControlPanel/AnimationState.h"
+#include "ControlPanel/PlaneShown.h"
 #include "PictureFiles/TraceRecord.h"
 
 struct PictureGeometry {
@@ -44,8 +44,7 @@ struct PictureGeometry {
     // The window has an area, the pixel a finite size.
     bool hasWindow() const;
 
-    // The geometry of what the panel last drew: its state, the plane's window
-    // (width in pixels) and the record of the trace.
-    static PictureGeometry of(const AnimationState& state, double X1, double X2, double Y1,
-                              double Y2, int width, const TraceRecord& record);
+    // The geometry of what the plane shows (its window, width in pixels) and
+    // the record of the trace.
+    static PictureGeometry of(const PlaneShown& shown, int width, const TraceRecord& record);
 };

@@ -143,7 +143,7 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
         const PanelSettings settings = model.lastSetting().value_or(model.settings());
         return curveFactsSummary(computeCurveFacts(settings), settings);
     });
-    HelpWindow::attachTo({&panel, panel.Draw2D.get()});
+    HelpWindow::attachTo({panel.model()->panelWindow(), panel.model()->planeWindow()});
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelModel.h"
 #include "ui/ScreenFit.h"
 #include "ui/ScreenKeeper.h"
 #include "ui/WindowHost.h"
@@ -21,16 +22,18 @@ bool WindowLayout::needsHost(const QString& platformName) {
 // they keep on X11. The plane stays the main window: closing the host closes
 // the plane, which ends the program; the panel cannot be closed on its own.
 WindowLayout::WindowLayout(TControl_Panel& panel) {
-    TDraw2D& plane = *panel.Draw2D;
+    const PanelModel& model = *panel.model();
+    ui::Form* form = model.panelWindow();
+    ui::Form* plane = model.planeWindow();
     if (needsHost(QGuiApplication::platformName())) {
-        m_host = std::make_unique<ui::WindowHost>(&panel, &plane, kPlaneOffset);
-        ui::ScreenFit::fit(m_host.get(), &plane, plane.Panel1);
+        m_host = std::make_unique<ui::WindowHost>(form, plane, kPlaneOffset);
+        ui::ScreenFit::fit(m_host.get(), plane, model.planeClient());
     } else {
-        ui::ScreenFit::fit(&panel);
-        ui::ScreenFit::fit(&plane, &plane, plane.Panel1);
+        ui::ScreenFit::fit(form);
+        ui::ScreenFit::fit(plane, plane, model.planeClient());
     }
     // The two forms keep their own places, shown again or not.
-    m_keeper = std::make_unique<ui::ScreenKeeper>(QList<QWidget*>{&panel, &plane, m_host.get()});
+    m_keeper = std::make_unique<ui::ScreenKeeper>(QList<QWidget*>{form, plane, m_host.get()});
 }
 
 WindowLayout::~WindowLayout() = default;

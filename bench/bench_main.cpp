@@ -107,21 +107,16 @@ BENCHMARK(BM_RollWithRepaint)
 // so far). Each course of the default curve is set up again when it ends.
 // Built with RC_SOFT_EXTENDED=ON it measures the software extended real.
 void BM_RollStepArithmetic(benchmark::State& st) {
-    AnimationState state;
-    state.PlusDir = true;
     BlindPlane plane(kPlaneSize, kPlaneSize);
-    RollRun run(state, plane);
+    RollRun run(plane, false, false);
     const PanelSettings defaults;
-    run.setting(defaults);
-    run.beginRoll();
-    for (auto _ : st) {
-        run.prepareStep();
-        if (!run.finishStep()) {
-            run.setting(defaults);
-            run.beginRoll();
-        }
-        benchmark::DoNotOptimize(state.Rolled);
-    }
+    // The program's own loop, one step a benchmark iteration.
+    RollRun::Hooks hooks;
+    hooks.goesOn = [&st](std::uint64_t) { return st.KeepRunning(); };
+    hooks.stepped = [&run](std::uint64_t) { benchmark::DoNotOptimize(run.state().Rolled); };
+    do {
+        run.setting(defaults);
+    } while (run.roll(hooks) == RollRun::End::Covered);
     st.SetLabel(ext::kUsesHardware ? "hardware long double" : "software Float80");
 }
 BENCHMARK(BM_RollStepArithmetic)->Unit(benchmark::kNanosecond);

@@ -29,9 +29,8 @@ QImage renderRun(const PanelSettings& settings, int nestAt, bool deferring, int 
     run.setting(settings);
     int steps = 0;
     std::function<void()> roll = [&] {
-        run.beginRoll();
-        do {
-            run.prepareStep();
+        RollRun::Hooks hooks;
+        hooks.wait = [&](std::uint64_t) {
             ++steps;
             if (steps == switchAt) {
                 run.setSolid(!run.solid());
@@ -39,8 +38,9 @@ QImage renderRun(const PanelSettings& settings, int nestAt, bool deferring, int 
             if (steps == nestAt) {
                 roll();
             }
-        } while (run.finishStep());
-        run.endRoll();
+            return true;
+        };
+        run.roll(hooks);
     };
     roll();
     return plane.image().copy();

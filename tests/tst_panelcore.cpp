@@ -1,0 +1,205 @@
+// The panel's core on its own, with no window and no Qt behind it: a host
+// that stands for the event loop and an observer that writes down what the
+// core reports.
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ControlPanel/PanelCore.h"
+#include "Graph2d_2006/BlindPlane.h"
+#include "Graph2d_2006/FloatCheck.h"
+
+namespace {
+
+// Each round of waiting runs `round` (the user's doing inside the wait) and
+// then ticks, as the timer would.
+struct Host : PanelHost {
+    PanelCore* core = nullptr;
+    std::function<void(int round)> round;
+    int rounds = 0;
+    void waitForEvents() override {
+        ++rounds;
+        if (round) {
+            round(rounds);
+        }
+        core->tick();
+    }
+    void runBegun() override { ++begun; }
+    int begun = 0;
+};
+
+struct Log : PanelObserver {
+    std::vector<std::string> lines;
+    void fieldChanged(PanelField f) override {
+        lines.push_back("field " + std::to_string(static_cast<int>(f)));
+    }
+    void switchChanged(PanelSwitch s) override {
+        lines.push_back(s == PanelSwitch::Inside ? "switch inside" : "switch clockwise");
+    }
+    void solidChanged(bool on) override { lines.push_back(on ? "solid on" : "solid off"); }
+    void paceChanged(int pace) override { lines.push_back("pace " + std::to_string(pace)); }
+    void settingDone(bool ok) override { lines.push_back(ok ? "setting" : "setting failed"); }
+    void runStarted() override { lines.push_back("run"); }
+    void stepMade(long long) override { ++steps; }
+    void runEnded(long long n) override { lines.push_back("end " + std::to_string(n)); }
+    void pausedChanged(bool paused, long long n) override {
+        lines.push_back((paused ? "paused " : "resumed ") + std::to_string(n));
+    }
+    long long steps = 0;
+};
+
+struct Core {
+    Host host;
+    BlindPlane plane{600, 600};
+    PanelCore core{host};
+    Log log;
+    Core() {
+        host.core = &core;
+        core.attachPlane(plane);
+        core.addObserver(&log);
+    }
+};
+
+// The steps the default course takes, from a run of its own.
+long long defaultCourse() {
+    BlindPlane plane(600, 600);
+    RollRun run(plane, false, false);
+    run.setting(PanelSettings{});
+    return static_cast<long long>(run.rollThrough());
+}
+
+} // namespace
+
+class PanelCoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void runGoesToTheEndOfTheCourse();
+    void startInsideAWaitRunsInside();
+    void startsNestOnlySoDeep();
+    void pauseHoldsTheRunUntilAStep();
+    void commandsTellOnlyWhatChanged();
+    void failedSettingIsReported();
+};
+
+void PanelCoreTest::runGoesToTheEndOfTheCourse() {
+    Core c;
+    c.core.setting();
+    c.core.start();
+    const long long n = defaultCourse();
+    QVERIFY(n > 100);
+    QCOMPARE(c.log.steps, n);
+    QCOMPARE(c.core.steps(), n);
+    QCOMPARE(c.host.rounds, int(n));
+    QCOMPARE(c.host.begun, 1);
+    QVERIFY(!c.core.running());
+    const std::vector<std::string> expected{"setting", "run", "end " + std::to_string(n)};
+    QCOMPARE(c.log.lines, expected);
+}
+
+void PanelCoreTest::startInsideAWaitRunsInside() {
+    Core c;
+    c.core.setting();
+    int deepest = 0;
+    c.host.round = [&](int round) {
+        deepest = std::max(deepest, c.core.runDepth());
+        if (round == 5) {
+            c.core.start();
+        }
+    };
+    c.core.start();
+    QCOMPARE(deepest, 2);
+    // The inner run covers a whole course from where the outer one stood;
+    // the outer one then rolls on to its own end.
+    const long long n = defaultCourse();
+    QCOMPARE(c.log.lines.size(), std::size_t(5));
+    QCOMPARE(c.log.lines[1], std::string("run"));
+    QCOMPARE(c.log.lines[2], std::string("run"));
+    QCOMPARE(c.log.lines[3], "end " + std::to_string(n));
+    QVERIFY(c.log.lines[4].rfind("end ", 0) == 0);
+}
+
+void PanelCoreTest::startsNestOnlySoDeep() {
+    Core c;
+    c.core.setting();
+    int deepest = 0;
+    c.host.round = [&](int) {
+        deepest = std::max(deepest, c.core.runDepth());
+        if (c.core.runDepth() <= PanelCore::kMaxNestedRuns) {
+            c.core.start();
+        }
+    };
+    c.core.start();
+    QCOMPARE(deepest, PanelCore::kMaxNestedRuns);
+    QVERIFY(!c.core.running());
+}
+
+void PanelCoreTest::pauseHoldsTheRunUntilAStep() {
+    Core c;
+    c.core.setting();
+    long long stepsWhenHeld = -1;
+    c.host.round = [&](int round) {
+        if (round == 3) {
+            c.core.pause();
+            stepsWhenHeld = c.log.steps;
+        } else if (round > 3 && round < 20) {
+            // Ticks come and go while held: no step.
+            QCOMPARE(c.log.steps, stepsWhenHeld);
+        } else if (round == 20) {
+            c.core.stepOnce();
+        } else if (round == 21) {
+            // One step, then held again.
+            QCOMPARE(c.log.steps, stepsWhenHeld + 1);
+            QVERIFY(c.core.paused());
+        } else if (round == 30) {
+            c.core.resume();
+        }
+    };
+    c.core.start();
+    QCOMPARE(stepsWhenHeld, 2LL);
+    QCOMPARE(c.log.steps, defaultCourse());
+    QCOMPARE(c.log.lines[2], std::string("paused 2"));
+    QCOMPARE(c.log.lines[3], std::string("resumed 3"));
+    // With no run, holding does nothing.
+    c.core.pause();
+    QVERIFY(!c.core.paused());
+}
+
+void PanelCoreTest::commandsTellOnlyWhatChanged() {
+    Core c;
+    c.core.setText(PanelField::BigR, "16");
+    c.core.setSwitch(PanelSwitch::Inside, false);
+    c.core.setSolid(false);
+    c.core.setPace(1);
+    QVERIFY(c.log.lines.empty());
+
+    PanelSettings s;
+    s.bigR = "20";
+    s.inside = true;
+    s.solid = true;
+    c.core.apply(s);
+    const std::vector<std::string> expected{
+        "field " + std::to_string(static_cast<int>(PanelField::BigR)), "switch inside", "solid on"};
+    QCOMPARE(c.log.lines, expected);
+    QVERIFY(c.core.settings() == s);
+    // The switch is the module state the run reads.
+    QVERIFY(c.core.state().Inside);
+    QVERIFY(c.core.state().PlusDir);
+
+    c.core.setPace(42);
+    QCOMPARE(c.core.pace(), PanelCore::kMaxPace);
+    QCOMPARE(c.core.tickInterval(), 200);
+}
+
+void PanelCoreTest::failedSettingIsReported() {
+    Core c;
+    c.core.setText(PanelField::X2, "-30");
+    QVERIFY_THROWS_EXCEPTION(FloatError, c.core.setting());
+    QCOMPARE(c.log.lines.back(), std::string("setting failed"));
+    QVERIFY(c.core.lastSetting().has_value());
+    QCOMPARE(c.core.lastSetting()->x2, std::string("-30"));
+}
+
+QTEST_GUILESS_MAIN(PanelCoreTest)
+#include "tst_panelcore.moc"
