@@ -70,7 +70,7 @@ for f in "${named[@]}"; do
     [ -f "$f" ] && scripts+=("$f")
 done
 while read -r f; do
-    [ -f "$f" ] && [[ $f != *.* ]] && head -n1 "$f" | grep -Eq '^#!.*\b(ba)?sh\b' && scripts+=("$f")
+    [ -f "$f" ] && [[ ${f##*/} != *.* ]] && head -n1 "$f" | grep -Eq '^#!.*\b(ba)?sh\b' && scripts+=("$f")
 done < <(files)
 if ! shellcheck -x "${scripts[@]}"; then
     status=1
