@@ -5,7 +5,7 @@ scripts that click into the panel.
     LAYOUT = panel_layout.load()
     LAYOUT['setting'].rect        # (x, y, width, height) in the client area
     LAYOUT['setting'].centre      # where a script clicks it
-    panel_layout.of_kind('field') # {name: Control}, in the file's order
+    panel_layout.of_kind('field', LAYOUT)  # {name: Control}, in the file's order
 """
 
 import collections
@@ -33,5 +33,7 @@ def load(path=PATH):
     return controls
 
 
-def of_kind(kind, path=PATH):
-    return {name: c for name, c in load(path).items() if c.kind == kind}
+def of_kind(kind, controls=None):
+    """The rows of one kind, by name, from controls (load()'s) or the file."""
+    controls = load() if controls is None else controls
+    return {name: c for name, c in controls.items() if c.kind == kind}

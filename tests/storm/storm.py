@@ -50,14 +50,16 @@ from xlib import Xlib  # noqa: E402
 # ---------------------------------------------------------------------------
 # The panel's controls, in client coordinates: (x, y, width, height).
 
-BUTTONS = {c.text: c.rect for c in panel_layout.of_kind('button').values()}
-EDITS = {name: c.rect for name, c in panel_layout.of_kind('field').items() if name != 'y2'}
-EDIT_Y2 = panel_layout.load()['y2'].rect  # disabled
+LAYOUT = panel_layout.load()
+BUTTONS = {c.text: c.rect for c in panel_layout.of_kind('button', LAYOUT).values()}
+EDITS = {name: c.rect for name, c in panel_layout.of_kind('field', LAYOUT).items()
+         if name != 'y2'}
+EDIT_Y2 = LAYOUT['y2'].rect  # disabled
 DEFAULTS = {'x1': '-30', 'x2': '30', 'y1': '-30', 'fixed-radius': '16', 'turns': '1',
             'rolling-radius': '4', 'speed': '2', 'pen': '1.5'}
-TOGGLES = {name: c.rect for name, c in panel_layout.of_kind('switch').items()}
-CAPTIONS = [c.rect for c in panel_layout.of_kind('caption').values()]
-SLIDER = panel_layout.load()['pace'].rect
+TOGGLES = {name: c.rect for name, c in panel_layout.of_kind('switch', LAYOUT).items()}
+CAPTIONS = [c.rect for c in panel_layout.of_kind('caption', LAYOUT).values()]
+SLIDER = LAYOUT['pace'].rect
 
 BOX_TITLE = 'Rolling Circle'
 PANEL_TITLE = 'Control panel'
