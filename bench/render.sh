@@ -12,13 +12,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
 runs=${1:-20}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -Wno-dev >/dev/null
+    (cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 fi
 cmake --build "$build" -j2 --target rolling-circle rc_bench_render >/dev/null
 
 work=$(mktemp -d /tmp/rc-render-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/exit.sh"
+rc_at_exit rm -rf "$work"
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 for _ in $(seq "$runs"); do
@@ -42,9 +43,14 @@ PY
 /usr/bin/python3 - "$work/render.json" <<'PY'
 import json, sys
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    steps = b["steps"]
+    name = b["run_name"].split("/")[0]
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
     wall, cpu = b["real_time"] * scale, b["cpu_time"] * scale
+    # A benchmark that counts no steps (the long GIF) has its times alone.
+    steps = b.get("steps")
+    if not steps:
+        print("b) %-22s %12s wall %8.1f ms, CPU %8.1f ms" % (name, "", wall, cpu))
+        continue
     print("b) %-22s %6d steps: wall %8.1f ms (%.0f us a step), CPU %8.1f ms (%.0f us a step)"
-          % (b["run_name"].split("/")[0], steps, wall, wall * 1e3 / steps, cpu, cpu * 1e3 / steps))
+          % (name, steps, wall, wall * 1e3 / steps, cpu, cpu * 1e3 / steps))
 PY

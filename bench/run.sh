@@ -20,12 +20,11 @@ build=${BUILD_DIR:-$root/build-bench}
 runs=${1:-3}
 out=$root/bench/out
 mkdir -p "$out"
-# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
-source "$root/tests/e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/../scripts/lib/windows.sh
+source "$root/scripts/lib/windows.sh"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -Wno-dev >/dev/null
+    (cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 fi
 cmake --build "$build" -j"$(nproc)" --target rolling-circle rc_bench >/dev/null
 
@@ -45,13 +44,13 @@ measure_once() {
     wait_for -i 0.005 30 both_windows || return 1
     t1=$(now)
     read -r qx qy < <(origin "$plane")
-    click_in "$panel" 37 26 # Setting
+    panel_click setting
     # The timer's first period is 1 s from the panel's creation; only its
     # first tick sets the 20 ms pace. A run started sooner would include the
     # rest of that second, so wait it out (from the launch, with a margin).
     sleep "$(awk "BEGIN {d = $t0 + 1.3 - $(now); print (d > 0 ? d : 0)}")"
     # The set-up wheel's ring at plane pixel (528,272) is the probe (see
-    # xpix.py runclock): it leaves green when the run's first step erases
+    # scripts/lib/xpix.py runclock): it leaves green when the run's first step erases
     # the wheel, before the first wait for the timer, and shows the final
     # wheel's colour once the last step is done. So the span covers 319 full
     # timer periods plus the part of one left when Start was clicked, and
@@ -61,15 +60,15 @@ measure_once() {
     xpix wait 10 $((qx + 528)) $((qy + 272)) 0,170,0 >/dev/null
     # The watcher runs at a higher priority than the program, so that on a
     # busy machine it sees both ends of the run when they reach the screen.
-    nice -n -10 "$python" "$root/tests/e2e/xpix.py" runclock "$app_pid" \
+    nice -n -10 "$python" "$rc_lib/xpix.py" runclock "$app_pid" \
         $((qx + 528)) $((qy + 272)) 255,85,75 30 >"$work/clock" &
     local clock_pid=$!
     wait_for -i 0.01 10 grep -qs ready "$work/clock" || return 1
-    click_in "$panel" 107 26 # Start
+    panel_click start
     wait "$clock_pid" || { cat "$work/clock" >&2; return 1; }
     result=$(tail -n1 "$work/clock")
     hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$app_pid/status")
-    click_in "$panel" 179 26 # Exit
+    panel_click exit
     wait "$app_pid" || true
     app_pid=""
     echo "$(awk "BEGIN {print $t1 - $t0}") ${result#wall=} $hwm" | sed "s/ cpu=/ /"

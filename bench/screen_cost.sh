@@ -21,8 +21,7 @@ build=${BUILD_DIR:-$root/build-bench}
 rounds=${1:-5}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -Wno-dev >/dev/null
+    (cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 fi
 cmake --build "$build" -j2 --target rolling-circle rc_floor >/dev/null
 
@@ -30,11 +29,16 @@ work=$(mktemp -d /tmp/rc-screen.XXXXXX)
 xvfb_pid=""
 app_pid=""
 floor_pid=""
-# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
-source "$root/tests/e2e/lib.sh"
-rc_at_exit 'rm -rf "$work"'
-rc_at_exit '[ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null'
-rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
+# shellcheck source=SCRIPTDIR/../scripts/lib/windows.sh
+source "$root/scripts/lib/windows.sh"
+rc_at_exit rm -rf "$work"
+# Run at exit, with the pids of then.
+# shellcheck disable=SC2317
+stop_programs() {
+    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null
+    [ -z "$floor_pid" ] || kill "$floor_pid" 2>/dev/null
+}
+rc_at_exit stop_programs
 
 # Every round on a fresh server: a first run is a first run for it too.
 start_xvfb() {
@@ -54,14 +58,14 @@ watch() { "$python" "$root/bench/screen_watch.py" "$@"; }
 # bench/run.sh): it leaves green when the run starts and turns (255, 85, 75)
 # with the final wheel. The CPU is sampled over 6 of the run's 6.4 seconds.
 one_run() {
-    click_in "$panel" 37 26 # Setting
+    panel_click setting
     xpix wait 10 $((qx + 528)) $((qy + 272)) 0,170,0 >/dev/null
     sleep 0.3
     nice -n -10 "$python" "$root/bench/screen_watch.py" run "$app_pid" "$xvfb_pid" \
         $((qx + 528)) $((qy + 272)) 255,85,75 320 6.0 >"$work/clock" &
     local clock_pid=$!
     wait_for -i 0.01 10 grep -qs ready "$work/clock" || return 1
-    click_in "$panel" 107 26 # Start
+    panel_click start
     wait "$clock_pid" || { cat "$work/clock" >&2; return 1; }
     tail -n1 "$work/clock"
 }
@@ -77,7 +81,7 @@ for i in $(seq "$rounds"); do
     read -r qx qy < <(origin "$plane")
     if [ "${FACTS:-0}" = 1 ]; then
         # The "Scale" caption: the panel gets the keyboard, no handler runs.
-        click_in "$panel" 88 106
+        panel_click caption-scale
         xdotool key F2
         wait_for 5 visible_window "Curve facts" >/dev/null ||
             { echo "the Curve facts window did not open" >&2; exit 1; }
@@ -87,7 +91,7 @@ for i in $(seq "$rounds"); do
     sleep "$(awk "BEGIN {d = $t0 + 1.3 - $(date +%s.%N); print (d > 0 ? d : 0)}")"
     first=$(one_run)
     later=$(one_run)
-    click_in "$panel" 179 26 # Exit
+    panel_click exit
     wait "$app_pid" || true
     app_pid=""
     rc_xvfb_stop
@@ -106,9 +110,11 @@ for i in $(seq "$rounds"); do
     echo "round $i: first run $first"
     echo "         later run $later"
     echo "         floor     $floor"
-    echo "first $first" >>"$work/results"
-    echo "later $later" >>"$work/results"
-    echo "floor $floor" >>"$work/results"
+    {
+        echo "first $first"
+        echo "later $later"
+        echo "floor $floor"
+    } >>"$work/results"
 done
 
 "$python" - "$work/results" <<'PYEOF'

@@ -19,8 +19,10 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts", "lib"))
 import xpix  # noqa: E402
+from xlib import Xlib  # noqa: E402
 
 
 def cpu_ns(pid):
@@ -99,11 +101,11 @@ def main(argv):
     commands = {"run": cmd_run, "idle": cmd_idle}
     if len(argv) < 2 or argv[1] not in commands:
         sys.exit(__doc__)
-    scr = xpix.Screen()
+    scr = Xlib()
     try:
         return commands[argv[1]](scr, argv[2:])
     finally:
-        xpix._x.XCloseDisplay(scr.dpy)
+        scr.close()
 
 
 if __name__ == "__main__":

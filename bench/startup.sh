@@ -26,12 +26,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build-bench}
 rounds=${1:-8}
-# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
-source "$root/tests/e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/../scripts/lib/windows.sh
+source "$root/scripts/lib/windows.sh"
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        -Wno-dev >/dev/null
+    (cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 fi
 cmake --build "$build" -j2 --target rolling-circle rc_two_windows >/dev/null
 

@@ -7,13 +7,14 @@ cd "$(dirname "$0")/.."
 
 out=build-fuzz
 if [ ! -f "$out/CMakeCache.txt" ]; then
-    CC=${FUZZ_CC:-clang} CXX=${FUZZ_CXX:-clang++} \
-        cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRC_FUZZ=ON \
-        -DBUILD_TESTING=OFF -DRC_BENCH=OFF -Wno-dev >/dev/null
+    # The preset "fuzz" (CMakePresets.json); FUZZ_CC and FUZZ_CXX name other
+    # clang compilers.
+    compilers=()
+    [ -z "${FUZZ_CC:-}" ] || compilers+=(-DCMAKE_C_COMPILER="$FUZZ_CC")
+    [ -z "${FUZZ_CXX:-}" ] || compilers+=(-DCMAKE_CXX_COMPILER="$FUZZ_CXX")
+    cmake --preset fuzz "${compilers[@]}" >/dev/null
 fi
-if ! cmake --build "$out" -j"$(( $(nproc) < 2 ? $(nproc) : 2 ))" --target fuzz_fieldtext fuzz_format fuzz_real48 \
-    fuzz_settingstext fuzz_picture fuzz_commandline fuzz_exactfield fuzz_factsjson \
-    >"$out/build.log" 2>&1; then
+if ! cmake --build --preset fuzz -j"$(( $(nproc) < 2 ? $(nproc) : 2 ))" >"$out/build.log" 2>&1; then
     cat "$out/build.log" >&2
     exit 1
 fi

@@ -7,14 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/curve-facts.png}
 
-# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
-source tests/e2e/lib.sh
+# shellcheck source=SCRIPTDIR/lib/windows.sh
+source scripts/lib/windows.sh
 e2e_start build/rolling-circle facts-shot
 
 "$prog" -R 48 -r 18 >"$work/program.log" 2>&1 &
 app_pid=$!
 panel=$(window_id 'Control panel' 20) || give_up "the panel did not show"
-click_in "$panel" 37 26 # Setting
+panel_click setting
 xdotool key F2
 facts=$(window_id 'Curve facts' 10) || give_up "the facts window did not open"
 read -r -a area < <(geometry "$facts")
@@ -35,7 +35,7 @@ changed() { [ "$(xpix digest "${area[@]}")" != "$shown" ]; }
 
 wait_for 10 painted || give_up "the facts window shows no text"
 wait_for -i 0.3 10 settled || give_up "the facts window does not settle"
-fill_field "$panel" 104 156 3 # No of Turn
+panel_fill turns 3
 wait_for 10 changed || give_up "the facts window did not follow No of Turn"
 wait_for -i 0.3 10 settled || give_up "the facts window does not settle"
 import -window "$facts" "$out"

@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh: install the Debian packages that are missing,
-# then configure and build into build/.
+# then configure and build into build/ (the presets "program" and "default"
+# of CMakePresets.json).
 
 # What building and running the program needs, and no more: run.sh installs
 # only these. dpkg-dev gives dpkg-buildflags, so the program is built with the
@@ -16,7 +18,8 @@ RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xcli
                   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
                   desktop-file-utils appstream file lintian
                   g++-aarch64-linux-gnu qemu-user
-                  weston qt6-gtk-platformtheme qt6-translations-l10n)
+                  weston qt6-gtk-platformtheme qt6-translations-l10n
+                  clang-format shellcheck)
 
 # The packages of the arguments that are not installed for this machine's own
 # architecture (or for all): a foreign one alone, such as libmpfr-dev:arm64
@@ -72,9 +75,12 @@ rc_setup_arm64_mpfr() {
 # the benchmarks out; one that test.sh made keeps them configured, but only
 # the program is built.
 rc_configure_program() {
-    local build=$1 options=()
-    [ -f "$build/CMakeCache.txt" ] || options=(-DBUILD_TESTING=OFF -DRC_BENCH=OFF)
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" -Wno-dev >/dev/null
+    local build=$1
+    if [ -f "$build/CMakeCache.txt" ]; then
+        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -Wno-dev >/dev/null
+    else
+        cmake --preset program -B "$build" >/dev/null
+    fi
 }
 
 rc_setup_program() {
@@ -86,7 +92,6 @@ rc_setup_program() {
 # test.sh: everything, tests and benchmarks included.
 rc_setup() {
     rc_install_packages "${RC_RUN_PACKAGES[@]}" "${RC_TEST_PACKAGES[@]}"
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DRC_BENCH=ON \
-        -Wno-dev >/dev/null
-    cmake --build build -j"$(nproc)"
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j"$(nproc)"
 }

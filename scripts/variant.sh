@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything as one of the build variants, in a folder of its own, and
-# runs the headless tests there:
+# runs the headless tests there; the configure, build and test presets of the
+# same name (CMakePresets.json) say how:
 #
 #   sanitize        AddressSanitizer and UndefinedBehaviorSanitizer
 #                   (RC_SANITIZE=ON) in build-asan/. Any sanitizer report
@@ -11,42 +12,28 @@
 #                   uses.
 #
 #   scripts/variant.sh sanitize|soft-extended [extra ctest arguments]
+#
+# The test presets leave out the tests of the real windows (label window:
+# the end-to-end runs and the event storm); they drive the normal build, and
+# so does the comparison with other processors, which already runs the
+# software extended real and whose foreign builds are not sanitized. The
+# sanitized run also leaves out the wall-clock upper bounds (label timing):
+# the sanitizers slow everything down several times. Its leak checking stays
+# on with nothing suppressed: the tests run on the offscreen platform and end
+# through main, so every leak LeakSanitizer finds at exit is one to look at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 variant=${1:-}
 shift || true
-# The tests that need an X server or a compositor (labels xvfb and wayland:
-# the end-to-end runs and the event storm) are left out of every variant;
-# they drive the normal build, and so does the comparison with other
-# processors, which already runs the software extended real and whose
-# foreign builds are not sanitized.
-skip_labels='xvfb|wayland'
 case $variant in
-sanitize)
-    build="build-asan"
-    option=-DRC_SANITIZE=ON
-    # So are the wall-clock upper bounds (label timing): the sanitizers slow
-    # everything down several times.
-    skip_labels='xvfb|wayland|timing'
-    # Leak checking stays on with nothing suppressed: the tests run on the
-    # offscreen platform and end through main, so every leak LeakSanitizer
-    # finds at exit is one to look at.
-    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-    export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
-    ;;
-soft-extended)
-    build="build-soft"
-    option=-DRC_SOFT_EXTENDED=ON
-    ;;
+sanitize | soft-extended) ;;
 *)
     echo "usage: scripts/variant.sh sanitize|soft-extended [extra ctest arguments]" >&2
     exit 2
     ;;
 esac
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$option" -DRC_BENCH=OFF -Wno-dev >/dev/null
-cmake --build "$build" -j"$(nproc)"
-
-cd "$build"
-ctest --output-on-failure --timeout 900 -j"$(nproc)" -LE "$skip_labels" -E '(e2e|storm|processors_same_numbers)' "$@"
+cmake --preset "$variant" >/dev/null
+cmake --build --preset "$variant" -j"$(nproc)"
+ctest --preset "$variant" -j"$(nproc)" "$@"

@@ -30,7 +30,7 @@ help_text=$("$prog" --help)
 while read -r option; do
     grep -Eq "^\.B[I]? $option( |$)" <<<"$man_text" ||
         fail "the manual page has no entry for $option"
-    grep -q "\`$option[ \`]" "$guide" || fail "the user's guide does not name $option"
+    grep -q "\`${option}[ \`]" "$guide" || fail "the user's guide does not name $option"
 done < <(sed -nE 's/^  (-[-a-z0-9A-Z]+).*/\1/p' <<<"$help_text")
 
 exit_section=$(sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' <<<"$man_text")
@@ -57,7 +57,9 @@ done
 # The guide's colours of the final wheel, against the default render's
 # pixels (the wheel ends on the set-up wheel) and a half turn's.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/exit.sh"
+rc_at_exit rm -rf "$work"
 if ! "$prog" --render "$work/closed.png" || ! "$prog" --turns 0.5 --render "$work/open.png"; then
     fail "the renders failed"
 fi

@@ -9,7 +9,9 @@ set -u
 prog=${1:?usage: facts_vs_render.sh PATH/TO/rolling-circle SOURCE_DIR}
 src=${2:?usage: facts_vs_render.sh PATH/TO/rolling-circle SOURCE_DIR}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/exit.sh"
+rc_at_exit rm -rf "$work"
 failures=0
 declare -A once_pixels
 

@@ -33,10 +33,10 @@ expect_one_line() {
     fi
 }
 
-# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
-source "$here/../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../scripts/lib/xvfb.sh
+source "$here/../scripts/lib/xvfb.sh"
 runtime=$(mktemp -d)
-rc_at_exit 'rm -rf "$runtime"'
+rc_at_exit rm -rf "$runtime"
 chmod 700 "$runtime"
 base=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime")
 open='rolling-circle: could not open the display: '

@@ -19,5 +19,7 @@ if ! unshare -m --propagation private true 2> /dev/null; then
     exit 77
 fi
 mountpoint=$(mktemp -d) || exit 1
-trap 'rmdir "$mountpoint"' EXIT
+# shellcheck source=SCRIPTDIR/../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/exit.sh"
+rc_at_exit rmdir "$mountpoint"
 RC_SMALL_FS="$mountpoint" RC_SMALL_FS_INSIDE=1 unshare -m --propagation private bash "$0" "$@"

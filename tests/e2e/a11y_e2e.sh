@@ -6,8 +6,8 @@
 set -u
 prog=$(realpath "${1:?usage: a11y_e2e.sh PATH/TO/rolling-circle}")
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
+source "$here/../../scripts/lib/xvfb.sh"
 rc_xvfb_start 1024x768x24 || exit 1
 # Qt speaks AT-SPI only when told that something listens.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1

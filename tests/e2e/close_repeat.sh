@@ -5,8 +5,8 @@
 # with a real WM_DELETE_WINDOW request; the program must end with status 0.
 # Usage: close_repeat.sh PATH/TO/rolling-circle [STARTS]
 set -u
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: close_repeat.sh PATH/TO/rolling-circle [STARTS]}" close
 starts=${2:-30}
 
@@ -23,8 +23,8 @@ for i in $(seq "$starts"); do
         # The two switches, then the fields in Tab order; odd starts go
         # straight to the close, as a user right after start-up would.
         if [ $((i % 2)) -eq 0 ]; then
-            click_in "$panel" 50 199
-            click_in "$panel" 175 226
+            panel_click inside
+            panel_click clockwise
             xdotool key Tab Tab Tab Tab Tab
         fi
         xpix close "$panel" >/dev/null

@@ -10,8 +10,8 @@
 # shellcheck disable=SC2317
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: dark_palette.sh PATH/TO/rolling-circle}" dark
 
 finish() {
@@ -28,50 +28,38 @@ read -r px py < <(origin "$panel")
 # ratio_at X Y W H: "RATIO BACKGROUND TEXT" of the panel's area at X,Y
 # (client coordinates), as xpix contrast prints it.
 ratio_at() { xpix contrast $((px + $1)) $((py + $2)) "$3" "$4"; }
+# ratio_of NAME: the same for the area of the panel's control NAME (panel.layout).
+ratio_of() {
+    local x y w h
+    read -r x y w h < <(panel_rect "$1") && ratio_at "$x" "$y" "$w" "$h"
+}
 
 # The panel is painted once its last caption, "min", shows some text on the
 # background: until then the area is of one colour (the screen's black).
-painted() { read -r ratio _ < <(ratio_at 213 158 22 14) && [ "$ratio" != 1.00 ]; }
+painted() { read -r ratio _ < <(ratio_of caption-min) && [ "$ratio" != 1.00 ]; }
 check "the panel is painted" wait_for -i 0.1 15 painted
 
 # Without a dark palette the test would prove nothing.
-read -r _ background _ < <(ratio_at 46 46 30 14)
+read -r _ background _ < <(ratio_of caption-scale)
 check "the desktop's palette is dark (the panel's background is $background)" \
     "$python" -c 'import sys; sys.exit(sum(int(c) for c in sys.argv[1].split(",")) >= 3 * 100)' \
     "$background"
 
-# The caption's text, left and top as the panel places it, and a width and
-# height within the caption.
-while read -r text x y w h; do
-    read -r ratio bg fg < <(ratio_at "$x" "$y" "$w" "$h")
-    check "\"${text//_/ }\" reads with contrast $ratio (text $fg on $bg)" \
+# Each caption's and switch's area in the panel's layout: within its text.
+for name in $(panel_controls switch caption); do
+    read -r ratio bg fg < <(ratio_of "$name")
+    check "\"$(panel_text "$name")\" ($name) reads with contrast $ratio (text $fg on $bg)" \
         "$python" -c 'import sys; sys.exit(float(sys.argv[1]) < 4.5)' "$ratio"
-done <<'CAPTIONS'
-+_(turn_direction) 170 216 8 14
-Circle_out 26 189 55 14
-Scale 46 46 30 14
-x 20 72 8 14
-y 20 98 8 14
-Course 39 130 40 14
-No_of_Turn 88 130 60 14
-R_= 13 156 20 14
-speed 104 189 35 14
-Turn_Dir. 163 189 50 14
-r_= 20 215 16 14
-Length_of_the_Pen 39 241 100 14
-*r 91 267 12 14
-Speed 154 47 36 14
-max 209 67 24 14
-min 213 158 22 14
-CAPTIONS
+done
 
 # The "+" switch, clicked, becomes "-": still readable.
-sign=($((px + 170)) $((py + 216)) 8 14)
+read -r x y w h < <(panel_rect clockwise)
+sign=($((px + x)) $((py + y)) "$w" "$h")
 plus=$(xpix digest "${sign[@]}")
-click_in "$panel" 174 223
+panel_click clockwise
 turned() { [ "$(xpix digest "${sign[@]}")" != "$plus" ]; }
 check "a click on \"+\" changes its caption" wait_for 5 turned
-read -r ratio bg fg < <(ratio_at 170 216 8 14)
+read -r ratio bg fg < <(ratio_of clockwise)
 check "\"-\" after a click reads with contrast $ratio (text $fg on $bg)" \
     "$python" -c 'import sys; sys.exit(float(sys.argv[1]) < 4.5)' "$ratio"
 

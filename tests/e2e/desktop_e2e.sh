@@ -8,10 +8,10 @@
 # shellcheck disable=SC2317
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: desktop_e2e.sh PATH/TO/rolling-circle}" desktop
-entry="$e2e_here/../../data/org.rollingcircle.RollingCircle.desktop"
+entry="$(dirname "$0")/../../data/org.rollingcircle.RollingCircle.desktop"
 
 finish() {
     echo "desktop e2e: $passed passed, $failed failed"

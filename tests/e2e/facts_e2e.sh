@@ -11,8 +11,8 @@
 # shellcheck disable=SC2317,SC2016
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: facts_e2e.sh PATH/TO/rolling-circle}" facts
 
 finish() {
@@ -77,7 +77,7 @@ app_pid=$!
 panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
 window_id 'Rolling the Circle on the Circle' >/dev/null || { check "the plane shows" false; finish; }
 # The "Scale" caption: a click there takes no focus and runs no handler.
-click_in "$panel" 55 55
+panel_click caption-scale
 
 check "F2 on the panel opens the facts window" eval 'xdotool key F2 && facts_shown yes'
 
@@ -87,24 +87,24 @@ check "-R 48 -r 18: 8 lobes closing after 3 turns" \
     expect_facts "8 lobes" "closes after 3 turns" "No of Turn = 1 falls short: it draws 1/3"
 
 # Typing into the panel: R = 3, r = 1, inside, pen 1 gives the deltoid.
-fill_field "$panel" 39 156 3
-fill_field "$panel" 39 215 1
-fill_field "$panel" 39 267 1
-click_in "$panel" 40 195 # "Circle out"
+panel_fill fixed-radius 3
+panel_fill rolling-radius 1
+panel_fill pen 1
+panel_click inside
 mapfile -t want < <(sentences_of_json -R 3 -r 1 --pen 1 --inside)
 check "typing and toggling update the window to the deltoid (${want[*]})" \
     expect_facts "${want[@]}" "Inside" "Special curve: deltoid."
 
 # "Setting" is the reference: a field typed after it is marked.
-click_in "$panel" 37 26
-fill_field "$panel" 104 156 2
+panel_click setting
+panel_fill turns 2
 check "a change after \"Setting\" is marked" \
     expect_facts "* No of Turn = 2 draws the closed curve 2 times." \
     "Changed since the last \"Setting\": No of Turn."
 
 # "Start" with the fields of the last "Setting" (one turn): the window
 # follows the run to its end.
-click_in "$panel" 107 26
+panel_click start
 check "the window shows the step and turn a run has reached" \
     expect_facts "Run: step 60, turn 1.000 of 1 reached."
 

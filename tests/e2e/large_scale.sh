@@ -11,8 +11,8 @@
 # shellcheck disable=SC2317,SC2016
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: large_scale.sh PATH/TO/rolling-circle}" scale 1920x1080x24
 export QT_SCALE_FACTOR=2
 
@@ -43,7 +43,8 @@ check "the panel is inside the 1920 x 1080 screen" inside "$panel"
 check "the plane is inside the 1920 x 1080 screen" inside "$plane"
 
 read -r qx qy _ qh < <(geometry "$plane")
-click_in "$panel" $((2 * 37)) $((2 * 26)) # Setting
+read -r x y < <(panel_point setting)
+click_in "$panel" $((2 * x)) $((2 * y)) # at 200 %
 
 # The plane's rows as the picture's: the area's left 1120 pixels (560
 # logical, clear of a vertical scroll bar), its whole height (the rows of a

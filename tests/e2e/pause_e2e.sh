@@ -10,8 +10,8 @@
 # shellcheck disable=SC2317
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: pause_e2e.sh PATH/TO/rolling-circle}" pause
 
 finish() {
@@ -34,7 +34,7 @@ plane=$(window_id 'Rolling the Circle on the Circle') || { check "the plane show
 read -r qx qy < <(origin "$plane")
 plane_digest() { xpix digest "$qx" "$qy" 600 600; }
 
-click_in "$panel" 37 26 # Setting
+panel_click setting
 setup=""
 settled() {
     local a b
@@ -43,7 +43,7 @@ settled() {
 wait_for 10 settled && setup=$now
 check "Setting draws the set-up picture" test -n "$setup"
 
-click_in "$panel" 107 26 # Start; the panel keeps the keyboard
+panel_click start # the panel keeps the keyboard
 changed_from() { now=$(plane_digest) && [ "$now" != "$1" ]; }
 check "the run gets under way" wait_for 15 changed_from "$setup"
 xdotool key F5

@@ -5,8 +5,8 @@
 # Usage: pictures_e2e.sh PATH/TO/rolling-circle
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: pictures_e2e.sh PATH/TO/rolling-circle}" pictures
 
 gone() { wait_for 10 no_window "$1"; }
@@ -31,10 +31,8 @@ if ! panel=$(window_id "Control panel") || ! plane=$(window_id "Rolling the Circ
     echo "FAIL the windows did not appear"; exit 1
 fi
 read -r qx qy < <(origin "$plane")
-click_panel() { click_in "$panel" "$@"; }
-
-click_panel 37 26  # Setting
-click_panel 107 26 # Start
+panel_click setting
+panel_click start
 check "the run ends on the rendered picture" plane_shows "$work/run.png" 60
 
 # Without a window manager a click is what makes a window active.
@@ -113,12 +111,12 @@ check "Ctrl+Shift+S in the plane saves the run as --render's GIF" save_animation
 # Change a field, open the saved picture from the panel: the field comes
 # back, and Setting draws the saved set-up picture.
 open_settings() {
-    click_panel 62 166 # R =
+    panel_click fixed-radius
     xdotool key ctrl+a type 9
     xdotool key ctrl+o
     answer_dialog "Open settings" "$work/saved.png" || return 1
     gone "Open settings" || { echo "the dialog stayed"; return 1; }
-    click_panel 37 26 # Setting
+    panel_click setting
     plane_shows "$work/setup.png" 10
 }
 check "Ctrl+O in the panel restores the fields from the PNG" open_settings

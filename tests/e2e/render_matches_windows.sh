@@ -7,8 +7,8 @@
 # Usage: render_matches_windows.sh PATH/TO/rolling-circle
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: render_matches_windows.sh PATH/TO/rolling-circle}" render
 
 
@@ -35,16 +35,15 @@ run_case() {
     local action
     for action in "$@"; do
         case $action in
-        inside) click_in "$panel" 36 197 ;;
-        clockwise) click_in "$panel" 174 223 ;;
+        inside | clockwise) panel_click "$action" ;;
         field:*)
-            IFS=: read -r _ at text <<<"$action"
-            fill_field "$panel" "${at%,*}" "${at#*,}" "$text"
+            IFS=: read -r _ field text <<<"$action"
+            panel_fill "$field" "$text"
             ;;
         esac
     done
-    click_in "$panel" 37 26  # Setting
-    click_in "$panel" 107 26 # Start
+    panel_click setting
+    panel_click start
     # The run takes its steps at the timer's pace; poll the plane until it
     # shows the rendered picture, or give up after a minute.
     if wait_for -i 0.3 60 area_is "$qx" "$qy" 600 600 "$expected" 2>/dev/null; then
@@ -65,8 +64,8 @@ run_case() {
 run_case defaults ""
 run_case inside "--inside" inside
 run_case clockwise "--clockwise" clockwise
-run_case decimal-speed "--speed 2.5" field:104,215:2.5
-run_case two-turns "--turns 2" field:104,156:2
+run_case decimal-speed "--speed 2.5" field:speed:2.5
+run_case two-turns "--turns 2" field:turns:2
 
 echo "render against windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

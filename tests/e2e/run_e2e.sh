@@ -14,8 +14,8 @@
 # shellcheck disable=SC2317
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: run_e2e.sh PATH/TO/rolling-circle}" e2e
 
 # --- reporting ----------------------------------------------------------------
@@ -47,12 +47,9 @@ expect_window() {
 }
 
 plane_origin=(300 50)
-# At a point of the panel's client area, as given in its layout.
-click_panel() { click_in "$panel" "$@"; }
-fill_panel() { fill_field "$panel" "$@"; }
-click_setting() { click_panel 37 26; }
-click_start() { click_panel 107 26; }
-click_exit() { click_panel 179 26; }
+click_setting() { panel_click setting; }
+click_start() { panel_click start; }
+click_exit() { panel_click exit; }
 
 # plane_pixels SECS X Y R,G,B ...: waits until every point of the plane (in
 # the plane's own pixels) shows its colour.
@@ -125,9 +122,10 @@ check "Start runs the default course and ends with the final wheel on the set-up
 # the picture alone cannot tell whether Tab did it. EditY2 (disabled: no
 # cursor, no focus frame) must change on Tab, and show the same pixels after
 # the picture has proven the bound.
-edit_y2=($((px + 91)) $((py + 98)) 40 21)
+read -r x y w h < <(panel_rect y2)
+edit_y2=($((px + x)) $((py + y)) "$w" "$h")
 y2_before=$(xpix digest "${edit_y2[@]}")
-fill_panel 91 72 40
+panel_fill x2 40
 xdotool key Tab
 y2_differs() { y2_after_tab=$(xpix digest "${edit_y2[@]}") && [ "$y2_after_tab" != "$y2_before" ]; }
 y2_changed() {
@@ -148,7 +146,7 @@ y2_same() {
 check "... and EditY2 showed that bound already after Tab" y2_same
 
 # Equal x bounds: the set-up divides by zero and the error box comes up.
-fill_panel 39 72 40
+panel_fill x1 40
 click_setting
 check "equal x bounds: Setting shows the error box titled 'Rolling Circle'" \
     window_id "Rolling Circle" 10
@@ -176,8 +174,8 @@ if [ -n "$box" ]; then
     check "Return answers the error box's OK" box_gone
 fi
 
-fill_panel 39 72 -30
-fill_panel 91 72 30
+panel_fill x1 -30
+panel_fill x2 30
 xdotool key Tab
 click_setting
 check "after the error, restored bounds and Setting draw the default picture again" \
@@ -185,7 +183,7 @@ check "after the error, restored bounds and Setting draw the default picture aga
 
 # A double click is one click for the label: inside, the wheel touches the
 # fixed circle at x 460 from within, centred at (420,300), pen tip at x 360.
-click_panel 46 197 --repeat 2 --delay 80 1
+panel_click inside --repeat 2 --delay 80 1
 click_setting
 check "double click on 'Circle out' toggles once: Setting draws the wheel inside" \
     plane_pixels 10 421 260 "$GREEN" 421 340 "$GREEN" 379 301 "$GREEN" \

@@ -15,14 +15,19 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xpix  # noqa: E402
+# The shared binding and the panel's layout; no compiled copies left in the
+# source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "scripts", "lib"))
+import panel_layout  # noqa: E402
+from xlib import Xlib  # noqa: E402
 
 FINAL_BLUE = (0, 0, 180)
 WHITE = (255, 255, 255)
-# Where the panel's buttons are, in its client area.
-SETTING = (37, 26)
-START = (107, 26)
+LAYOUT = panel_layout.load()
+SETTING = LAYOUT["setting"].centre
+START = LAYOUT["start"].centre
 
 
 def resident_kib(pid):
@@ -69,7 +74,7 @@ def main(argv):
     panel = (int(argv[2]), int(argv[3]))
     white, blue = points_of(argv[4]), points_of(argv[5])
     cycles, warmup = int(argv[6]), int(argv[7])
-    scr = xpix.Screen()
+    scr = Xlib()
     start = time.monotonic()
     rss_warm = files_warm = None
     for cycle in range(1, cycles + 1):

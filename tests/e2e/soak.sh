@@ -6,8 +6,8 @@
 # Usage: soak.sh PATH/TO/rolling-circle [CYCLES]
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: soak.sh PATH/TO/rolling-circle [CYCLES]}" soak 1400x800x24
 cycles=${2:-500}
 fields=(--turns 0.05)
@@ -26,7 +26,7 @@ mapfile -t probes < <(
 "$prog" "${fields[@]}" >"$work/program.out" 2>&1 &
 app_pid=$!
 wait_for 15 both_windows || give_up "the windows did not show"
-click_in "$panel" 240 290 && xdotool key F2
+panel_click caption-scale && xdotool key F2
 facts=$(window_id 'Curve facts') || give_up "F2 did not open the facts window"
 # Beside the plane, so that it covers none of it.
 xdotool windowmove "$facts" 930 50
@@ -40,7 +40,7 @@ for p in "${probes[@]}"; do
 done
 
 check "soak: $cycles cycles of Setting and Start with the facts window open" \
-    "$python" "$e2e_here/soak.py" "$app_pid" "$cx" "$cy" "$white" "$blue" "$cycles" 50
+    "$python" "$(dirname "$0")/soak.py" "$app_pid" "$cx" "$cy" "$white" "$blue" "$cycles" 50
 grep -F 'soak:' "$work/check.out" 2>/dev/null
 echo "soak: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -12,8 +12,8 @@
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../../scripts/weston.sh
-source "$here/../../scripts/weston.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/weston.sh
+source "$here/../../scripts/lib/weston.sh"
 prog=$(realpath "${1:?usage: wayland_e2e.sh PATH/TO/rolling-circle}") || exit 1
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
@@ -30,8 +30,11 @@ failed=0
 
 "$prog" >"$work/program.log" 2>&1 &
 app_pid=$!
-# shellcheck disable=SC2016 # expanded at exit, when app_pid is set
-rc_weston_at_exit 'kill $app_pid 2>/dev/null; wait $app_pid 2>/dev/null'
+stop_app() {
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+}
+rc_at_exit stop_app
 
 keep() {
     local kept

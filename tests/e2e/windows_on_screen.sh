@@ -8,8 +8,8 @@
 # shellcheck disable=SC2317
 set -u
 
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$(dirname "$0")/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: windows_on_screen.sh PATH/TO/rolling-circle}" on-screen 1366x768x24
 
 finish() {

@@ -6,7 +6,9 @@
 set -u
 build=$(realpath "${1:?usage: deb_test.sh BUILD_DIR}")
 work=$(mktemp -d /tmp/rc-deb.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/../../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/exit.sh"
+rc_at_exit rm -rf "$work"
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
 

@@ -7,15 +7,16 @@
 set -u
 build=$(realpath "${1:?usage: install_test.sh BUILD_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$here/../e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$here/../../scripts/lib/windows.sh"
 rc_xvfb_start 1024x768x24 || exit 1
 work="$RC_XVFB_DIR"
 prefix="$work/prefix"
 app_pid="" failed=0
-# Expanded when the shell exits, not now.
-# shellcheck disable=SC2016
-rc_at_exit '[ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null'
+# Run at exit, with the pid of then.
+# shellcheck disable=SC2317
+stop_app() { [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null; }
+rc_at_exit stop_app
 fail() { echo "FAIL $*"; failed=1; }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||

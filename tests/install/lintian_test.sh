@@ -8,7 +8,9 @@ set -u
 build=$(realpath "${1:?usage: lintian_test.sh BUILD_DIR}")
 command -v lintian >/dev/null || { echo "SKIP lintian is not installed (apt-get install lintian)"; exit 77; }
 work=$(mktemp -d /tmp/rc-lintian.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/../../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/exit.sh"
+rc_at_exit rm -rf "$work"
 
 (cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; echo "FAIL cpack"; exit 1; }

@@ -113,7 +113,7 @@ if [ $have_x86_emulation -eq 1 ]; then
 fi
 
 if [ $have_arm -eq 1 ]; then
-    wait $arm_build || { echo "aarch64 build failed"; exit 1; }
+    wait "$arm_build" || { echo "aarch64 build failed"; exit 1; }
     run_driver "aarch64 under qemu" "$work/aarch64.txt" \
         qemu-aarch64 -L /usr/aarch64-linux-gnu "$work/driver-aarch64" &&
         compare "aarch64 under qemu" "$work/aarch64.txt" || status=1

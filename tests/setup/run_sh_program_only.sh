@@ -8,10 +8,12 @@
 set -euo pipefail
 src=${1:?usage: run_sh_program_only.sh SOURCE_DIR}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/../../scripts/lib/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/exit.sh"
+rc_at_exit rm -rf "$work"
 cd "$src"
 grep -q '^rc_setup_program$' run.sh || { echo "FAIL: run.sh does not call rc_setup_program"; exit 1; }
-# shellcheck source=../../scripts/setup.sh
+# shellcheck source=SCRIPTDIR/../../scripts/setup.sh
 source scripts/setup.sh
 rc_configure_program "$work/build"
 

@@ -8,8 +8,8 @@
 # Usage: on_demand_test.sh PROGRAM
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../e2e/lib.sh
-source "$here/../e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/windows.sh
+source "$here/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: on_demand_test.sh PROGRAM}" on-demand
 
 encoders='lib(avcodec|avformat|avutil|swscale|gif)\.so|rolling-circle-encoders'

@@ -3,8 +3,8 @@
 # program on a private Xvfb, which is gone again when this script ends.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$here/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
+source "$here/../../scripts/lib/xvfb.sh"
 # Wide enough to park the help and the facts windows beside the plane.
 rc_xvfb_start 1920x1080x24
 

@@ -18,11 +18,12 @@ closing the panel, the help and the facts windows. The program runs with
 HOME and its working folder in that folder, so nothing it writes lands
 elsewhere.
 
-run.sh starts the server (scripts/xvfb.sh) and passes it as --display. Needs
-Xvfb and the X libraries xdotool brings (libX11, libXtst); ImageMagick's
+run.sh starts the server (scripts/lib/xvfb.sh) and passes it as --display.
+Needs Xvfb and the X libraries xdotool brings (libX11, libXtst); ImageMagick's
 convert, if there, makes PNGs of boxes. The X work goes through libX11
-directly (xlib.py), which is much faster than a process per query; a drop is
-a real XDND drag whose source is the storm itself.
+directly (scripts/lib/xlib.py), which is much faster than a process per query;
+a drop is a real XDND drag whose source is the storm itself. The panel's
+controls are where scripts/lib/panel.layout says.
 """
 
 import argparse
@@ -40,22 +41,25 @@ import urllib.parse
 
 import files as storm_files
 import messages
-from xlib import Xlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..',
+                                'scripts', 'lib'))
+import panel_layout  # noqa: E402
+from xlib import Xlib  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # The panel's controls, in client coordinates: (x, y, width, height).
 
-BUTTONS = {'Setting': (7, 13, 60, 27), 'Start': (78, 13, 59, 27), 'Exit': (150, 13, 59, 27)}
-EDITS = {'X1': (39, 72, 40, 21), 'X2': (91, 72, 40, 21), 'Y1': (39, 98, 40, 21),
-         'R0': (39, 156, 46, 21), 'N': (104, 156, 46, 21), 'R1': (39, 215, 46, 21),
-         'V2': (104, 215, 46, 21), 'P': (39, 267, 46, 21)}
-EDIT_Y2 = (91, 98, 40, 21)  # disabled
-DEFAULTS = {'X1': '-30', 'X2': '30', 'Y1': '-30', 'R0': '16', 'N': '1', 'R1': '4', 'V2': '2',
-            'P': '1.5'}
-TOGGLES = {'Circle out': (26, 189, 60, 15), 'Turn dir': (169, 215, 16, 16)}
-STATIC_LABELS = [(46, 46), (20, 72), (20, 98), (39, 130), (88, 130), (13, 156), (104, 189),
-                 (163, 189), (20, 215), (39, 241), (91, 267), (154, 47), (209, 67), (213, 158)]
-SLIDER = (169, 65, 45, 119)
+LAYOUT = panel_layout.load()
+BUTTONS = {c.text: c.rect for c in panel_layout.of_kind('button', LAYOUT).values()}
+EDITS = {name: c.rect for name, c in panel_layout.of_kind('field', LAYOUT).items()
+         if name != 'y2'}
+EDIT_Y2 = LAYOUT['y2'].rect  # disabled
+DEFAULTS = {'x1': '-30', 'x2': '30', 'y1': '-30', 'fixed-radius': '16', 'turns': '1',
+            'rolling-radius': '4', 'speed': '2', 'pen': '1.5'}
+TOGGLES = {name: c.rect for name, c in panel_layout.of_kind('switch', LAYOUT).items()}
+CAPTIONS = [c.rect for c in panel_layout.of_kind('caption', LAYOUT).values()]
+SLIDER = LAYOUT['pace'].rect
 
 BOX_TITLE = 'Rolling Circle'
 PANEL_TITLE = 'Control panel'
@@ -566,9 +570,9 @@ class Storm:
         storm whose box reading fails stops at once instead of passing on
         boxes it never read."""
         cases = [
-            ('Floating point overflow.', {'X1': '1e400'}),
-            ('Floating point division by zero.', {'X1': '5', 'X2': '5'}),
-            ('Invalid floating point operation.', {'R0': '1e30'}),
+            ('Floating point overflow.', {'x1': '1e400'}),
+            ('Floating point division by zero.', {'x1': '5', 'x2': '5'}),
+            ('Invalid floating point operation.', {'fixed-radius': '1e30'}),
         ]
         for message, fields in cases:
             for name, text in fields.items():
@@ -752,8 +756,7 @@ class Storm:
             detail = rng.choice(list(TOGGLES))
             self.click(TOGGLES[detail])
         elif kind == 'label':
-            x, y = rng.choice(STATIC_LABELS)
-            self.click((x, y, 10, 10))
+            self.click(rng.choice(CAPTIONS))
         elif kind == 'slider click':
             self.click(SLIDER)
         elif kind == 'slider drag':
@@ -782,7 +785,7 @@ class Storm:
                       terminator)
         elif kind == 'equal bounds':
             value = rng.choice(['0', '5', '-30', '1e308', '1e-300', random_number(rng)])
-            names = rng.choice([['X1', 'X2'], ['X1', 'X2', 'Y1']])
+            names = rng.choice([['x1', 'x2'], ['x1', 'x2', 'y1']])
             for name in names:
                 self.set_field(name, value, 'Tab')
                 self.settle()
@@ -800,8 +803,8 @@ class Storm:
             p = self.plane
             self.x.click(p.x + rng.randrange(p.width), p.y + rng.randrange(p.height))
         elif kind == 'double click':
-            target = rng.choice([EDITS[rng.choice(list(EDITS))], TOGGLES['Circle out'],
-                                 TOGGLES['Turn dir']])
+            target = rng.choice([EDITS[rng.choice(list(EDITS))], TOGGLES['inside'],
+                                 TOGGLES['clockwise']])
             self.click(target, repeat=2)
         elif kind == 'wait':
             self.settle(rng.uniform(0.1, 1.0))
@@ -811,7 +814,7 @@ class Storm:
     def nested_starts(self, count):
         """Clicks "Start" count times while a run that never ends is going:
         every click starts a run inside the previous one's wait."""
-        self.set_field('N', '1e9', 'Tab')
+        self.set_field('turns', '1e9', 'Tab')
         self.click(BUTTONS['Setting'], anywhere=False)
         self.settle(0.3)
         self.handle_boxes()

@@ -9,31 +9,18 @@
 #   rc_xvfb_stop             stops the server now (RC_XVFB_PID is its pid while
 #                            it runs), for a script that wants a fresh one
 #                            again with rc_xvfb_start
-#   rc_at_exit COMMAND       runs COMMAND (a string for eval) when the shell
-#                            exits, the last registered first, before the
-#                            server is stopped
 #
-# The EXIT trap belongs to this file: a script that sources it registers its
-# own clean-up with rc_at_exit instead of setting a trap of its own.
+# The server is stopped at exit (exit.sh), after every clean-up the script
+# registers itself with rc_at_exit: those come later, so they run first.
 
 # shellcheck source=SCRIPTDIR/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+# shellcheck source=SCRIPTDIR/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/exit.sh"
 
 RC_XVFB_PID=""
 RC_XVFB_DIR=""
-RC_AT_EXIT=()
-
-rc_at_exit() {
-    RC_AT_EXIT+=("$1")
-}
-
-rc_xvfb_cleanup() {
-    local i
-    for ((i = ${#RC_AT_EXIT[@]} - 1; i >= 0; i--)); do
-        eval "${RC_AT_EXIT[i]}" || true
-    done
-    rc_xvfb_stop
-}
+rc_at_exit rc_xvfb_stop
 
 rc_xvfb_stop() {
     if [ -n "$RC_XVFB_PID" ]; then
@@ -55,10 +42,6 @@ rc_xvfb_up() {
 
 rc_xvfb_start() {
     local screen=${1:-1024x768x24}
-    trap rc_xvfb_cleanup EXIT
-    # An untrapped signal would end the shell without its EXIT trap.
-    trap 'exit 130' INT
-    trap 'exit 143' TERM HUP
     RC_XVFB_DIR=$(mktemp -d /tmp/rc-xvfb.XXXXXX)
     # -displayfd lets the server pick a free display itself and write its
     # number once it accepts connections: no guessing, no race with another

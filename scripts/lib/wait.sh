@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The one way our scripts wait for something: never a fixed time, never
 # without an end. Sourced by xvfb.sh and weston.sh, and through them by
-# tests/e2e/lib.sh and everything that sources it.
+# windows.sh and everything that sources it.
 #
 #   wait_for [-i INTERVAL] SECONDS COMMAND...
 #        runs COMMAND in this shell (so a function it calls may set variables

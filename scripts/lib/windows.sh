@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# What the real-window scripts share: the tests here, the benchmarks and the
-# screenshots. Source it; a test then starts with e2e_start.
+# What the real-window scripts share: the tests (tests/e2e/, the install and
+# start-up tests), the benchmarks and the screenshots. Source it; a test then
+# starts with e2e_start.
 #
 #   e2e_start PROGRAM TAG [SCREEN]
 #                              sets prog (the program's absolute path), work
@@ -12,15 +13,27 @@
 #   wait_for [-i INTERVAL] SECONDS COMMAND...
 #                              reruns the command until it succeeds; 1 and a
 #                              line on standard error when SECONDS have passed
-#                              (scripts/wait.sh)
+#                              (wait.sh)
 #   xpix ARGS...               the screen and window helper, xpix.py
+#   rc_at_exit COMMAND [ARGS...]
+#                              runs the command at exit, before the server
+#                              stops (exit.sh)
 #   geometry WINDOW            "X Y W H" of the window's client area on the screen
 #   origin WINDOW              "X Y" of the window's client area on the screen
 #   click_in WINDOW X Y [CLICK ARGUMENTS]
 #                              clicks at X,Y of the window's client area
 #                              (xdotool click's arguments, button 1 unless given)
-#   fill_field WINDOW X Y TEXT replaces the text of the edit field whose
-#                              top-left corner is at X,Y of the window
+#   panel_rect NAME            "X Y W H" of the panel's control NAME
+#   panel_controls KIND...     the names of the controls of those kinds
+#                              (button, field, switch, slider, caption)
+#   panel_text NAME            the text a button or label shows at start
+#   panel_point NAME           "X Y", where a script clicks the panel's control
+#                              NAME (panel.layout: setting, start, exit, a
+#                              field's key, inside, clockwise, pace, the
+#                              captions) in the panel's client area
+#   panel_click NAME [CLICK ARGUMENTS]
+#                              clicks that control of the panel ($panel)
+#   panel_fill FIELD TEXT      replaces the text of that field of the panel
 #   png_digest FILE            a digest of the PNG's pixels, as xpix digest takes
 #                              one of the screen's
 #   area_is X Y W H DIGEST     succeeds when that area of the screen has the digest
@@ -50,15 +63,15 @@
 passed=0
 failed=0
 shots=0
-e2e_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+rc_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # The pyenv shim, if any, costs a few tenths of a second per call; the
 # system interpreter has the standard library, which is all xpix needs.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 
-# shellcheck source=SCRIPTDIR/../../scripts/xvfb.sh
-source "$e2e_here/../../scripts/xvfb.sh"
+# shellcheck source=SCRIPTDIR/xvfb.sh
+source "$rc_lib/xvfb.sh"
 
 e2e_start() {
     prog=$(realpath "$1") || exit 1
@@ -81,7 +94,54 @@ e2e_cleanup() {
     fi
 }
 
-xpix() { "$python" "$e2e_here/xpix.py" "$@"; }
+xpix() { "$python" "$rc_lib/xpix.py" "$@"; }
+
+# The panel's layout, read once: its names in order, and by name the kind,
+# "X Y W H" and the text.
+rc_panel_names=()
+declare -gA rc_panel_kind=() rc_panel_rect=() rc_panel_text=()
+while read -r name kind x y w h text; do
+    case $name in '' | '#'*) continue ;; esac
+    rc_panel_names+=("$name")
+    rc_panel_kind[$name]=$kind
+    rc_panel_rect[$name]="$x $y $w $h"
+    rc_panel_text[$name]=$text
+done <"$rc_lib/panel.layout"
+unset name kind x y w h text
+
+panel_controls() {
+    local name kind
+    for name in "${rc_panel_names[@]}"; do
+        for kind in "$@"; do
+            [ "${rc_panel_kind[$name]}" = "$kind" ] && echo "$name"
+        done
+    done
+    return 0
+}
+
+panel_text() { echo "${rc_panel_text[$1]:-}"; }
+
+panel_rect() {
+    [ -n "${rc_panel_rect[$1]:-}" ] || { echo "panel.layout has no control '$1'" >&2; return 1; }
+    echo "${rc_panel_rect[$1]}"
+}
+
+panel_point() {
+    local x y w h
+    read -r x y w h < <(panel_rect "$1") && [ -n "$h" ] || return 1
+    echo "$((x + w / 2)) $((y + h / 2))"
+}
+
+panel_click() {
+    local x y
+    read -r x y < <(panel_point "$1") && [ -n "$y" ] || return 1
+    click_in "$panel" "$x" "$y" "${@:2}"
+}
+
+panel_fill() {
+    panel_click "$1" || return 1
+    xdotool key ctrl+a type -- "$2"
+}
 
 png_digest() { convert "$1" -depth 8 rgb:- | sha1sum | cut -d' ' -f1; }
 
@@ -108,10 +168,6 @@ click_in() {
     xdotool mousemove $((x + $2)) $((y + $3)) click "${click[@]}"
 }
 
-fill_field() {
-    click_in "$1" $(($2 + 10)) $(($3 + 10)) || return 1
-    xdotool key ctrl+a type -- "$4"
-}
 
 visible_window() {
     local id

@@ -1,13 +1,21 @@
-"""The little of Xlib the storm needs, through ctypes: the window list, input
-through XTEST, a window's pixels, the liveness ping, the keyboard focus, the
-PRIMARY selection read back, and the source side of an XDND drag.
+"""The little of Xlib our scripts need, through ctypes and nothing but the
+standard library: the window list, input through XTEST, the screen's and a
+window's pixels, close requests, the liveness ping, the keyboard focus, the
+selections read back, and the source side of an XDND drag.
 
-No process per query: a storm makes thousands of them.
+The event storm (tests/storm/storm.py), the screen helper of the real-window
+scripts (xpix.py), the soak and the benchmarks' screen watch all use it. No
+process per query: a storm makes thousands of them, and the benchmarks poll a
+pixel every millisecond, which one XGetImage of a few pixels allows without
+slowing down the program being watched.
 """
 
+import array
 import collections
 import ctypes
 import ctypes.util
+import os
+import sys
 import time
 
 
@@ -58,11 +66,15 @@ class XWindowAttributes(ctypes.Structure):
 
 
 class XImage(ctypes.Structure):
+    # The leading fields only: the image is read here and freed by
+    # XDestroyImage, never through its function table.
     _fields_ = [('width', ctypes.c_int), ('height', ctypes.c_int), ('xoffset', ctypes.c_int),
                 ('format', ctypes.c_int), ('data', ctypes.c_void_p), ('byte_order', ctypes.c_int),
                 ('bitmap_unit', ctypes.c_int), ('bitmap_bit_order', ctypes.c_int),
                 ('bitmap_pad', ctypes.c_int), ('depth', ctypes.c_int),
-                ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int)]
+                ('bytes_per_line', ctypes.c_int), ('bits_per_pixel', ctypes.c_int),
+                ('red_mask', ctypes.c_ulong), ('green_mask', ctypes.c_ulong),
+                ('blue_mask', ctypes.c_ulong)]
 
 
 PROPERTY_NOTIFY = 28
@@ -78,6 +90,8 @@ XA_ATOM = 4
 # that no window manager would frame.
 Window = collections.namedtuple('Window', 'id name x y width height override')
 Z_PIXMAP = 2
+LSB_FIRST = 0
+ALL_PLANES = 0xFFFFFFFFFFFFFFFF
 IS_VIEWABLE = 2
 STRUCTURE_NOTIFY_MASK = 1 << 17
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -86,7 +100,10 @@ _ERROR_HANDLER_TYPE = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_v
 
 
 class Xlib:
-    def __init__(self, display):
+    """One connection to an X server: display is its name (":1"), or None for
+    the one DISPLAY names."""
+
+    def __init__(self, display=None):
         path = ctypes.util.find_library('X11') or 'libX11.so.6'
         x = self.x = ctypes.CDLL(path)
         x.XOpenDisplay.restype = ctypes.c_void_p
@@ -144,6 +161,11 @@ class Xlib:
         x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
                                      ctypes.c_ulong]
         x.XMoveWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int]
+        x.XGetWMProtocols.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                      ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                      ctypes.POINTER(ctypes.c_int)]
+        x.XCheckTypedWindowEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                             ctypes.POINTER(XEvent)]
         # Input goes in through XTEST, as xdotool sends it, without a process
         # (and xdotool's tenth of a second) for every event.
         xtst = ctypes.CDLL(ctypes.util.find_library('Xtst') or 'libXtst.so.6')
@@ -159,9 +181,10 @@ class Xlib:
         self._on_error = _ERROR_HANDLER_TYPE(lambda d, e: 0)
         x.XSetErrorHandler(self._on_error)
 
-        self.d = x.XOpenDisplay(display.encode())
+        self.d = x.XOpenDisplay(display.encode() if display is not None else None)
         if not self.d:
-            raise OSError('cannot open display ' + display)
+            raise OSError('cannot open display %r' % (display if display is not None else
+                                                       os.environ.get('DISPLAY')))
         self.root = x.XDefaultRootWindow(self.d)
         # Pongs come back to the root window as structure-notify events.
         x.XSelectInput(self.d, self.root, STRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_NOTIFY_MASK)
@@ -243,6 +266,18 @@ class Xlib:
     def close_window(self, window):
         """Asks the window to close, as a window manager's close button does."""
         self._send(window, self.wm_protocols, [self.atom('WM_DELETE_WINDOW'), 0, 0, 0, 0])
+
+    def takes_close(self, window):
+        """Whether the window lists WM_DELETE_WINDOW among its WM_PROTOCOLS: one
+        that does not would ignore a close request."""
+        atoms = ctypes.POINTER(ctypes.c_ulong)()
+        n = ctypes.c_int(0)
+        if not self.x.XGetWMProtocols(self.d, window, ctypes.byref(atoms), ctypes.byref(n)):
+            return False
+        wm_delete = self.atom('WM_DELETE_WINDOW')
+        listed = any(atoms[i] == wm_delete for i in range(n.value))
+        self.x.XFree(atoms)
+        return listed
 
     def _send(self, window, message_type, longs):
         ev = XEvent()
@@ -344,6 +379,24 @@ class Xlib:
         if ev is None or ev.xselection.property == 0:
             return None
         data = self._property(self.own, prop, 0, delete=True)  # 0: AnyPropertyType
+        return (data or b'').decode('utf-8', 'replace')
+
+    def selection_text(self, name='CLIPBOARD', timeout=2.0):
+        """A selection's text as UTF-8, as a pasting client gets it; raises
+        LookupError when its owner does not answer or it is empty."""
+        win = self.own
+        prop = self.atom('XPIX_CLIP')
+        self.x.XConvertSelection(self.d, self.atom(name), self.atom('UTF8_STRING'), prop, win, 0)
+        self.x.XSync(self.d, 0)
+        ev = XEvent()
+        deadline = time.monotonic() + timeout
+        while not self.x.XCheckTypedWindowEvent(self.d, win, SELECTION_NOTIFY, ctypes.byref(ev)):
+            if time.monotonic() > deadline:
+                raise LookupError('no answer from the clipboard owner')
+            time.sleep(0.01)
+        if ev.xselection.property == 0:
+            raise LookupError('the clipboard is empty')
+        data = self._property(win, prop, 0, delete=True)  # 0: AnyPropertyType
         return (data or b'').decode('utf-8', 'replace')
 
     def paste(self, text, timeout=2.0):
@@ -482,6 +535,21 @@ class Xlib:
         self.x.XFlush(self.d)
         return True
 
+    def grab(self, x, y, w, h):
+        """An area of the screen as a Grab: raw pixel values row by row and
+        the masks to read them."""
+        img = self.x.XGetImage(self.d, self.root, x, y, w, h, ALL_PLANES, Z_PIXMAP)
+        if not img:
+            raise OSError('XGetImage failed for %dx%d+%d+%d' % (w, h, x, y))
+        try:
+            return Grab(img.contents)
+        finally:
+            self.x.XDestroyImage(img)
+
+    def pixel(self, x, y):
+        """The screen's colour at (x, y) as (R, G, B)."""
+        return self.grab(x, y, 1, 1).colour(0, 0)
+
     def image(self, window, width, height):
         """The window's pixels as (width, height, bytes of 32-bit BGRX), or
         None when it is gone."""
@@ -512,3 +580,46 @@ class Xlib:
                                and e.xclient.l[0] == self.net_wm_ping
                                and e.xclient.l[1] == token, timeout)
         return None if pong is None else time.monotonic() - start
+
+
+class Grab:
+    """Pixels read from the screen, kept as the server's values."""
+
+    def __init__(self, img):
+        self.w, self.h = img.width, img.height
+        self.masks = (img.red_mask, img.green_mask, img.blue_mask)
+        self.shifts = [(m & -m).bit_length() - 1 for m in self.masks]
+        bpp = img.bits_per_pixel // 8
+        stride = img.bytes_per_line
+        data = ctypes.string_at(img.data, stride * img.height)
+        order = 'little' if img.byte_order == LSB_FIRST else 'big'
+        self.values = []
+        for j in range(self.h):
+            row = data[j * stride: j * stride + self.w * bpp]
+            if bpp == 4 and order == sys.byteorder:
+                self.values.append(array.array('I', row))
+            else:
+                self.values.append([int.from_bytes(row[i:i + bpp], order)
+                                    for i in range(0, len(row), bpp)])
+
+    def colour(self, i, j):
+        v = self.values[j][i]
+        return tuple((v & m) >> s for m, s in zip(self.masks, self.shifts))
+
+    def rgb_row(self, j):
+        """Row j as R,G,B bytes."""
+        row = self.values[j]
+        if isinstance(row, array.array) and self.masks == (0xFF0000, 0xFF00, 0xFF):
+            raw = row.tobytes()
+            out = bytearray(3 * self.w)
+            out[0::3], out[1::3], out[2::3] = raw[2::4], raw[1::4], raw[0::4]
+            return bytes(out)
+        return b''.join(bytes(self.colour(i, j)) for i in range(self.w))
+
+    def raw(self, rgb):
+        return sum(c << s for c, s in zip(rgb, self.shifts))
+
+    def count_other(self, rgb):
+        want = self.raw(rgb)
+        mask = self.masks[0] | self.masks[1] | self.masks[2]
+        return sum(1 for row in self.values for v in row if v & mask != want)

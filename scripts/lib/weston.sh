@@ -9,30 +9,18 @@
 #                                   when it does not come up within 20 s
 #   rc_weston_shot FILE             writes the screen as a PNG (weston-screenshooter)
 #   rc_weston_stop                  stops weston and removes the folder
-#   rc_weston_at_exit COMMAND       runs COMMAND (a string for eval) when the
-#                                   shell exits, before weston is stopped
 #
-# The EXIT trap belongs to this file: weston and its folder go however the
-# script ends.
+# Weston and its folder go however the script ends (exit.sh), after every
+# clean-up the script registers itself with rc_at_exit.
 
 # shellcheck source=SCRIPTDIR/wait.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+# shellcheck source=SCRIPTDIR/exit.sh
+source "$(dirname "${BASH_SOURCE[0]}")/exit.sh"
 
 RC_WESTON_PID=""
 RC_WESTON_DIR=""
-RC_WESTON_AT_EXIT=()
-
-rc_weston_at_exit() {
-    RC_WESTON_AT_EXIT+=("$1")
-}
-
-rc_weston_cleanup() {
-    local i
-    for ((i = ${#RC_WESTON_AT_EXIT[@]} - 1; i >= 0; i--)); do
-        eval "${RC_WESTON_AT_EXIT[i]}" || true
-    done
-    rc_weston_stop
-}
+rc_at_exit rc_weston_stop
 
 rc_weston_stop() {
     if [ -n "$RC_WESTON_PID" ]; then
@@ -56,9 +44,6 @@ rc_weston_up() {
 
 rc_weston_start() {
     local width=${1:-1920} height=${2:-1080}
-    trap rc_weston_cleanup EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM HUP
     if ! command -v weston >/dev/null; then
         echo "weston is not installed" >&2
         return 1
