@@ -25,8 +25,7 @@ ExamplesMenu::~ExamplesMenu() = default;
 ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel, QAction* after) {
     auto* examples = new ExamplesMenu(panel);
     QAction* entry = examples->menuAction();
-    for (QWidget* window :
-         {panel.model()->panelWindow(), panel.model()->planeWindow()}) {
+    for (QWidget* window : {panel.model()->panelWindow(), panel.model()->planeWindow()}) {
         const QList<QAction*> actions = window->actions();
         const qsizetype at = actions.indexOf(after);
         QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
