@@ -14,6 +14,7 @@
 #include "CurveFacts/CurveOutline.h"
 #include "CurveFacts/CurvePreview.h"
 #include "Settings/FieldTable.h"
+#include "ui/ActionRegistry.h"
 
 namespace {
 
@@ -149,21 +150,15 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
         refresh();
     });
 
-    m_toggle = new QAction(QStringLiteral("Curve facts"), this);
-    m_toggle->setShortcut(Qt::Key_F2);
-    m_toggle->setShortcutContext(Qt::WindowShortcut);
-    m_toggle->setCheckable(true);
+    // Its key works in this window too.
+    m_toggle =
+        ui::ActionRegistry::of(&panel, panel.Draw2D.get()).add("curve-facts", new QAction(this));
     connect(m_toggle, &QAction::triggered, this, &CurveFactsWindow::toggle);
     addAction(m_toggle);
 }
 
 CurveFactsWindow* CurveFactsWindow::attach(TControl_Panel& panel) {
-    auto* window = new CurveFactsWindow(panel);
-    for (QWidget* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(panel.Draw2D.get())}) {
-        w->addAction(window->m_toggle);
-        w->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
-    return window;
+    return new CurveFactsWindow(panel);
 }
 
 void CurveFactsWindow::setDrawingCheck(DrawingCheck check) {

@@ -82,4 +82,5 @@ private:
     TControl_Panel& m_panel;
     TraceRecord m_trace;
     QString m_folder;
+    bool m_makingAnimation = false;
 };
