@@ -322,7 +322,7 @@ private slots:
         registry.setEnabledWhen("help", [&] { return !running; });
         QVERIFY(!pause->isEnabled() && !pause->isChecked());
         QVERIFY(panelHelp->isEnabled() && planeHelp->isEnabled());
-        QVERIFY(registry.followsState("pause") && !registry.followsState("step"));
+        QVERIFY(registry.enabledFollows("pause") && !registry.enabledFollows("step"));
 
         running = true;
         QVERIFY(!pause->isEnabled());

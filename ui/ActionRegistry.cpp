@@ -164,9 +164,8 @@ void ActionRegistry::setCheckedWhen(std::string_view name, std::function<bool()>
     follow(s);
 }
 
-bool ActionRegistry::followsState(std::string_view name) const {
-    const Slot& s = slot(name);
-    return bool(s.enabledWhen) || bool(s.checkedWhen);
+bool ActionRegistry::enabledFollows(std::string_view name) const {
+    return bool(slot(name).enabledWhen);
 }
 
 void ActionRegistry::follow() {

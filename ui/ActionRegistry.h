@@ -60,9 +60,9 @@ public:
     // every follow(). An entry without them is left as its feature sets it.
     void setEnabledWhen(std::string_view name, std::function<bool()> when);
     void setCheckedWhen(std::string_view name, std::function<bool()> when);
-    // True where the entry's state changes with the program's (the storm
-    // does not count on reaching it through a menu by position).
-    bool followsState(std::string_view name) const;
+    // True where the entry is enabled or not as the program's state says:
+    // counting the entries a menu's keys pass, the storm goes round it.
+    bool enabledFollows(std::string_view name) const;
     void follow();
 
 private:
