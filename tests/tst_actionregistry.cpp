@@ -40,7 +40,9 @@ QStringList shown(const QWidget& window) {
             lines << QStringLiteral("-");
             continue;
         }
-        QString line = a->text() + '|' + a->shortcut().toString();
+        // Every key it takes: a standard key's other bindings would be keys
+        // the windows never had.
+        QString line = a->text() + '|' + QKeySequence::listToString(a->shortcuts());
         if (a->isCheckable()) {
             line += a->isChecked() ? QStringLiteral("|checked") : QStringLiteral("|unchecked");
         }
@@ -208,38 +210,6 @@ private slots:
             }
             QCOMPARE(actual, expected);
         }
-    }
-
-    // The platform's first binding of a standard key, the program's own
-    // otherwise: the keys the windows have always had.
-    void keys_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("key");
-        const std::pair<const char*, const char*> rows[] = {
-            {"help", "F1"},
-            {"save-picture", "Ctrl+S"},
-            {"copy-picture", "Ctrl+C"},
-            {"print", "Ctrl+P"},
-            {"open-settings", "Ctrl+O"},
-            {"curve-facts", "F2"},
-            {"pause", "F5"},
-            {"about", ""},
-        };
-        for (const auto& [name, key] : rows) {
-            QTest::newRow(name) << name << key;
-        }
-    }
-    void keys() {
-        QFETCH(QString, name);
-        QFETCH(QString, key);
-        for (const ActionEntry& e : ui::actionTable()) {
-            if (text(e.name) == name) {
-                QCOMPARE(e.key.sequence().toString(QKeySequence::PortableText), key);
-                QCOMPARE(e.key.sequence().count(), key.isEmpty() ? 0 : 1);
-                return;
-            }
-        }
-        QFAIL("no such entry");
     }
 
     // A table that would make a key ambiguous, or a name stand for two

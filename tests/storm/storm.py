@@ -85,12 +85,14 @@ LONGEST_TYPED = 100
 # by the names storm_menus gives them.
 MENU_WINDOWS = {PANEL_TITLE: 'panel', PLANE_TITLE: 'plane'}
 # Keys given to a window that has the keyboard besides the entries' keys,
-# with their weights; an entry's key weighs ENTRY_KEY_WEIGHT.
-OTHER_WINDOW_KEYS = {'Escape': 2, 'Return': 1}
+# with their weights; an entry's key weighs ENTRY_KEY_WEIGHT. Not Return,
+# which would press the panel's "Exit" where it has the focus.
+OTHER_WINDOW_KEYS = {'Escape': 2}
 ENTRY_KEY_WEIGHT = 3
 
-# Keys that never click a button: space would press a focused "Exit".
-SAFE_KEYS = ['Tab', 'shift+Tab', 'Return', 'Escape', 'BackSpace', 'Delete', 'Left', 'Right',
+# Keys that never click a button: space, Return or Enter would press a
+# focused "Exit".
+SAFE_KEYS = ['Tab', 'shift+Tab', 'Escape', 'BackSpace', 'Delete', 'Left', 'Right',
              'Home', 'End', 'Up', 'Down', 'Prior', 'Next', 'ctrl+a', 'ctrl+z', 'ctrl+x',
              'ctrl+v', 'shift+End', 'minus', 'period', 'e', '1', '0', '9']
 
