@@ -6,6 +6,7 @@
 #include "Accessibility/PlaneAccessible.h"
 #include "Accessibility/SwitchAccessible.h"
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "Settings/FieldTable.h"
 #include "ui/ActionRegistry.h"
@@ -75,7 +76,7 @@ void PanelAccessibility::nameControls() {
 
 void PanelAccessibility::makeSwitches() {
     TControl_Panel& p = m_panel;
-    ui::ActionRegistry& registry = ui::ActionRegistry::of(&p, p.Draw2D.get());
+    ui::ActionRegistry& registry = panelActions(p);
     struct Switch {
         PanelSwitch which;
         QAction*& action;

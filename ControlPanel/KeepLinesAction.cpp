@@ -1,6 +1,7 @@
 #include "ControlPanel/KeepLinesAction.h"
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "ui/ActionRegistry.h"
 
@@ -9,7 +10,7 @@ KeepLinesAction::KeepLinesAction(TControl_Panel& panel) : QAction(&panel) {}
 KeepLinesAction* KeepLinesAction::attach(TControl_Panel& panel) {
     auto* action = new KeepLinesAction(panel);
     // Checkable from here on.
-    ui::ActionRegistry::of(&panel, panel.Draw2D.get()).add("keep-every-line", action);
+    panelActions(panel).add("keep-every-line", action);
     PanelModel* model = panel.model();
     action->setChecked(model->solid());
     connect(action, &QAction::toggled, model, &PanelModel::setSolid);

@@ -3,12 +3,13 @@
 #include <QAction>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "ui/ActionRegistry.h"
 
 PauseActions::PauseActions(TControl_Panel& panel) : QObject(&panel) {
     PanelModel& model = *panel.model();
-    ui::ActionRegistry& registry = ui::ActionRegistry::of(&panel, panel.Draw2D.get());
+    ui::ActionRegistry& registry = panelActions(panel);
     // A check mark rather than a changing text: the entry keeps its name in
     // the menu and for a screen reader, which reads the check as held.
     m_pause = registry.add("pause", new QAction(this));

@@ -1,6 +1,7 @@
 #include "ControlPanel/ShowPanelAction.h"
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
@@ -10,7 +11,7 @@ ShowPanelAction::ShowPanelAction(TControl_Panel& panel) : QAction(&panel), m_pan
 
 ShowPanelAction* ShowPanelAction::attach(TControl_Panel& panel) {
     auto* action = new ShowPanelAction(panel);
-    ui::ActionRegistry::of(&panel, panel.Draw2D.get()).add("show-panel", action);
+    panelActions(panel).add("show-panel", action);
     return action;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/CurveOutline.h"
@@ -151,8 +152,7 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     });
 
     // Its key works in this window too.
-    m_toggle =
-        ui::ActionRegistry::of(&panel, panel.Draw2D.get()).add("curve-facts", new QAction(this));
+    m_toggle = panelActions(panel).add("curve-facts", new QAction(this));
     connect(m_toggle, &QAction::triggered, this, &CurveFactsWindow::toggle);
     addAction(m_toggle);
 }

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "Examples/ExampleTable.h"
 #include "ui/ActionRegistry.h"
@@ -25,7 +26,7 @@ ExamplesMenu::~ExamplesMenu() = default;
 
 ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel) {
     auto* examples = new ExamplesMenu(panel);
-    ui::ActionRegistry::of(&panel, panel.Draw2D.get()).add("examples", examples->menuAction());
+    panelActions(panel).add("examples", examples->menuAction());
     return examples;
 }
 

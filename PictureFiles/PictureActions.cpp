@@ -22,6 +22,7 @@
 #include "AnimationFiles/AnimationDialog.h"
 #include "AnimationFiles/RunAnimation.h"
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
@@ -54,7 +55,7 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_panel(panel) {
     m_folder = QDir::currentPath();
 
     QWidget* plane = m_panel.Draw2D.get();
-    ui::ActionRegistry& registry = ui::ActionRegistry::of(&m_panel, plane);
+    ui::ActionRegistry& registry = panelActions(m_panel);
     auto action = [this, &registry](std::string_view name, auto slot) {
         QAction* a = registry.add(name, new QAction(this));
         connect(a, &QAction::triggered, this, [this, slot] {
@@ -259,7 +260,7 @@ void PictureActions::saveAnimationWithDialog(QWidget* parent) {
     }
     // While it is made, events are dispatched: the other window stays in use,
     // but a second animation would have to wait for this one.
-    ui::ActionRegistry& registry = ui::ActionRegistry::of(&m_panel, m_panel.Draw2D.get());
+    ui::ActionRegistry& registry = panelActions(m_panel);
     m_makingAnimation = true;
     registry.follow();
     const struct Making {

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     TControl_Panel panel;
     const app::WindowActions actions(panel);
-    const auto& registry = ui::ActionRegistry::of(&panel, panel.Draw2D.get());
+    const auto& registry = panelActions(panel);
     const QJsonObject menus{{"panel", menuOf(panel, registry)},
                             {"plane", menuOf(*panel.Draw2D, registry)}};
     std::fputs(QJsonDocument(menus).toJson().constData(), stdout);
