@@ -6,8 +6,10 @@
 #include "Accessibility/PlaneAccessible.h"
 #include "Accessibility/SwitchAccessible.h"
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "Settings/FieldTable.h"
+#include "ui/ActionRegistry.h"
 
 namespace {
 
@@ -74,46 +76,42 @@ void PanelAccessibility::nameControls() {
 
 void PanelAccessibility::makeSwitches() {
     const PanelModel& p = m_model;
+    ui::ActionRegistry& registry = m_model.actions();
     struct Switch {
         PanelSwitch which;
         QAction*& action;
-        QString actionText;
-        QKeySequence key;
+        const char* entry;
         SwitchAccessible::Info info;
     };
     Switch both[] = {
         {PanelSwitch::Inside,
          m_side,
-         QStringLiteral("Switch side (Circle out / in)"),
-         QKeySequence(Qt::ALT | Qt::Key_I),
+         "switch-side",
          {QStringLiteral("Side"),
           QStringLiteral("Circle out: the wheel rolls outside the fixed circle; Circle in: "
                          "inside. Takes effect at the next Setting or Start. Shortcut Alt+I."),
-          [this] { return m_model.inside(); }, QKeySequence(Qt::ALT | Qt::Key_I)}},
+          [this] { return m_model.inside(); },
+          {}}},
         {PanelSwitch::Clockwise,
          m_direction,
-         QStringLiteral("Switch turn direction (+ / -)"),
-         QKeySequence(Qt::ALT | Qt::Key_D),
+         "switch-direction",
          {QStringLiteral("Turn direction"),
           QStringLiteral("+ rolls counter-clockwise, - clockwise; checked means clockwise. "
                          "Takes effect at the next Start. Shortcut Alt+D."),
-          [this] { return m_model.clockwise(); }, QKeySequence(Qt::ALT | Qt::Key_D)}},
+          [this] { return m_model.clockwise(); },
+          {}}},
     };
     for (Switch& s : both) {
         ui::ClickLabel* label = p.switchLabel(s.which);
         label->setToolTip(s.info.name + QStringLiteral(": ") + s.info.description);
+        // The key the action table gives the switch's entry.
+        s.info.shortcut = registry.entry(s.entry).key.sequence();
         SwitchAccessible::makeSwitch(label, s.info);
 
         // The shortcut clicks the caption: the double-click rule and the
         // handler's guard stay where the mouse's click goes through them.
-        s.action = new QAction(s.actionText, this);
-        s.action->setShortcut(s.key);
-        s.action->setShortcutContext(Qt::WindowShortcut);
+        s.action = registry.add(s.entry, new QAction(this));
         connect(s.action, &QAction::triggered, label, &ui::ClickLabel::click);
-        for (QWidget* w : {p.panelWindow(), p.planeWindow()}) {
-            w->addAction(s.action);
-            w->setContextMenuPolicy(Qt::ActionsContextMenu);
-        }
 
         connect(&m_model, &PanelModel::switchChanged, this,
                 [label, which = s.which](PanelSwitch w) {

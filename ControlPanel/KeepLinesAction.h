@@ -11,8 +11,9 @@ class TControl_Panel;
 class KeepLinesAction : public QAction {
     Q_OBJECT
 public:
-    explicit KeepLinesAction(TControl_Panel& panel);
-
-    // Adds the check to the end of both windows' menus, after a separator.
+    // Adds the check to both windows' menus.
     static KeepLinesAction* attach(TControl_Panel& panel);
+
+private:
+    explicit KeepLinesAction(TControl_Panel& panel);
 };

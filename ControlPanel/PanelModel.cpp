@@ -2,6 +2,7 @@
 
 #include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/PanelCore.h"
+#include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
 class PanelModel::Relay : public PanelObserver {
@@ -135,4 +136,7 @@ ui::ClickLabel* PanelModel::switchLabel(PanelSwitch which) const {
 }
 QWidget* PanelModel::control(Control which) const {
     return m_panel.control(static_cast<TControl_Panel::Control>(which));
+}
+ui::ActionRegistry& PanelModel::actions() const {
+    return ui::ActionRegistry::of(&m_panel, m_panel.Draw2D.get());
 }

@@ -18,6 +18,7 @@ class PanelCore;
 class TControl_Panel;
 class TraceObserver;
 namespace ui {
+class ActionRegistry;
 class ClickLabel;
 class Form;
 } // namespace ui
@@ -111,6 +112,8 @@ public:
     ui::ClickLabel* switchLabel(PanelSwitch which) const;
     enum class Control { Setting, Start, Exit, Pause };
     QWidget* control(Control which) const;
+    // The entries and keys of both windows' right-click menus.
+    ui::ActionRegistry& actions() const;
 
 signals:
     // A field's text changed, typed or set.

@@ -13,19 +13,15 @@ class TControl_Panel;
 class PauseActions : public QObject {
     Q_OBJECT
 public:
-    explicit PauseActions(TControl_Panel& panel);
-
-    // Adds both actions, after a separator, to the end of the panel's and the
-    // plane's right-click menus.
+    // Adds both actions to the panel's and the plane's right-click menus.
     static PauseActions* attach(TControl_Panel& panel);
 
     QAction* pauseAction() const { return m_pause; }
     QAction* stepAction() const { return m_step; }
 
 private:
-    void follow();
+    explicit PauseActions(TControl_Panel& panel);
 
-    TControl_Panel& m_panel;
     QAction* m_pause = nullptr;
     QAction* m_step = nullptr;
 };

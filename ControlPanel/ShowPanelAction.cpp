@@ -1,27 +1,17 @@
 #include "ControlPanel/ShowPanelAction.h"
 
-#include <QKeySequence>
-
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
+#include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
-ShowPanelAction::ShowPanelAction(TControl_Panel& panel)
-    : QAction(QStringLiteral("Show control panel"), &panel), m_panel(panel) {
-    // F1 and F2 open the help and the facts; F3 keeps the windows' keys
-    // together, and no field or button of the plane takes it.
-    setShortcut(QKeySequence(Qt::Key_F3));
-    setShortcutContext(Qt::WindowShortcut);
+ShowPanelAction::ShowPanelAction(TControl_Panel& panel) : QAction(&panel), m_panel(panel) {
     ui::Application::connectHandler(this, &QAction::triggered, this, [this] { showPanel(); });
 }
 
 ShowPanelAction* ShowPanelAction::attach(TControl_Panel& panel) {
     auto* action = new ShowPanelAction(panel);
-    QWidget* plane = panel.Draw2D.get();
-    auto* separator = new QAction(action);
-    separator->setSeparator(true);
-    plane->addAction(separator);
-    plane->addAction(action);
-    plane->setContextMenuPolicy(Qt::ActionsContextMenu);
+    panelActions(panel).add("show-panel", action);
     return action;
 }
 

@@ -11,15 +11,15 @@ class TControl_Panel;
 class ShowPanelAction : public QAction {
     Q_OBJECT
 public:
-    explicit ShowPanelAction(TControl_Panel& panel);
-
-    // Adds the action to the end of the plane's right-click menu, after a
-    // separator.
+    // Adds the action to the plane's right-click menu, where the action table
+    // puts it: last.
     static ShowPanelAction* attach(TControl_Panel& panel);
 
     // Shows the panel, brings it to the front and gives it the keyboard.
     void showPanel();
 
 private:
+    explicit ShowPanelAction(TControl_Panel& panel);
+
     TControl_Panel& m_panel;
 };

@@ -9,11 +9,13 @@
 #include <cmath>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/CurveOutline.h"
 #include "CurveFacts/CurvePreview.h"
 #include "Settings/FieldTable.h"
+#include "ui/ActionRegistry.h"
 
 namespace {
 
@@ -149,21 +151,14 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
         refresh();
     });
 
-    m_toggle = new QAction(QStringLiteral("Curve facts"), this);
-    m_toggle->setShortcut(Qt::Key_F2);
-    m_toggle->setShortcutContext(Qt::WindowShortcut);
-    m_toggle->setCheckable(true);
+    // Its key works in this window too.
+    m_toggle = panelActions(panel).add("curve-facts", new QAction(this));
     connect(m_toggle, &QAction::triggered, this, &CurveFactsWindow::toggle);
     addAction(m_toggle);
 }
 
 CurveFactsWindow* CurveFactsWindow::attach(TControl_Panel& panel) {
-    auto* window = new CurveFactsWindow(panel);
-    for (QWidget* w : {panel.model()->panelWindow(), panel.model()->planeWindow()}) {
-        w->addAction(window->m_toggle);
-        w->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
-    return window;
+    return new CurveFactsWindow(panel);
 }
 
 void CurveFactsWindow::setDrawingCheck(DrawingCheck check) {

@@ -22,10 +22,8 @@ class TControl_Panel;
 class CurveFactsWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of the panel's (it goes when the panel goes), hidden at first.
-    explicit CurveFactsWindow(TControl_Panel& panel);
-
-    // Creates the window and gives the panel and the plane the action that
+    // Creates the window, one of the panel's (it goes when the panel goes),
+    // hidden at first; and gives the panel and the plane the action that
     // shows and hides it: F2, and the windows' right-click menu.
     static CurveFactsWindow* attach(TControl_Panel& panel);
 
@@ -49,6 +47,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    explicit CurveFactsWindow(TControl_Panel& panel);
+
     // The exact facts are worked out here, once for each change of the
     // fields or switches and once for each "Setting"; a step only moves the
     // run's line.

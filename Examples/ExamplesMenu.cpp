@@ -4,12 +4,14 @@
 #include <QMenu>
 
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "Examples/ExampleTable.h"
+#include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
 ExamplesMenu::ExamplesMenu(TControl_Panel& panel)
-    : QObject(&panel), m_panel(panel), m_menu(std::make_unique<QMenu>(tr("Examples"))) {
+    : QObject(&panel), m_panel(panel), m_menu(std::make_unique<QMenu>()) {
     for (const Example& example : exampleTable()) {
         QAction* entry = m_menu->addAction(
             QString::fromUtf8(example.caption.data(), qsizetype(example.caption.size())));
@@ -22,16 +24,9 @@ ExamplesMenu::ExamplesMenu(TControl_Panel& panel)
 
 ExamplesMenu::~ExamplesMenu() = default;
 
-ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel, QAction* after) {
+ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel) {
     auto* examples = new ExamplesMenu(panel);
-    QAction* entry = examples->menuAction();
-    for (QWidget* window : {panel.model()->panelWindow(), panel.model()->planeWindow()}) {
-        const QList<QAction*> actions = window->actions();
-        const qsizetype at = actions.indexOf(after);
-        QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
-        window->insertAction(before, entry);
-        window->setContextMenuPolicy(Qt::ActionsContextMenu);
-    }
+    panelActions(panel).add("examples", examples->menuAction());
     return examples;
 }
 

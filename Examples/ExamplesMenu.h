@@ -19,10 +19,9 @@ class ExamplesMenu : public QObject {
 public:
     ~ExamplesMenu() override;
 
-    // Adds the submenu to both windows' right-click menus, right after
-    // `after` where a window's menu holds it, else at the end. The panel
-    // owns the result.
-    static ExamplesMenu* attach(TControl_Panel& panel, QAction* after);
+    // Adds the submenu to both windows' right-click menus. The panel owns
+    // the result.
+    static ExamplesMenu* attach(TControl_Panel& panel);
 
     // The entry that opens the submenu; its menu holds one action per
     // example, in the table's order.

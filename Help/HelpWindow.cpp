@@ -1,7 +1,6 @@
 #include "Help/HelpWindow.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
@@ -11,6 +10,7 @@
 
 #include "Help/Glossary.h"
 #include "Settings/FieldTable.h"
+#include "ui/ActionRegistry.h"
 
 #ifndef RC_VERSION
 #define RC_VERSION "unknown"
@@ -48,16 +48,13 @@ void HelpWindow::showAbout(QWidget* parent) {
 }
 
 void HelpWindow::attachTo(std::initializer_list<QWidget*> windows) {
-    for (QWidget* w : windows) {
-        auto* help = new QAction(QStringLiteral("Help"), w);
-        help->setShortcut(QKeySequence(Qt::Key_F1));
-        help->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(help, &QAction::triggered, [] { showHelp(); });
-        auto* about = new QAction(QStringLiteral("About Rolling Circle"), w);
-        QObject::connect(about, &QAction::triggered, w, [w] { showAbout(w); });
-        w->addAction(help);
-        w->addAction(about);
-        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Q_ASSERT(windows.size() == 2);
+    ui::ActionRegistry& registry = ui::ActionRegistry::of(*windows.begin(), *(windows.begin() + 1));
+    for (auto window : {ui::ActionRegistry::Window::Panel, ui::ActionRegistry::Window::Plane}) {
+        QWidget* w = registry.window(window);
+        QObject::connect(registry.add("help", window), &QAction::triggered, [] { showHelp(); });
+        QObject::connect(registry.add("about", window), &QAction::triggered, w,
+                         [w] { showAbout(w); });
     }
 }
 

@@ -17,7 +17,8 @@ class HelpWindow : public QDialog {
 public:
     HelpWindow();
 
-    // Adds "Help" (F1) and "About" to each window and its right-click menu.
+    // Adds "Help" (F1) and "About" to each window and its right-click menu:
+    // the panel's, then the plane's.
     static void attachTo(std::initializer_list<QWidget*> windows);
     // Shows the one help window, creating it the first time.
     static HelpWindow* showHelp();

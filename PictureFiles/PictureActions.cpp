@@ -22,6 +22,7 @@
 #include "AnimationFiles/AnimationDialog.h"
 #include "AnimationFiles/RunAnimation.h"
 #include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/PanelActions.h"
 #include "ControlPanel/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
@@ -30,6 +31,7 @@
 #include "PictureFiles/PicturePrinter.h"
 #include "PictureFiles/PictureReader.h"
 #include "PictureFiles/PictureWriter.h"
+#include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
 namespace {
@@ -52,45 +54,25 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_model(*panel.model()) 
     m_model.setTraceObserver(&m_trace);
     m_folder = QDir::currentPath();
 
-    ui::Form* plane = m_model.planeWindow();
-    auto action = [this](const QString& text, QKeySequence keys, auto slot) {
-        auto* a = new QAction(text, this);
-        a->setShortcut(keys);
-        a->setShortcutContext(Qt::WindowShortcut);
+    ui::ActionRegistry& registry = m_model.actions();
+    auto action = [this, &registry](std::string_view name, auto slot) {
+        QAction* a = registry.add(name, new QAction(this));
         connect(a, &QAction::triggered, this, [this, slot] {
             ui::Application::guard([this, slot] { (this->*slot)(activeWindow()); });
         });
         return a;
     };
-    saveAction = action(tr("Save picture..."), QKeySequence(Qt::CTRL | Qt::Key_S),
-                        &PictureActions::saveWithDialog);
-    animationAction =
-        action(tr("Save animation..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-               &PictureActions::saveAnimationWithDialog);
-    printAction = action(tr("Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-                         &PictureActions::printWithDialog);
-    openAction = action(tr("Open settings..."), QKeySequence(Qt::CTRL | Qt::Key_O),
-                        &PictureActions::openWithDialog);
-    // Only on the plane: in the panel's fields Ctrl+C copies text.
-    copyAction = new QAction(tr("Copy picture"), this);
-    copyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    copyAction->setShortcutContext(Qt::WindowShortcut);
+    saveAction = action("save-picture", &PictureActions::saveWithDialog);
+    animationAction = action("save-animation", &PictureActions::saveAnimationWithDialog);
+    // One animation at a time: while one is made, events are dispatched.
+    registry.setEnabledWhen("save-animation", [this] { return !m_makingAnimation; });
+    printAction = action("print", &PictureActions::printWithDialog);
+    openAction = action("open-settings", &PictureActions::openWithDialog);
+    copyAction = registry.add("copy-picture", new QAction(this));
     connect(copyAction, &QAction::triggered, this, [this] { copy(); });
 
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    for (QWidget* window : {m_model.panelWindow(), plane}) {
-        window->setContextMenuPolicy(Qt::ActionsContextMenu);
-        if (!window->actions().isEmpty()) {
-            window->addAction(separator);
-        }
-        window->addAction(saveAction);
-        window->addAction(animationAction);
-        if (window == plane) {
-            window->addAction(copyAction);
-        }
-        window->addAction(printAction);
-        window->addAction(openAction);
+    for (QWidget* window : {static_cast<QWidget*>(m_model.panelWindow()),
+                            static_cast<QWidget*>(m_model.planeWindow())}) {
         window->setAcceptDrops(true);
         window->installEventFilter(this);
     }
@@ -275,11 +257,17 @@ void PictureActions::saveAnimationWithDialog(QWidget* parent) {
     }
     // While it is made, events are dispatched: the other window stays in use,
     // but a second animation would have to wait for this one.
-    animationAction->setEnabled(false);
-    const struct Enable {
-        QAction* action;
-        ~Enable() { action->setEnabled(true); }
-    } enable{animationAction};
+    ui::ActionRegistry& registry = m_model.actions();
+    m_makingAnimation = true;
+    registry.follow();
+    const struct Making {
+        PictureActions& actions;
+        ui::ActionRegistry& registry;
+        ~Making() {
+            actions.m_makingAnimation = false;
+            registry.follow();
+        }
+    } making{*this, registry};
 
     QProgressDialog progress(tr("Making %1...").arg(name), tr("Cancel"), 0, 1000, parent);
     progress.setWindowTitle(tr("Save animation"));

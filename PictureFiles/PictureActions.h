@@ -83,4 +83,5 @@ private:
     PanelModel& m_model;
     TraceRecord m_trace;
     QString m_folder;
+    bool m_makingAnimation = false;
 };

@@ -8,15 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "Accessibility/PanelAccessibility.h"
 #include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/PanelModel.h"
-#include "CurveFacts/CurveFacts.h"
-#include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
-#include "CurveFacts/FactsText.h"
 #include "Examples/ExampleTable.h"
-#include "Help/HelpWindow.h"
 #include "PictureFiles/LossCheck.h"
 #include "PictureFiles/PanelRender.h"
 #include "PictureFiles/PictureReader.h"
@@ -134,16 +128,6 @@ void Launcher::prepareWindows(TControl_Panel& panel) const {
     if (m_line.settingsGiven) {
         PanelSettingsIO::apply(panel, m_line.settings);
     }
-    CurveFactsWindow::attach(panel)->setDrawingCheck(&LossCheck::run);
-    // Names, switches and help laid over the finished windows; the plane's
-    // description tells the curve's shape from the fields of each Setting.
-    auto* access = new PanelAccessibility(panel);
-    access->setCurveFacts([&panel] {
-        const PanelModel& model = *panel.model();
-        const PanelSettings settings = model.lastSetting().value_or(model.settings());
-        return curveFactsSummary(computeCurveFacts(settings), settings);
-    });
-    HelpWindow::attachTo({panel.model()->panelWindow(), panel.model()->planeWindow()});
 }
 
 } // namespace app

@@ -21,8 +21,7 @@ public:
     bool finished() const { return m_finished; }
     int exitStatus() const { return m_status; }
 
-    // Once the panel exists: the fields and toggles given on the command line,
-    // and the "Curve facts" window with its F2 action on both windows.
+    // Once the panel exists: the fields and toggles given on the command line.
     void prepareWindows(TControl_Panel& panel) const;
 
 private:

@@ -1,15 +1,11 @@
 #include <QApplication>
 
 #include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/KeepLinesAction.h"
-#include "ControlPanel/PauseActions.h"
-#include "ControlPanel/ShowPanelAction.h"
-#include "Examples/ExamplesMenu.h"
-#include "PictureFiles/PictureActions.h"
 #include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
 #include "app/QtTranslations.h"
+#include "app/WindowActions.h"
 #include "app/WindowLayout.h"
 #include "ui/WindowBlit.h"
 
@@ -31,15 +27,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;
     launcher.prepareWindows(panel);
-    // After the facts window's entry: the right-click menus list it first.
-    PictureActions pictures(panel);
-    ExamplesMenu::attach(panel, pictures.openAction);
-    // A way of showing the picture, after the picture's own entries.
-    KeepLinesAction::attach(panel);
-    // Holding the run, after the picture's entries.
-    PauseActions::attach(panel);
-    // Last in the plane's menu, after the picture's entries.
-    ShowPanelAction::attach(panel);
+    const app::WindowActions actions(panel);
     // Last of all: it settles the windows with every action attached.
     app::WindowLayout layout(panel);
     return QApplication::exec();

@@ -259,7 +259,7 @@ void TestExamples::submenuFillsTheFieldsLikeOpen() {
     fixture::Panel fx;
     TControl_Panel& panel = fx.panel;
     PictureActions pictures(panel);
-    ExamplesMenu::attach(panel, pictures.openAction);
+    ExamplesMenu::attach(panel);
     QWidget* window = onPlane ? static_cast<QWidget*>(panel.Draw2D.get()) : &panel;
     QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
 

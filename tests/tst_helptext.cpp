@@ -4,6 +4,7 @@
 
 #include "Help/HelpWindow.h"
 #include "Settings/FieldTable.h"
+#include "ui/ActionTable.h"
 
 namespace {
 
@@ -55,6 +56,19 @@ private slots:
             const QString line =
                 QString::fromStdString(fieldLabel(row)) + ' ' + fromView(row.meaning).simplified();
             QVERIFY2(text.contains(line), qPrintable(line));
+        }
+    }
+
+    // Every key of the windows, as the action table gives it, has its row in
+    // the help's keyboard table.
+    void keysFromTheActionTable() {
+        const QString html = HelpWindow::helpHtml();
+        for (const ui::ActionEntry& e : ui::actionTable()) {
+            const QString key = e.key.sequence().toString(QKeySequence::PortableText);
+            if (!key.isEmpty()) {
+                QVERIFY2(html.contains(QStringLiteral("<tr><td>%1</td>").arg(key)),
+                         qPrintable(key));
+            }
         }
     }
 };

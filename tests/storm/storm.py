@@ -5,12 +5,14 @@ server, checking that the program never dies, never stops answering, shows
 no error box but the ones it may show (messages.py), and ends with status 0
 when "Exit" is clicked at the end.
 
-    tests/storm/run.sh [--events N] [--seed S] [--binary PATH] [--out DIR] [--nested-starts N]
+    tests/storm/run.sh [--events N] [--seed S] [--binary PATH] [--menus PATH] [--out DIR]
+                       [--nested-starts N]
 
-What it reaches: every control of the panel, the keys of both windows (F1,
-F2, F3, F5, F6, Ctrl+S, Ctrl+Shift+S, Ctrl+O, Ctrl+P, Ctrl+C, Alt+I, Alt+D),
-every entry of every right-click menu (picked by position, not by name, so
-that new entries and submenus are reached too), the file and print dialogs
+What it reaches: every control of the panel; every key of both windows and
+every entry of their right-click menus, submenus too, by the names the
+program's action table gives them (storm_menus prints the menus as the
+program builds them, so that new entries and keys are reached too); the
+help's and the facts window's own menus, by position; the file and print dialogs
 (cancelled, or answered with a path in the storm's own folder; printing goes
 to a PDF file there), Open and drag and drop of pictures the program made,
 the same damaged, random bytes and things that are not files (files.py),
@@ -29,6 +31,7 @@ controls are where scripts/lib/panel.layout says.
 import argparse
 import atexit
 import hashlib
+import json
 import os
 import random
 import shutil
@@ -82,14 +85,18 @@ DIALOGS = {'Save picture': 'save', 'Save animation': 'save', 'Open settings': 'o
 # Texts longer than this go into a field by pasting.
 LONGEST_TYPED = 100
 
-# Keys given to a window that has the keyboard; the ones not taken yet do
-# nothing (F5 and F6 will pause and step, Ctrl+Shift+S save an animation).
-WINDOW_KEYS = ['F1', 'F2', 'F3', 'F5', 'F6', 'ctrl+s', 'ctrl+shift+s', 'ctrl+o', 'ctrl+p',
-               'ctrl+c', 'alt+i', 'alt+d', 'Escape', 'Return']
-WINDOW_KEY_WEIGHTS = [4, 4, 3, 4, 4, 3, 2, 3, 3, 2, 2, 2, 2, 1]
+# The windows whose right-click menus and keys come from the action table,
+# by the names storm_menus gives them.
+MENU_WINDOWS = {PANEL_TITLE: 'panel', PLANE_TITLE: 'plane'}
+# Keys given to a window that has the keyboard besides the entries' keys,
+# with their weights; an entry's key weighs ENTRY_KEY_WEIGHT. Not Return,
+# which would press the panel's "Exit" where it has the focus.
+OTHER_WINDOW_KEYS = {'Escape': 2}
+ENTRY_KEY_WEIGHT = 3
 
-# Keys that never click a button: space would press a focused "Exit".
-SAFE_KEYS = ['Tab', 'shift+Tab', 'Return', 'Escape', 'BackSpace', 'Delete', 'Left', 'Right',
+# Keys that never click a button: space, Return or Enter would press a
+# focused "Exit".
+SAFE_KEYS = ['Tab', 'shift+Tab', 'Escape', 'BackSpace', 'Delete', 'Left', 'Right',
              'Home', 'End', 'Up', 'Down', 'Prior', 'Next', 'ctrl+a', 'ctrl+z', 'ctrl+x',
              'ctrl+v', 'shift+End', 'minus', 'period', 'e', '1', '0', '9']
 
@@ -101,6 +108,43 @@ EXTREMES = ['1e308', '1.7976931348623157e308', '1.8e308', '-1.8e308', '1e309', '
 ODD = ['', ' ', '   ', '16,5', '1.5 ', '-3x', '2e', '2e+', '.', '-.', 'e5', 'abc', '+', '-',
        '--1', '1..2', '1e', '0x10', 'inf', 'nan', '-inf', 'NaN', '1e+-5', '½', 'é5', '∞',
        '١٢', '16 ', ' 16', '1 6', '1_000', '$', '%s%n', '\\', '"', "'", '()', '1/0']
+
+
+def load_menus(tool):
+    """The windows' menus as storm_menus prints them."""
+    env = dict(os.environ, QT_QPA_PLATFORM='offscreen')
+    out = subprocess.run([tool], env=env, check=True, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, timeout=60).stdout
+    return json.loads(out)
+
+
+def x_key(portable):
+    """Qt's portable text of a key ('Ctrl+Shift+S', 'F1') as xlib.py names it."""
+    *mods, key = portable.split('+')
+    return '+'.join([m.lower() for m in mods] + [key.lower() if len(key) == 1 else key])
+
+
+def menu_paths(menu):
+    """The keys that pick each entry of a freshly opened menu, by name. Keys
+    pass over separators and disabled entries. An entry disabled at start
+    whose state follows the program's (Pause and Step, enabled during a run)
+    may or may not be passed, so none is counted across: an entry before
+    every such one is reached with Down from the top, one after every such
+    one with Up from the bottom, and such an entry itself by its key. An
+    entry enabled at start is taken as enabled: between two events the storm
+    has answered every dialog, which is when one would be off (Save
+    animation while an animation is made)."""
+    items = [e for e in menu if not e.get('separator')]
+    unsure = [bool(e['follows'] and not e['enabled']) for e in items]
+    paths = {}
+    for i, e in enumerate(items):
+        if unsure[i] or not e['enabled']:
+            continue
+        if not any(unsure[:i]):
+            paths[e['name']] = ['Down'] * (1 + sum(b['enabled'] for b in items[:i]))
+        elif not any(unsure[i + 1:]):
+            paths[e['name']] = ['Up'] * (1 + sum(a['enabled'] for a in items[i + 1:]))
+    return paths
 
 
 def random_number(rng):
@@ -175,6 +219,12 @@ class Storm:
         self.saved = []
         self.panel = None
         self.plane = None
+        self.menus = load_menus(args.menus)
+        # Every entry of either menu by name, and the keys that pick it in each.
+        self.entries = {e['name']: e for menu in self.menus.values() for e in menu
+                        if not e.get('separator')}
+        self.paths = {window: menu_paths(menu) for window, menu in self.menus.items()}
+        self.keyed = sorted(name for name, e in self.entries.items() if e['key'])
 
     # -- processes ----------------------------------------------------------
 
@@ -640,27 +690,64 @@ class Storm:
                                 weights=[10, 10, 1, 2])[0]
         return self.lasting().get(name, self.plane)
 
-    def menu_walk(self):
-        """Right-clicks a window and picks entries by position, going into
-        submenus, by keys or by the mouse."""
-        rng = self.rng
-        target = self.some_window()
-        before = {w.id for w in self.popups(self.x.windows())}
+    def open_menu(self, target, before):
+        """Right-clicks the window; the menu that shows, or None."""
         self.x.move(*self.window_point(target))
         self.x.button(True, 3)
         self.x.button(False, 3)
-        path = [target.name]
+        return self.new_popup(before, 1.5)
+
+    def new_popup(self, before, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            new = [w for w in self.popups(self.x.windows()) if w.id not in before]
+            if new:
+                before.add(new[-1].id)
+                return new[-1]
+            time.sleep(0.02)
+        return None
+
+    def menu_walk(self):
+        """Right-clicks a window and picks an entry: in the panel and the plane
+        one of the action table's by its name, and in a submenu one of its
+        entries by name; in the other windows' own menus by position."""
+        rng = self.rng
+        target = self.some_window()
+        before = {w.id for w in self.popups(self.x.windows())}
+        menu = self.open_menu(target, before)
+        if menu is None:
+            return [target.name]
+        window = MENU_WINDOWS.get(target.name)
+        if window is None:
+            return [target.name] + self.position_walk(menu, before)
+        if rng.random() < 1 / 13:
+            self.x.key('Escape')
+            return [target.name, 'escape']
+        name = rng.choice(sorted(self.paths[window]))
+        self.x.key(*self.paths[window][name], 'Return')
+        path = [target.name, name]
+        entries = self.entries[name].get('entries')
+        if entries and self.new_popup(before, 0.3) is not None:
+            # A submenu opened by the keyboard shows with its first entry picked.
+            if rng.random() < 1 / 13:
+                self.x.key('Escape')
+                path.append('escape')
+            else:
+                i = rng.randrange(len(entries))
+                self.x.key(*(['Down'] * i), 'Return')
+                path.append(entries[i])
+        return path
+
+    def position_walk(self, menu, before):
+        """Picks entries of an open menu by position, going into submenus, by
+        keys or by the mouse."""
+        rng = self.rng
+        path = []
         for depth in range(4):
-            menu = None
-            # The menu shows at once; a submenu as soon as its entry is picked.
-            deadline = time.monotonic() + (1.5 if depth == 0 else 0.3)
-            while menu is None and time.monotonic() < deadline:
-                new = [w for w in self.popups(self.x.windows()) if w.id not in before]
-                menu = new[-1] if new else None
-                time.sleep(0.02)
+            if depth > 0:
+                menu = self.new_popup(before, 0.3)
             if menu is None:
                 break
-            before.add(menu.id)
             how = rng.choices(['keys', 'mouse', 'escape'], weights=[6, 6, 1])[0]
             if how == 'escape':
                 self.x.key('Escape')
@@ -699,16 +786,23 @@ class Storm:
         self.note('drag onto %s: %s%s' % (target.name, 'dropped, ' if drop else 'left, ', result))
         return (target.name, uris.strip()[:80], 'drop' if drop else 'leave', result)
 
-    def window_key(self, key=None):
+    def window_key(self, name=None):
+        """Presses an entry's key, or Escape or Return, in a window; the
+        entry named goes to a window whose menu holds it."""
+        names = self.keyed + list(OTHER_WINDOW_KEYS)
+        weights = [ENTRY_KEY_WEIGHT] * len(self.keyed) + list(OTHER_WINDOW_KEYS.values())
+        drawn = self.rng.choices(names, weights=weights)[0]
         target = self.some_window()
-        drawn = self.rng.choices(WINDOW_KEYS, weights=WINDOW_KEY_WEIGHTS)[0]
-        key = key or drawn
-        if key == 'F3':
-            target = self.plane
+        if name is not None:
+            holders = [t for t, w in MENU_WINDOWS.items()
+                       if any(e.get('name') == name for e in self.menus[w])]
+            target = self.plane if PLANE_TITLE in holders else self.panel
+        name = name or drawn
+        key = x_key(self.entries[name]['key']) if name in self.entries else name
         self.x.focus(target.id)
         time.sleep(0.03)
         self.x.key(key)
-        return (target.name, key)
+        return (target.name, name, key)
 
     def close_window(self):
         """Closes the panel (which only hides it), the help or the facts
@@ -739,7 +833,7 @@ class Storm:
         detail = ''
         # A closed panel comes back now and then, as a person would bring it.
         if revive < 0.25 and PANEL_TITLE not in self.lasting():
-            kind, detail = 'show panel', self.window_key('F3')
+            kind, detail = 'show panel', self.window_key('show-panel')
         elif kind == 'window key':
             detail = self.window_key()
         elif kind == 'menu':
@@ -853,13 +947,13 @@ class Storm:
         return status, time.monotonic() - started, cpu
 
     def show_panel(self):
-        """F3 in the plane, for a panel that was closed."""
+        """The key of "show-panel" in the plane, for a panel that was closed."""
         for _ in range(3):
             if PANEL_TITLE in self.lasting():
                 return
             self.x.focus(self.plane.id)
             time.sleep(0.03)
-            self.x.key('F3')
+            self.x.key(x_key(self.entries['show-panel']['key']))
             time.sleep(0.3)
             self.handle_boxes()
 
@@ -884,6 +978,9 @@ def main():
     parser.add_argument('--seed', type=int, default=1)
     parser.add_argument('--binary', default=os.path.join(here, '..', '..', 'build',
                                                          'rolling-circle'))
+    parser.add_argument('--menus', default=None,
+                        help='storm_menus, which prints the menus as the program builds them '
+                        '(default: tests/storm_menus in the folder of --binary)')
     parser.add_argument('--out', default=None, help='logs and box pictures (default: a folder '
                         'storm-<seed> in the current directory)')
     parser.add_argument('--settle', type=float, default=0.03,
@@ -898,6 +995,13 @@ def main():
         args.out = os.path.abspath('storm-%d' % args.seed)
     # The program runs in the storm's own folder.
     args.binary = os.path.abspath(args.binary)
+    if args.menus is None:
+        args.menus = os.path.join(os.path.dirname(args.binary), 'tests', 'storm_menus')
+
+    if not os.access(args.menus, os.X_OK):
+        print('no storm_menus at %s: build the target storm_menus, or give --menus'
+              % args.menus)
+        return 2
 
     storm = Storm(args)
     atexit.register(storm.cleanup)
@@ -939,8 +1043,8 @@ def main():
         print('time: %.1f s, program CPU: %.1f s' % (elapsed, used))
     if status is not None:
         print('exit status after "Exit": %d' % status)
-    again = ('to run it again: tests/storm/run.sh --seed %d --events %d --binary %s'
-             % (args.seed, args.events, args.binary))
+    again = ('to run it again: tests/storm/run.sh --seed %d --events %d --binary %s --menus %s'
+             % (args.seed, args.events, args.binary, args.menus))
     if failure:
         print('FAILED (seed %d): %s' % (args.seed, failure))
         print(again)
