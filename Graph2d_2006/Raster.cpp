@@ -1,6 +1,7 @@
 #include "Graph2d_2006/Raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -216,6 +217,142 @@ void drawEllipseMidpoint(const IntRect& rect, const IntRect& clip, bool pen, boo
     }
 }
 
+// Ported from Qt 6.4.2's qcosmeticstroker.cpp (QCosmeticStroker::clipLine
+// and the aliased, solid drawLine), which QRasterPaintEngine::drawLines uses
+// for a one-pixel pen: the line is clipped in floating point to the image and
+// a pixel round it, then stepped in 26.6 and 16.16 fixed point. As the plane
+// draws a far line, the pen has square caps, the transform is the identity
+// and each line is drawn on its own, so the stroker's joining of one segment
+// to the last never applies and is left out.
+using FDot16 = std::int64_t;
+
+int toF26Dot6(double x) {
+    return static_cast<int>(x * 64.);
+}
+
+FDot16 FDot16FixedDiv(int x, int y) {
+    return FDot16(x) * (1 << 16) / y;
+}
+
+// Returns true if the whole line gets clipped away.
+bool clipLine(double& x1, double& y1, double& x2, double& y2, double xmin, double xmax, double ymin,
+              double ymax) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return true;
+    // basic/rough clipping is done in floating point coordinates to avoid
+    // integer overflow problems.
+    if (x1 < xmin) {
+        if (x2 <= xmin)
+            return true;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax)
+            return true;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+
+    if (y1 < ymin) {
+        if (y2 <= ymin)
+            return true;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax)
+            return true;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return false;
+}
+
+// The pixels of the line, each handed to drawPixel(x, y), which is to leave
+// out those off the image.
+template <typename DrawPixel>
+void drawCosmeticLine(double rx1, double ry1, double rx2, double ry2, int width, int height,
+                      DrawPixel&& drawPixel) {
+    // The device rectangle and a pixel round it (two past its last pixel).
+    if (clipLine(rx1, ry1, rx2, ry2, -1, width + 1, -1, height + 1))
+        return;
+
+    int x1 = toF26Dot6(rx1);
+    int y1 = toF26Dot6(ry1);
+    int x2 = toF26Dot6(rx2);
+    int y2 = toF26Dot6(ry2);
+
+    int dx = std::abs(x2 - x1);
+    int dy = std::abs(y2 - y1);
+
+    if (dx < dy) {
+        // vertical
+        if (y1 > y2) {
+            std::swap(y1, y2);
+            std::swap(x1, x2);
+        }
+        FDot16 xinc = FDot16FixedDiv(x2 - x1, y2 - y1);
+        FDot16 x = FDot16(x1) * (1 << 10);
+
+        // square caps: the line lengthened by half a pixel at both ends
+        y1 -= 32;
+        x -= xinc >> 1;
+        y2 += 32;
+
+        int y = (y1 + 32) >> 6;
+        int ys = (y2 + 32) >> 6;
+        int round = (xinc > 0) ? 32 : 0;
+
+        if (y != ys) {
+            x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
+            do {
+                drawPixel(int(x >> 16), y);
+                x += xinc;
+            } while (++y < ys);
+        }
+    } else {
+        // horizontal
+        if (!dx)
+            return;
+
+        if (x1 > x2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        FDot16 yinc = FDot16FixedDiv(y2 - y1, x2 - x1);
+        FDot16 y = FDot16(y1) * (1 << 10);
+
+        x1 -= 32;
+        y -= yinc >> 1;
+        x2 += 32;
+
+        int x = (x1 + 32) >> 6;
+        int xs = (x2 + 32) >> 6;
+        int round = (yinc > 0) ? 32 : 0;
+
+        if (x != xs) {
+            y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
+            do {
+                drawPixel(x, int(y >> 16));
+                y += yinc;
+            } while (++x < xs);
+        }
+    }
+}
+
 } // namespace
 
 void Raster::resize(int width, int height) {
@@ -348,10 +485,38 @@ void Raster::lineTo(int x, int y) {
         report(coverRuns(runs));
         return;
     }
-    if (m_outside != nullptr && m_width > 0 && m_height > 0) {
-        m_outside->farLine(*this, int(fromX), int(fromY), x, y);
-    }
+    farLine(fromX, fromY, x, y, acrossX, acrossY);
     report({touched(fromX, fromY, x, y)});
+}
+
+// A line reaching far past the image, as Qt's painter drew it, clipped: its
+// pixels in the same order whichever way it runs, both ends drawn, and the
+// end pixels of all the side-by-side lines left out.
+void Raster::farLine(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY,
+                     int acrossX, int acrossY) {
+    if (m_width == 0 || m_height == 0) {
+        return;
+    }
+    const int first = -(m_penWidth / 2);
+    const int last = m_penWidth - m_penWidth / 2 - 1;
+    const auto isEnd = [&](int x, int y) {
+        for (int k = first; k <= last; ++k) {
+            if (x == toX + acrossX * k && y == toY + acrossY * k) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int k = first; k <= last; ++k) {
+        const double shiftX = acrossX * k;
+        const double shiftY = acrossY * k;
+        drawCosmeticLine(double(fromX) + shiftX, double(fromY) + shiftY, double(toX) + shiftX,
+                         double(toY) + shiftY, m_width, m_height, [&](int x, int y) {
+                             if (x >= 0 && x < m_width && y >= 0 && y < m_height && !isEnd(x, y)) {
+                                 paintRun(Box{x, y, 1, 1}, m_colour);
+                             }
+                         });
+    }
 }
 
 // The pixels of the line from (fromX, fromY) to (toX, toY), both moved by

@@ -13,11 +13,12 @@
 // G, R, rows 4-byte aligned) that owns its buffer, with a pen, a raster mode
 // and the two figures the plane draws. Lines cover their start pixel and not
 // their end pixel; ellipses are filled with the white brush under Copy. The
-// pixels are those the windows have always shown: the ellipses follow the
-// integer midpoint rasteriser of Qt's raster paint engine, ported here.
+// pixels are those the windows have always shown: thin ellipses and fills
+// follow the integer midpoint rasteriser of Qt's raster paint engine, and
+// lines reaching far past the image its clipped one-pixel lines, ported here.
 //
-// What is not rasterised here yet (wide outlines, and figures so far past the
-// image that they are clipped in floating point) goes to an outside painter,
+// What is not rasterised here yet (outlines with a pen 2 or more wide, and
+// ellipses too large for the midpoint rasteriser) goes to an outside painter,
 // which draws on the same buffer.
 class Raster {
 public:
@@ -54,9 +55,6 @@ public:
         // The pixels the outline of the ellipse inscribed in a box of this
         // size covers with a pen this wide (2 or more).
         virtual Outline wideOutline(int width, int height, int penWidth) = 0;
-        // A line reaching more than 2048 pixels, clipped to the image; the
-        // end pixel is left out.
-        virtual void farLine(Raster& raster, int x1, int y1, int x2, int y2) = 0;
         // An ellipse whose box is more than 2048 pixels across (wide pens) or
         // 2^23 - 1 pixels or more (thin ones), with the white brush under Copy.
         virtual void farEllipse(Raster& raster, int left, int top, int right, int bottom) = 0;
@@ -127,6 +125,8 @@ private:
     const Outline& outline(int width, int height);
     void addLineRuns(int shiftX, int shiftY, std::int64_t fromX, std::int64_t fromY,
                      std::int64_t toX, std::int64_t toY, Runs& runs) const;
+    void farLine(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY,
+                 int acrossX, int acrossY);
     void midpointEllipse(int left, int top, int width, int height, bool pen, bool brush,
                          Runs& drawn);
 

@@ -33,7 +33,7 @@ bool inCore(const Shape& s) {
     const qint64 w = std::abs(qint64(s.x2) - s.x1);
     const qint64 h = std::abs(qint64(s.y2) - s.y1);
     if (!s.ellipse) {
-        return std::max(w, h) <= 2048;
+        return true;
     }
     return s.penWidth <= 1 && std::max(w, h) < (1 << 23) - 1;
 }

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <QRegion>
-#include <QVarLengthArray>
 
 namespace ui {
 
@@ -61,36 +59,6 @@ Raster::Outline OutsidePainter::wideOutline(int width, int height, int penWidth)
         }
     }
     return runs;
-}
-
-void OutsidePainter::farLine(Raster& raster, int x1, int y1, int x2, int y2) {
-    // The painter's thin lines cover the pixels between the two ends in the
-    // same order whichever way they run, leaving out the far end of that
-    // order, so both ends are drawn and the end pixel clipped away. A wider
-    // line is that many thin ones side by side, a pixel apart across the
-    // line's main direction, as the raster draws them.
-    const qint64 dx = std::abs(qint64(x2) - x1);
-    const qint64 dy = std::abs(qint64(y2) - y1);
-    const QPoint across = dy > dx ? QPoint(1, 0) : QPoint(0, 1);
-    const int width = raster.penWidth();
-    const int first = -(width / 2);
-    const int last = width - width / 2 - 1;
-    QVarLengthArray<QLineF, 4> lines;
-    QRegion clip(0, 0, raster.width(), raster.height());
-    for (int k = first; k <= last; ++k) {
-        const QPointF shift(across.x() * k, across.y() * k);
-        lines.append(QLineF(QPointF(x1, y1) + shift, QPointF(x2, y2) + shift));
-        const qint64 endX = qint64(x2) + across.x() * k;
-        const qint64 endY = qint64(y2) + across.y() * k;
-        if (endX >= 0 && endX < raster.width() && endY >= 0 && endY < raster.height()) {
-            clip -= QRect(int(endX), int(endY), 1, 1);
-        }
-    }
-    paintOn(raster, [&](QPainter& p, const QImage&) {
-        p.setPen(QPen(penColour(raster), 1, Qt::SolidLine, Qt::SquareCap));
-        p.setClipRegion(clip);
-        p.drawLines(lines.constData(), int(lines.size()));
-    });
 }
 
 void OutsidePainter::farEllipse(Raster& raster, int left, int top, int right, int bottom) {

@@ -9,7 +9,6 @@ namespace ui {
 class OutsidePainter : public Raster::Outside {
 public:
     Raster::Outline wideOutline(int width, int height, int penWidth) override;
-    void farLine(Raster& raster, int x1, int y1, int x2, int y2) override;
     void farEllipse(Raster& raster, int left, int top, int right, int bottom) override;
 };
 
