@@ -6,9 +6,10 @@
 #include <cstring>
 
 namespace {
-// Lines and wide outlines are rasterised here, as runs of pixels, up to this
-// extent; beyond it, far past the image, the outside painter draws and clips
-// them.
+// Up to this extent lines are stepped as runs of pixels and wide outlines
+// laid from the runs kept for their size; beyond it, far past the image,
+// lines are clipped as the painter clipped them and wide ellipses go to the
+// outside painter.
 constexpr std::int64_t kMaxRasterised = 2048;
 // The largest box the midpoint rasteriser takes: Qt's raster engine hands
 // larger ones to its path code (QT_RASTER_COORD_LIMIT on 64-bit machines).
@@ -392,6 +393,12 @@ void Raster::clear(TRgb colour) {
     for (int i = 1; i < m_height; ++i) {
         std::memcpy(scanLine(i), first, std::size_t(m_width) * 3);
     }
+}
+
+void Raster::setOutside(Outside* outside) {
+    m_outside = outside;
+    // Outlines kept without it are empty.
+    m_outlines.clear();
 }
 
 void Raster::report(const Areas& areas) const {

@@ -18,7 +18,7 @@
 // lines reaching far past the image its clipped one-pixel lines, ported here.
 //
 // What is not rasterised here yet (outlines with a pen 2 or more wide, and
-// ellipses too large for the midpoint rasteriser) goes to an outside painter,
+// thin ellipses 2^23 - 1 pixels or more across) goes to an outside painter,
 // which draws on the same buffer.
 class Raster {
 public:
@@ -109,7 +109,7 @@ public:
         m_changed = std::move(handler);
     }
     // Not owned; without one, the figures it would draw are left out.
-    void setOutside(Outside* outside) { m_outside = outside; }
+    void setOutside(Outside* outside);
 
 private:
     // Horizontal runs of pixels, each a box one pixel high, in image

@@ -3,7 +3,11 @@
 #include <climits>
 #include <cstring>
 
+#include "ControlPanel/RollRun.h"
 #include "Graph2d_2006/Raster.h"
+#include "Graph2d_2006/RasterPlane.h"
+#include "PictureFiles/RenderPlane.h"
+#include "tests/common/PixelCount.h"
 #include "tests/support/PainterCanvas.h"
 #include "ui/Canvas.h"
 
@@ -202,6 +206,8 @@ private slots:
     void conventions();
     void notXorTwiceRestores();
     void heldImageKeepsItsPixels();
+    void rasterPlaneDrawsTheRun_data();
+    void rasterPlaneDrawsTheRun();
 };
 
 void TestRaster::sameAsPainter_data() {
@@ -420,6 +426,40 @@ void TestRaster::heldImageKeepsItsPixels() {
     QVERIFY(canvas.image() != snapshot);
     canvas.resize(10, 10);
     QCOMPARE(held, snapshot);
+}
+
+void TestRaster::rasterPlaneDrawsTheRun_data() {
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("inverted trace") << false;
+    QTest::newRow("every line kept") << true;
+}
+
+void TestRaster::rasterPlaneDrawsTheRun() {
+    // The core's own plane, given Qt for the wheel's wide outline, draws a
+    // whole run as the command line's render draws it figure by figure:
+    // Setting's clear and copy, the run's not-xor, the trace laid over.
+    QFETCH(bool, solid);
+    PanelSettings settings;
+    settings.solid = solid;
+    const auto run = [&](PlaneDrawing& plane) {
+        AnimationState state;
+        RollRun roll(state, plane);
+        roll.setSolid(solid);
+        roll.setting(settings);
+        return roll.rollThrough();
+    };
+    RenderPlane render(300);
+    render.setDeferring(false);
+    RasterPlane core(300, 300);
+    ui::OutsidePainter outside;
+    core.raster().setOutside(&outside);
+    QCOMPARE(run(core), run(render));
+    const QImage& expected = render.image();
+    const QString wrong =
+        difference(expected, core.raster().bits(), qsizetype(core.raster().stride()));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The run drew: a good part of the picture is off the white paper.
+    QVERIFY(countPixels(expected, qRgb(255, 255, 255)) < 300 * 300 - 1000);
 }
 
 QTEST_MAIN(TestRaster)
