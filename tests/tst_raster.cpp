@@ -242,10 +242,14 @@ void TestRaster::sameAsPainter_data() {
                 QTest::addRow("ellipse %dx%d%s", box.width(), box.height(), how.constData())
                     << image << shapes;
             }
-            // Boxes with no area, huge boxes through the image, beyond the
-            // midpoint rasteriser's reach and to the ends of the int range.
+            // Boxes with no area; flat boxes whose outline and fill reach
+            // some 60 pixels past their ends; huge boxes through the image,
+            // beyond the midpoint rasteriser's reach and to the ends of the
+            // int range.
             Shapes huge = {ellipse(5, 5, 5, 60),
                            ellipse(5, 5, 60, 5),
+                           ellipse(70, 40, 670, 43),
+                           ellipse(-590, 20, 10, 23),
                            ellipse(-3000, -3000, 3000, 3000),
                            ellipse(-100, 10, 5000, 60),
                            ellipse(-2100, -40, 40, 2100),
@@ -257,7 +261,7 @@ void TestRaster::sameAsPainter_data() {
                 s.penWidth = width;
                 s.mode = mode;
             }
-            QTest::addRow("huge ellipses%s", how.constData()) << image << huge;
+            QTest::addRow("flat and huge ellipses%s", how.constData()) << image << huge;
 
             Shapes lines = {line(10, 10, 10, 10),
                             line(10, 10, 60, 10),
