@@ -2,6 +2,7 @@
 // takes, and that the window shows the canvas's pixels whichever it is.
 
 #include <QBackingStore>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>

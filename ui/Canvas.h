@@ -1,91 +1,89 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QVarLengthArray>
 
 #include <functional>
-#include <vector>
+
+#include "Graph2d_2006/Raster.h"
+#include "ui/OutsidePainter.h"
 
 namespace ui {
 
-// A 24-bit pixel image (bytes B, G, R) with a pen, drawn on through QPainter.
-// Lines cover their start pixel and not their end pixel; ellipses are filled
-// with the white brush under the current raster mode.
+// The plane's raster as Qt sees it: a QImage (Format_BGR888) over the
+// raster's own buffer, not a copy, and the pen and figures in Qt's types. The
+// pixels are drawn by the raster; the few figures it leaves outside go to
+// QPainter on the same buffer.
 class Canvas {
 public:
-    enum class Mode { Copy, NotXor };
+    using Mode = Raster::Mode;
 
     Canvas();
+    // The image refers to this canvas's own buffer.
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     void resize(int width, int height);
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
+    int width() const { return m_raster.width(); }
+    int height() const { return m_raster.height(); }
 
-    void setPenColor(QColor color) { m_color = color; }
-    void setPenWidth(int width) { m_width = width; }
-    int penWidth() const { return m_width; }
-    void setMode(Mode mode) { m_mode = mode; }
-    Mode mode() const { return m_mode; }
+    void setPenColor(QColor color) {
+        m_raster.setPenColor(TRgb{std::uint8_t(color.red()), std::uint8_t(color.green()),
+                                  std::uint8_t(color.blue())});
+    }
+    void setPenWidth(int width) { m_raster.setPenWidth(width); }
+    int penWidth() const { return m_raster.penWidth(); }
+    void setMode(Mode mode) { m_raster.setMode(mode); }
+    Mode mode() const { return m_raster.mode(); }
 
-    void moveTo(int x, int y) { m_pos = QPoint(x, y); }
-    QPoint position() const { return m_pos; }
-    void lineTo(int x, int y);
+    void moveTo(int x, int y) { m_raster.moveTo(x, y); }
+    QPoint position() const { return QPoint(m_raster.positionX(), m_raster.positionY()); }
+    void lineTo(int x, int y) {
+        unshare();
+        m_raster.lineTo(x, y);
+    }
     // The ellipse inscribed in the box with the two opposite corners, given
     // in any order.
-    void ellipse(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2) {
+        unshare();
+        m_raster.ellipse(x1, y1, x2, y2);
+    }
 
     // Direct access to the bytes of a row; nothing is marked for repainting.
-    uchar* scanLine(int row) { return m_image.scanLine(row); }
+    uchar* scanLine(int row) {
+        unshare();
+        return m_raster.scanLine(row);
+    }
+    // The pixels, over the raster's buffer. A copy of it kept elsewhere (a
+    // picture taken before a change, the clipboard's) keeps the pixels it
+    // was taken with, as a QImage does.
     const QImage& image() const { return m_image; }
+    // The raster itself, for drawing on it as the canvas does.
+    Raster& raster() {
+        unshare();
+        return m_raster;
+    }
 
     // Called, for every line or ellipse, with areas that together cover every
     // pixel it may have changed.
-    void setChangedHandler(std::function<void(const QRect&)> handler) {
-        m_changed = std::move(handler);
-    }
+    void setChangedHandler(std::function<void(const QRect&)> handler);
 
 private:
-    // An ellipse's outline as horizontal runs of pixels, relative to the
-    // top-left corner of its box: y, first and last x of each run.
-    struct Run {
-        int y;
-        int x0;
-        int x1;
-    };
-    using Outline = std::vector<Run>;
-    // An outline as kept: its runs, the box they span (relative to the
-    // ellipse's box) and whether the mask it was read from held all of it.
-    struct KeptOutline {
-        Outline runs;
-        QRect bounds;
-        bool whole = true;
-    };
+    void wrap();
+    // Before the pixels change: if a copy of the image is held elsewhere, it
+    // keeps the buffer as it is and the raster goes on with a copy.
+    void unshare() {
+        if (!m_image.isDetached() && !m_image.isNull()) {
+            m_raster.detach();
+            wrap();
+        }
+    }
 
-    // Horizontal runs of pixels, each a rectangle one pixel high.
-    using Runs = QVarLengthArray<QRect, 1024>;
-
-    using Areas = QVarLengthArray<QRect, 64>;
-
-    template <typename Paint> void paint(const Areas& areas, Paint&& draw);
-    Areas coverRuns(const Runs& runs) const;
-    void fillRuns(const Runs& runs);
-    void report(const Areas& areas) const;
-    QRect touched(qint64 x1, qint64 y1, qint64 x2, qint64 y2, int spread = 1) const;
-    const KeptOutline& outline(int width, int height);
-    void addLineRuns(QPoint shift, QPoint from, QPoint to, Runs& runs) const;
-
+    Raster m_raster;
+    OutsidePainter m_outside;
     QImage m_image;
-    QColor m_color = Qt::black;
-    int m_width = 1;
-    Mode m_mode = Mode::Copy;
-    QPoint m_pos;
-    std::function<void(const QRect&)> m_changed;
-    QHash<quint64, KeptOutline> m_outlines;
 };
 
 } // namespace ui
