@@ -26,7 +26,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
         const PanelSettings settings = model.lastSetting().value_or(model.settings());
         return curveFactsSummary(computeCurveFacts(settings), settings);
     });
-    HelpWindow::attachTo({&panel, panel.Draw2D.get()});
+    HelpWindow::attachTo({panel.model()->panelWindow(), panel.model()->planeWindow()});
     m_pictures = std::make_unique<PictureActions>(panel);
     ExamplesMenu::attach(panel);
     KeepLinesAction::attach(panel);
