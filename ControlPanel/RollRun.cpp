@@ -3,6 +3,7 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Palette.h"
 #include "ControlPanel/RollMath.h"
+#include "Graph2d_2006/BlindPlane.h"
 #include "Graph2d_2006/Transforms.h"
 
 RollRun::RollRun(PlaneDrawing& plane, bool inside, bool clockwise)
@@ -177,6 +178,19 @@ RollRun::End RollRun::roll(const Hooks& hooks) {
     }
     endRoll();
     return End::Covered;
+}
+
+void RollRun::firstStep(double BigR, double SmallR, double Turns, double StepArc, bool Inside) {
+    AnimationState state;
+    state.BigR = BigR;
+    state.SmallR = SmallR;
+    state.Inside = Inside;
+    state.FixedCenter = TVector{0, 0, 1};
+    placeAtStart(state.FixedCenter, BigR, SmallR, Inside, state.WheelCenter, state.RimPoint);
+    state.StepArc = StepArc;
+    BlindPlane plane;
+    plane.Turns = Turns;
+    RollRun(state, plane).prepareStep();
 }
 
 std::uint64_t RollRun::rollThrough(std::uint64_t maxSteps) {

@@ -88,6 +88,10 @@ public:
     bool finishStep();
     void endRoll();
 
+    // The first step of a run from where "Setting" leaves the wheel, on a
+    // plane that keeps no pixels: fails where the run's first step would.
+    static void firstStep(double BigR, double SmallR, double Turns, double StepArc, bool Inside);
+
     // A whole run without waits, at most maxSteps steps (the end is drawn
     // only if the course was covered). The number of steps made.
     std::uint64_t rollThrough(std::uint64_t maxSteps = UINT64_MAX);

@@ -5,7 +5,6 @@
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
 #include "Extended/Ext.h"
-#include "Graph2d_2006/BlindPlane.h"
 
 namespace {
 
@@ -29,16 +28,7 @@ RunSteps countRunSteps(double BigR, double SmallR, double Turns, double StepArc,
     // The first step fails where any would (a zero radius): the run's own
     // first step, from where "Setting" leaves the wheel.
     try {
-        AnimationState state;
-        state.BigR = BigR;
-        state.SmallR = SmallR;
-        state.Inside = Inside;
-        state.FixedCenter = TVector{0, 0, 1};
-        placeAtStart(state.FixedCenter, BigR, SmallR, Inside, state.WheelCenter, state.RimPoint);
-        state.StepArc = StepArc;
-        BlindPlane plane;
-        plane.Turns = Turns;
-        RollRun(state, plane).prepareStep();
+        RollRun::firstStep(BigR, SmallR, Turns, StepArc, Inside);
     } catch (const FloatError& e) {
         result.end = RunSteps::End::Fails;
         result.failure = e.what();

@@ -8,13 +8,13 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
 #include "CurveFacts/FactsJson.h"
 #include "Examples/ExampleTable.h"
-#include "PictureFiles/LossCheck.h"
-#include "PictureFiles/PanelRender.h"
-#include "PictureFiles/PictureReader.h"
-#include "Settings/PanelSettingsIO.h"
+#include "PictureFiles/qt/LossCheck.h"
+#include "PictureFiles/qt/PanelRender.h"
+#include "PictureFiles/qt/PictureReader.h"
 
 namespace app {
 

@@ -1,18 +1,18 @@
 #include "app/WindowActions.h"
 
-#include "Accessibility/PanelAccessibility.h"
-#include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/KeepLinesAction.h"
-#include "ControlPanel/PanelModel.h"
-#include "ControlPanel/PauseActions.h"
-#include "ControlPanel/ShowPanelAction.h"
+#include "Accessibility/qt/PanelAccessibility.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/KeepLinesAction.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "ControlPanel/qt/PauseActions.h"
+#include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/CurveFacts.h"
-#include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsText.h"
-#include "Examples/ExamplesMenu.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
+#include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
-#include "PictureFiles/LossCheck.h"
-#include "PictureFiles/PictureActions.h"
+#include "PictureFiles/qt/LossCheck.h"
+#include "PictureFiles/qt/PictureActions.h"
 
 namespace app {
 
@@ -26,7 +26,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
         const PanelSettings settings = model.lastSetting().value_or(model.settings());
         return curveFactsSummary(computeCurveFacts(settings), settings);
     });
-    HelpWindow::attachTo({&panel, panel.Draw2D.get()});
+    HelpWindow::attachTo({panel.model()->panelWindow(), panel.model()->planeWindow()});
     m_pictures = std::make_unique<PictureActions>(panel);
     ExamplesMenu::attach(panel);
     KeepLinesAction::attach(panel);

@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/PanelModel.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelModel.h"
 #include "ui/ScreenFit.h"
 #include "ui/ScreenKeeper.h"
 #include "ui/WindowHost.h"

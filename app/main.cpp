@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/qt/ControlPanel.h"
 #include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"

@@ -12,14 +12,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "ControlPanel/ControlPanel.h"
 #include "ControlPanel/FieldText.h"
-#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/CurveOutline.h"
-#include "CurveFacts/CurvePreview.h"
+#include "CurveFacts/qt/CurvePreview.h"
 #include "Graph2d_2006/BlindPlane.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/PlaneMapping.h"

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "AnimationFiles/EncoderModule.h"
-#include "PictureFiles/PanelRender.h"
+#include "AnimationFiles/qt/EncoderModule.h"
+#include "PictureFiles/qt/PanelRender.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <zlib.h>
 
 #include "FuzzCheck.h"
-#include "PictureFiles/PictureReader.h"
+#include "PictureFiles/qt/PictureReader.h"
 
 namespace {
 

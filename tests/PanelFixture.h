@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/qt/ControlPanel.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Settings/FieldTable.h"
 #include "ui/Application.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Accessibility/PanelAccessibility.h"
 #include "Accessibility/PlaneSummary.h"
+#include "Accessibility/qt/PanelAccessibility.h"
 #include "Help/HelpWindow.h"
 #include "PanelFixture.h"
 

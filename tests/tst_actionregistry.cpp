@@ -8,15 +8,15 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Accessibility/PanelAccessibility.h"
-#include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/KeepLinesAction.h"
-#include "ControlPanel/PauseActions.h"
-#include "ControlPanel/ShowPanelAction.h"
-#include "CurveFacts/CurveFactsWindow.h"
-#include "Examples/ExamplesMenu.h"
+#include "Accessibility/qt/PanelAccessibility.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/KeepLinesAction.h"
+#include "ControlPanel/qt/PauseActions.h"
+#include "ControlPanel/qt/ShowPanelAction.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
+#include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
-#include "PictureFiles/PictureActions.h"
+#include "PictureFiles/qt/PictureActions.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 #include "ui/ActionTable.h"

@@ -38,16 +38,16 @@ extern "C" {
 
 #include <memory>
 
-#include "AnimationFiles/AnimationDialog.h"
-#include "AnimationFiles/EncoderModule.h"
 #include "AnimationFiles/GifEncoder.h"
 #include "AnimationFiles/IndexedFrame.h"
-#include "ControlPanel/PanelModel.h"
+#include "AnimationFiles/qt/AnimationDialog.h"
+#include "AnimationFiles/qt/EncoderModule.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
 #include "PanelFixture.h"
-#include "PictureFiles/PanelRender.h"
-#include "PictureFiles/PictureActions.h"
 #include "PictureFiles/SettingsText.h"
-#include "Settings/PanelSettingsIO.h"
+#include "PictureFiles/qt/PanelRender.h"
+#include "PictureFiles/qt/PictureActions.h"
 #include "app/CommandLine.h"
 #include "tests/common/WallClock.h"
 

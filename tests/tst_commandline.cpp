@@ -4,11 +4,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "ControlPanel/ControlPanel.h"
-#include "CurveFacts/CurveFactsWindow.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
 #include "PanelFixture.h"
 #include "Settings/FieldTable.h"
-#include "Settings/PanelSettingsIO.h"
 #include "app/CommandLine.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/ShowPanelAction.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/ShowPanelAction.h"
 #include "app/DesktopIdentity.h"
 #include "app/QtTranslations.h"
 

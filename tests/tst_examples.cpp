@@ -14,17 +14,17 @@
 #include <map>
 
 #include "ControlPanel/FieldText.h"
-#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/ScaleLink.h"
+#include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "Examples/ExampleTable.h"
-#include "Examples/ExamplesMenu.h"
+#include "Examples/qt/ExamplesMenu.h"
 #include "PanelFixture.h"
-#include "PictureFiles/PictureActions.h"
-#include "PictureFiles/PictureWriter.h"
 #include "PictureFiles/SettingsText.h"
+#include "PictureFiles/qt/PictureActions.h"
+#include "PictureFiles/qt/PictureWriter.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
 

@@ -1,11 +1,11 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ControlPanel/PanelModel.h"
-#include "CurveFacts/CurveFactsWindow.h"
-#include "CurveFacts/CurvePreview.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
+#include "CurveFacts/qt/CurvePreview.h"
 #include "PanelFixture.h"
-#include "Settings/PanelSettingsIO.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include <cmath>
 
 #include "ControlPanel/FieldText.h"
-#include "ControlPanel/PanelModel.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
 #include "CurveFacts/CurveFacts.h"
-#include "CurveFacts/CurveFactsWindow.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
 #include "Examples/ExampleTable.h"
 #include "PanelFixture.h"
-#include "PictureFiles/LossCheck.h"
-#include "PictureFiles/PictureActions.h"
-#include "Settings/PanelSettingsIO.h"
+#include "PictureFiles/qt/LossCheck.h"
+#include "PictureFiles/qt/PictureActions.h"
 #include "common/WallClock.h"
 #include "tests/common/PixelCount.h"
 

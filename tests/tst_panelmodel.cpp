@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "ControlPanel/KeepLinesAction.h"
-#include "ControlPanel/PanelModel.h"
+#include "ControlPanel/qt/KeepLinesAction.h"
+#include "ControlPanel/qt/PanelModel.h"
 #include "PanelFixture.h"
 
 // The panel's model as its listeners meet it: one signal for each thing that

@@ -12,10 +12,10 @@
 
 #include <ctime>
 
-#include "Accessibility/PanelAccessibility.h"
-#include "ControlPanel/PanelModel.h"
-#include "ControlPanel/PauseActions.h"
-#include "CurveFacts/CurveFactsWindow.h"
+#include "Accessibility/qt/PanelAccessibility.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "ControlPanel/qt/PauseActions.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -26,14 +26,14 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
-#include "AnimationFiles/AnimationDialog.h"
-#include "AnimationFiles/EncoderModule.h"
+#include "AnimationFiles/qt/AnimationDialog.h"
+#include "AnimationFiles/qt/EncoderModule.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
 #include "PanelFixture.h"
-#include "PictureFiles/PictureActions.h"
 #include "PictureFiles/SettingsText.h"
-#include "PictureFiles/WholeFile.h"
-#include "Settings/PanelSettingsIO.h"
+#include "PictureFiles/qt/PictureActions.h"
 #include "tests/common/SmallDisk.h"
+#include "ui/WholeFile.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
 

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "Graph2d_2006/Draw2D.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Graph2d_2006/qt/Draw2D.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "ControlPanel/RollRun.h"
 #include "Graph2d_2006/Raster.h"
 #include "Graph2d_2006/RasterPlane.h"
-#include "PictureFiles/RenderPlane.h"
+#include "Graph2d_2006/qt/RenderPlane.h"
 #include "tests/common/PixelCount.h"
 #include "tests/support/PainterCanvas.h"
 #include "ui/Canvas.h"

@@ -18,8 +18,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "ControlPanel/qt/PanelSettingsIO.h"
 #include "PanelFixture.h"
-#include "Settings/PanelSettingsIO.h"
 #include "tests/common/SmallDisk.h"
 #include "tests/common/WallClock.h"
 

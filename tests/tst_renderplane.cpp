@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "ControlPanel/PanelModel.h"
 #include "ControlPanel/RollRun.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "ControlPanel/qt/PanelSettingsIO.h"
+#include "Graph2d_2006/qt/RenderPlane.h"
 #include "PanelFixture.h"
-#include "PictureFiles/RenderPlane.h"
-#include "Settings/PanelSettingsIO.h"
 #include "tests/common/PixelCount.h"
 
 Q_DECLARE_METATYPE(PanelSettings)

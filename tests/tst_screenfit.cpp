@@ -20,10 +20,10 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "AnimationFiles/AnimationDialog.h"
-#include "ControlPanel/ControlPanel.h"
-#include "CurveFacts/CurveFactsWindow.h"
-#include "CurveFacts/CurvePreview.h"
+#include "AnimationFiles/qt/AnimationDialog.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "CurveFacts/qt/CurveFactsWindow.h"
+#include "CurveFacts/qt/CurvePreview.h"
 #include "Help/HelpWindow.h"
 #include "app/WindowLayout.h"
 #include "ui/ScreenFit.h"

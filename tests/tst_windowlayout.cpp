@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ControlPanel/ControlPanel.h"
+#include "ControlPanel/qt/ControlPanel.h"
 #include "Help/HelpWindow.h"
 #include "app/WindowLayout.h"
 #include "ui/ScreenFit.h"

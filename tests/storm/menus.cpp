@@ -17,8 +17,8 @@
 
 #include <cstdio>
 
-#include "ControlPanel/ControlPanel.h"
-#include "ControlPanel/PanelActions.h"
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelActions.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 

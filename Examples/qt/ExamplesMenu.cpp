@@ -1,0 +1,43 @@
+#include "Examples/qt/ExamplesMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelActions.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "Examples/ExampleTable.h"
+#include "ui/ActionRegistry.h"
+#include "ui/Application.h"
+
+ExamplesMenu::ExamplesMenu(TControl_Panel& panel)
+    : QObject(&panel), m_panel(panel), m_menu(std::make_unique<QMenu>()) {
+    for (const Example& example : exampleTable()) {
+        QAction* entry = m_menu->addAction(
+            QString::fromUtf8(example.caption.data(), qsizetype(example.caption.size())));
+        entry->setObjectName(
+            QString::fromUtf8(example.name.data(), qsizetype(example.name.size())));
+        ui::Application::connectHandler(entry, &QAction::triggered, this,
+                                        [this, &example] { choose(example); });
+    }
+}
+
+ExamplesMenu::~ExamplesMenu() = default;
+
+ExamplesMenu* ExamplesMenu::attach(TControl_Panel& panel) {
+    auto* examples = new ExamplesMenu(panel);
+    panelActions(panel).add("examples", examples->menuAction());
+    return examples;
+}
+
+QAction* ExamplesMenu::menuAction() const {
+    return m_menu->menuAction();
+}
+
+void ExamplesMenu::choose(const Example& example) {
+    // How the picture is shown stays the user's choice: an example sets the
+    // curve, not the view.
+    PanelSettings settings = example.settings;
+    settings.solid = m_panel.model()->solid();
+    m_panel.model()->apply(settings);
+}

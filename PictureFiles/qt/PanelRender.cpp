@@ -1,0 +1,165 @@
+#include "PictureFiles/qt/PanelRender.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <cstdio>
+
+#include "AnimationFiles/qt/RunAnimation.h"
+#include "ControlPanel/RollMath.h"
+#include "ControlPanel/RollRun.h"
+#include "CurveFacts/RunSteps.h"
+#include "Graph2d_2006/FloatCheck.h"
+#include "Graph2d_2006/qt/RenderPlane.h"
+#include "PictureFiles/PictureGeometry.h"
+#include "PictureFiles/SettingsText.h"
+#include "PictureFiles/TraceRecord.h"
+#include "PictureFiles/qt/PictureWriter.h"
+#include "ui/Application.h"
+
+namespace {
+
+// "[#####.....]  45 %  14400 of 32000 steps", rewritten in place.
+class ProgressBar {
+public:
+    ProgressBar(bool enabled, long long expected) : m_enabled(enabled), m_expected(expected) {
+        m_clock.start();
+    }
+    ~ProgressBar() {
+        // The bar's last state, then the line is left to the messages.
+        if (m_shown) {
+            draw();
+            std::fputc('\n', stderr);
+        }
+    }
+    void step(long long done) {
+        m_done = done;
+        if (!m_enabled || (done & 63) != 0 || m_clock.elapsed() < 1000 ||
+            m_clock.elapsed() - m_last < 100) {
+            return;
+        }
+        m_last = m_clock.elapsed();
+        m_shown = true;
+        draw();
+    }
+
+private:
+    void draw() const {
+        const long long done = m_done;
+        const double share = m_expected > 0 ? std::min(1.0, double(done) / m_expected) : 0;
+        char bar[31];
+        const int filled = int(share * 30);
+        for (int i = 0; i < 30; ++i) {
+            bar[i] = i < filled ? '#' : '.';
+        }
+        bar[30] = 0;
+        std::fprintf(stderr, "\r[%s] %3d %%  %lld of %lld steps", bar, int(share * 100), done,
+                     m_expected);
+        std::fflush(stderr);
+    }
+
+    bool m_enabled;
+    long long m_expected;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    long long m_done = 0;
+    bool m_shown = false;
+};
+
+} // namespace
+
+PanelRender::Outcome PanelRender::run(const Job& job) {
+    Outcome out;
+    const PanelSettings& settings = job.settings;
+    RenderPlane plane(kPlaneSize);
+    TraceRecord trace;
+    RollRun roll(plane, settings.inside, settings.clockwise);
+    roll.setTraceObserver(&trace);
+    const auto entries = SettingsText::entries(settings, RC_VERSION);
+    const auto animation = RunAnimation::forFile(job.output, plane, job.animation, entries);
+    try {
+        roll.setting(settings);
+        if (animation) {
+            animation->settingDrawn();
+        }
+    } catch (const FloatError& e) {
+        out.status = 1;
+        out.message = ui::Application::errorText(QString::fromUtf8(e.what()));
+        return out;
+    }
+    if (!job.setupOnly) {
+        // The run's own count, in its own arithmetic: a run that never
+        // ends (only Exit ends it in the windows) is refused here.
+        const PlaneShown set = roll.shown();
+        const RunSteps count =
+            countRunSteps(set.bigR, set.smallR, set.turns, roll.nextStepArc(), set.inside);
+        if (count.end == RunSteps::End::NeverEnds) {
+            out.status = 2;
+            out.message = set.speed == 0
+                              ? QStringLiteral("a speed of 0 never ends the run; give --speed a "
+                                               "value other than 0")
+                              : QStringLiteral("the steps are too small for the run ever to "
+                                               "end; give --speed a larger value");
+            return out;
+        }
+        // Known before the first step: no need to roll for a minute to fail.
+        if (count.end == RunSteps::End::Steps &&
+            count.steps > static_cast<std::uint64_t>(job.maxSteps)) {
+            out.status = 1;
+            out.message =
+                QStringLiteral(
+                    "the run would take %1 steps, more than the %2 steps --max-steps allows")
+                    .arg(count.steps)
+                    .arg(job.maxSteps);
+            return out;
+        }
+        ProgressBar bar(job.progress, (long long)count.steps);
+        try {
+            RollRun::Hooks hooks;
+            // An animation that cannot be made stops the run; writing it
+            // then tells why.
+            hooks.goesOn = [&](std::uint64_t) { return !(animation && animation->failed()); };
+            hooks.wait = [&](std::uint64_t step) {
+                if (out.steps >= job.maxSteps) {
+                    out.status = 1;
+                    out.message =
+                        QStringLiteral("the run had not ended after %1 steps (--max-steps)")
+                            .arg(job.maxSteps);
+                    return false;
+                }
+                out.steps = static_cast<long long>(step);
+                bar.step(out.steps);
+                if (job.stepDone && !job.stepDone(out.steps, (long long)count.steps)) {
+                    out.cancelled = true;
+                    return false;
+                }
+                if (animation) {
+                    animation->stepWaiting(out.steps);
+                }
+                return true;
+            };
+            if (roll.roll(hooks) == RollRun::End::Left && (out.status != 0 || out.cancelled)) {
+                return out;
+            }
+            if (animation && !animation->failed()) {
+                animation->runEnded(out.steps);
+            }
+        } catch (const FloatError& e) {
+            out.status = 1;
+            out.message = ui::Application::errorText(QString::fromUtf8(e.what()));
+            return out;
+        }
+    }
+    const QString error =
+        animation ? animation->write(job.output)
+        : PictureWriter::isSvgName(job.output)
+            ? PictureWriter::writeSvg(
+                  job.output, PictureGeometry::of(roll.shown(), plane.width(), trace), entries)
+            : PictureWriter::writePng(job.output, plane.image(), entries);
+    if (!error.isEmpty()) {
+        out.status = 1;
+        out.writeError = error;
+        out.message = QStringLiteral("could not write %1: %2").arg(job.output, error);
+    }
+    return out;
+}
