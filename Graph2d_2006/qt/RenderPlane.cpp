@@ -10,9 +10,11 @@ namespace {
 constexpr std::uint32_t kNoLayer = 0xFFFFFF;
 constexpr std::uint32_t kLastLayer = kNoLayer - 1;
 
-// How far a figure's pixels may reach past its box: the pen, and the few
-// pixels the painter's thin outline of a flat ellipse sticks out at its ends
-// (ui::Canvas keeps 32 pixels of room for them).
+// How far a figure's pixels may reach past its box: the pen, and the pixels
+// a thin outline sticks out at the ends of a flat ellipse. That overhang grows
+// with the flatness (about 60 pixels for a 600 x 3 box, 208 for 2047 x 3);
+// circles on a window of square pixels, which the scale link keeps, stay
+// well within this reach.
 constexpr int kReach = 40;
 
 } // namespace
