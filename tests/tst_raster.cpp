@@ -13,9 +13,10 @@
 
 // The core raster against the plane's pixels as QPainter drew them before it
 // (reference::PainterCanvas): every pixel, after every figure, for both
-// raster modes, pen widths 1 to 3, on and off the image, huge figures
-// included. The raster on its own, without the painter it leaves the wide and
-// far figures to, is held to the same pixels for the figures it draws itself.
+// raster modes, pen widths 1 to 4, on and off the image, huge figures
+// included. The raster on its own, without the painter it leaves the far
+// figures to, is held to the same pixels for the figures it draws itself,
+// wide outlines included.
 
 namespace {
 
@@ -39,7 +40,10 @@ bool inCore(const Shape& s) {
     if (!s.ellipse) {
         return true;
     }
-    return s.penWidth <= 1 && std::max(w, h) < (1 << 23) - 1;
+    if (s.penWidth <= 1) {
+        return std::max(w, h) < (1 << 23) - 1;
+    }
+    return std::max(w, h) <= 2048;
 }
 
 // A background no figure leaves as it was by chance: each pixel different.
@@ -439,9 +443,10 @@ void TestRaster::rasterPlaneDrawsTheRun_data() {
 }
 
 void TestRaster::rasterPlaneDrawsTheRun() {
-    // The core's own plane, given Qt for the wheel's wide outline, draws a
-    // whole run as the command line's render draws it figure by figure:
-    // Setting's clear and copy, the run's not-xor, the trace laid over.
+    // The core's own plane, with no painter at all, draws a whole run as the
+    // command line's render draws it figure by figure: Setting's clear and
+    // copy, the run's not-xor with the wheel's wide outline, the trace laid
+    // over.
     QFETCH(bool, solid);
     PanelSettings settings;
     settings.solid = solid;
@@ -455,8 +460,6 @@ void TestRaster::rasterPlaneDrawsTheRun() {
     RenderPlane render(300);
     render.setDeferring(false);
     RasterPlane core(300, 300);
-    ui::OutsidePainter outside;
-    core.raster().setOutside(&outside);
     QCOMPARE(run(core), run(render));
     const QImage& expected = render.image();
     const QString wrong =
