@@ -292,6 +292,32 @@ void TestRaster::sameAsPainter_data() {
             QTest::addRow("lines%s", how.constData()) << image << lines;
         }
     }
+    // Wide outlines from nothing to 700 pixels across, odd and even, round,
+    // long and flat, on a larger image: inside it, centred on it (the largest
+    // round it), across its edges and wholly off it.
+    const QList<int> extents = {0, 1, 2, 5, 8, 33, 64, 127, 300, 451, 699, 700};
+    for (int width : {2, 3, 4}) {
+        for (Raster::Mode mode : {Raster::Mode::Copy, Raster::Mode::NotXor}) {
+            for (int w : extents) {
+                Shapes shapes;
+                for (int h : extents) {
+                    for (const QPoint& at :
+                         {QPoint(20, 15), QPoint(75 - w / 2, 55 - h / 2), QPoint(3 - w, 40),
+                          QPoint(30, 108), QPoint(-w - 5, -h - 5)}) {
+                        Shape s = ellipse(at.x(), at.y(), at.x() + w, at.y() + h);
+                        s.penWidth = width;
+                        s.mode = mode;
+                        shapes << s;
+                        std::swap(s.y1, s.y2);
+                        shapes << s;
+                    }
+                }
+                QTest::addRow("wide outlines %d across, width %d%s", w, width,
+                              mode == Raster::Mode::Copy ? " copy" : " not-xor")
+                    << QSize(150, 110) << shapes;
+            }
+        }
+    }
     // The image's own edge cases: a single row, a single column, one pixel.
     for (const QSize& size : {QSize(1, 1), QSize(60, 1), QSize(1, 60)}) {
         Shapes shapes;
