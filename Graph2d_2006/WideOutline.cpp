@@ -670,9 +670,9 @@ private:
         LineF fwStartTangent{};
         LineF bwStartTangent{};
         const bool fwclosed = strokeSide(elements, false, &fwStartTangent);
-        const bool bwclosed = strokeSide(backwards, !fwclosed, &bwStartTangent);
-        // Closed on both sides, an ellipse's outline has no caps.
-        (void)bwclosed;
+        // An ellipse's path is closed, so both sides are: the stroker's cap
+        // at the start of an open side never comes into it.
+        strokeSide(backwards, !fwclosed, &bwStartTangent);
     }
 
     void joinPoints(double focal_x, double focal_y, const LineF& nextLine) {
@@ -1088,8 +1088,13 @@ private:
         std::vector<std::vector<Crossing>> rows(std::size_t(m_bottom - m_top + 1));
         for (const Line& line : m_lines) {
             ScFixed x = line.x;
-            for (int y = line.top; y <= line.bottom; ++y) {
-                rows[std::size_t(y - m_top)].push_back({scFixedToInt(x), line.winding});
+            // Lines lie within the rows begun with; the bound only keeps a
+            // rounding at the device's edge from reaching past them.
+            const int bottom = std::min(line.bottom, m_bottom);
+            for (int y = line.top; y <= bottom; ++y) {
+                if (y >= m_top) {
+                    rows[std::size_t(y - m_top)].push_back({scFixedToInt(x), line.winding});
+                }
                 x += line.delta;
             }
         }
@@ -1102,7 +1107,7 @@ private:
             int winding = 0;
             for (const Crossing& c : row) {
                 if (winding != 0) {
-                    for (int i = x; i < c.x; ++i) {
+                    for (int i = std::max(x, 0); i < std::min(c.x, m_width); ++i) {
                         covered[std::size_t(y) * std::size_t(m_width) + std::size_t(i)] = 1;
                     }
                 }
@@ -1124,8 +1129,9 @@ private:
 } // namespace
 
 Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
-    // The outline is stroked in a mask with room for the pen all round, as
-    // the painter stroked it, so that its sums are those of the pixels the
+    // The outline is stroked where the painter stroked it: in a mask with
+    // room for the pen all round, the box's corner at (pad, pad). Its
+    // coordinates, and so the roundings, are those behind the pixels the
     // windows have always shown.
     const int pad = penWidth + 2;
     const int maskWidth = width + 2 * pad + 1;
