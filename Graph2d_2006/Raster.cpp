@@ -1,5 +1,7 @@
 #include "Graph2d_2006/Raster.h"
 
+#include "Graph2d_2006/WideOutline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -397,8 +399,6 @@ void Raster::clear(TRgb colour) {
 
 void Raster::setOutside(Outside* outside) {
     m_outside = outside;
-    // Outlines kept without it are empty.
-    m_outlines.clear();
 }
 
 void Raster::report(const Areas& areas) const {
@@ -668,11 +668,7 @@ const Raster::Outline& Raster::outline(int width, int height) {
     if (m_outlines.size() >= kMaxKeptOutlines) {
         m_outlines.clear();
     }
-    Outline runs;
-    if (m_outside != nullptr) {
-        runs = m_outside->wideOutline(width, height, m_penWidth);
-    }
-    return m_outlines.emplace(key, std::move(runs)).first->second;
+    return m_outlines.emplace(key, wideEllipseOutline(width, height, m_penWidth)).first->second;
 }
 
 // Runs are laid down byte by byte, each pixel once, so not-xor stays exact.

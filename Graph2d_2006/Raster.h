@@ -14,11 +14,13 @@
 // and the two figures the plane draws. Lines cover their start pixel and not
 // their end pixel; ellipses are filled with the white brush under Copy. The
 // pixels are those the windows have always shown: thin ellipses and fills
-// follow the integer midpoint rasteriser of Qt's raster paint engine, and
-// lines reaching far past the image its clipped one-pixel lines, ported here.
+// follow the integer midpoint rasteriser of Qt's raster paint engine, lines
+// reaching far past the image its clipped one-pixel lines, and outlines with
+// a pen 2 or more wide its stroker and scan converter (WideOutline), ported
+// here.
 //
-// What is not rasterised here yet (outlines with a pen 2 or more wide, and
-// thin ellipses 2^23 - 1 pixels or more across) goes to an outside painter,
+// What is not rasterised here (ellipses more than 2048 pixels across with a
+// wide pen, thin ones 2^23 - 1 pixels or more) goes to an outside painter,
 // which draws on the same buffer.
 class Raster {
 public:
@@ -52,9 +54,6 @@ public:
     class Outside {
     public:
         virtual ~Outside() = default;
-        // The pixels the outline of the ellipse inscribed in a box of this
-        // size covers with a pen this wide (2 or more).
-        virtual Outline wideOutline(int width, int height, int penWidth) = 0;
         // An ellipse whose box is more than 2048 pixels across (wide pens) or
         // 2^23 - 1 pixels or more (thin ones), with the white brush under Copy.
         virtual void farEllipse(Raster& raster, int left, int top, int right, int bottom) = 0;

@@ -13,9 +13,10 @@
 
 // The core raster against the plane's pixels as QPainter drew them before it
 // (reference::PainterCanvas): every pixel, after every figure, for both
-// raster modes, pen widths 1 to 3, on and off the image, huge figures
-// included. The raster on its own, without the painter it leaves the wide and
-// far figures to, is held to the same pixels for the figures it draws itself.
+// raster modes, pen widths 1 to 4, on and off the image, huge figures
+// included. The raster on its own, without the painter it leaves the far
+// figures to, is held to the same pixels for the figures it draws itself,
+// wide outlines included.
 
 namespace {
 
@@ -39,7 +40,10 @@ bool inCore(const Shape& s) {
     if (!s.ellipse) {
         return true;
     }
-    return s.penWidth <= 1 && std::max(w, h) < (1 << 23) - 1;
+    if (s.penWidth <= 1) {
+        return std::max(w, h) < (1 << 23) - 1;
+    }
+    return std::max(w, h) <= 2048;
 }
 
 // A background no figure leaves as it was by chance: each pixel different.
@@ -288,6 +292,32 @@ void TestRaster::sameAsPainter_data() {
             QTest::addRow("lines%s", how.constData()) << image << lines;
         }
     }
+    // Wide outlines from nothing to 700 pixels across, odd and even, round,
+    // long and flat, on a larger image: inside it, centred on it (the largest
+    // round it), across its edges and wholly off it.
+    const QList<int> extents = {0, 1, 2, 5, 8, 33, 64, 127, 300, 451, 699, 700};
+    for (int width : {2, 3, 4}) {
+        for (Raster::Mode mode : {Raster::Mode::Copy, Raster::Mode::NotXor}) {
+            for (int w : extents) {
+                Shapes shapes;
+                for (int h : extents) {
+                    for (const QPoint& at :
+                         {QPoint(20, 15), QPoint(75 - w / 2, 55 - h / 2), QPoint(3 - w, 40),
+                          QPoint(30, 108), QPoint(-w - 5, -h - 5)}) {
+                        Shape s = ellipse(at.x(), at.y(), at.x() + w, at.y() + h);
+                        s.penWidth = width;
+                        s.mode = mode;
+                        shapes << s;
+                        std::swap(s.y1, s.y2);
+                        shapes << s;
+                    }
+                }
+                QTest::addRow("wide outlines %d across, width %d%s", w, width,
+                              mode == Raster::Mode::Copy ? " copy" : " not-xor")
+                    << QSize(150, 110) << shapes;
+            }
+        }
+    }
     // The image's own edge cases: a single row, a single column, one pixel.
     for (const QSize& size : {QSize(1, 1), QSize(60, 1), QSize(1, 60)}) {
         Shapes shapes;
@@ -439,9 +469,10 @@ void TestRaster::rasterPlaneDrawsTheRun_data() {
 }
 
 void TestRaster::rasterPlaneDrawsTheRun() {
-    // The core's own plane, given Qt for the wheel's wide outline, draws a
-    // whole run as the command line's render draws it figure by figure:
-    // Setting's clear and copy, the run's not-xor, the trace laid over.
+    // The core's own plane, with no painter at all, draws a whole run as the
+    // command line's render draws it figure by figure: Setting's clear and
+    // copy, the run's not-xor with the wheel's wide outline, the trace laid
+    // over.
     QFETCH(bool, solid);
     PanelSettings settings;
     settings.solid = solid;
@@ -455,8 +486,6 @@ void TestRaster::rasterPlaneDrawsTheRun() {
     RenderPlane render(300);
     render.setDeferring(false);
     RasterPlane core(300, 300);
-    ui::OutsidePainter outside;
-    core.raster().setOutside(&outside);
     QCOMPARE(run(core), run(render));
     const QImage& expected = render.image();
     const QString wrong =

@@ -30,37 +30,6 @@ template <typename Paint> void paintOn(Raster& raster, Paint&& draw) {
 
 } // namespace
 
-Raster::Outline OutsidePainter::wideOutline(int width, int height, int penWidth) {
-    // The outline as the painter strokes it, on a mask with room for the pen
-    // all round.
-    const int pad = penWidth + 2;
-    QImage mask(width + 2 * pad + 1, height + 2 * pad + 1, QImage::Format_Grayscale8);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(Qt::white, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(pad, pad, width, height));
-    }
-    Raster::Outline runs;
-    for (int y = 0; y < mask.height(); ++y) {
-        const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < mask.width();) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int x0 = x;
-            while (x < mask.width() && row[x] != 0) {
-                ++x;
-            }
-            runs.push_back({y - pad, x0 - pad, x - 1 - pad});
-        }
-    }
-    return runs;
-}
-
 void OutsidePainter::farEllipse(Raster& raster, int left, int top, int right, int bottom) {
     const QRectF box(double(left), double(top), double(qint64(right) - left),
                      double(qint64(bottom) - top));

@@ -8,7 +8,6 @@ namespace ui {
 // under the raster's pen and mode, as the plane has always drawn it.
 class OutsidePainter : public Raster::Outside {
 public:
-    Raster::Outline wideOutline(int width, int height, int penWidth) override;
     void farEllipse(Raster& raster, int left, int top, int right, int bottom) override;
 };
 
