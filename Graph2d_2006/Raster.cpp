@@ -596,6 +596,24 @@ void Raster::ellipse(int x1, int y1, int x2, int y2) {
         report(coverRuns(drawn));
         return;
     }
+    if (!thin && (w > kMaxRasterised || h > kMaxRasterised) && m_width > 0 && m_height > 0) {
+        // Drawn straight on the image, as the painter drew it.
+        if (const auto far = farWideEllipse(left, top, w, h, m_penWidth, copy, m_width, m_height)) {
+            Runs runs;
+            for (const Run& r : far->brush) {
+                runs.push_back({r.x0, r.y, r.x1 - r.x0 + 1, 1});
+            }
+            fillRuns(runs, kWhite);
+            Runs pen;
+            for (const Run& r : far->pen) {
+                pen.push_back({r.x0, r.y, r.x1 - r.x0 + 1, 1});
+            }
+            fillRuns(pen, m_colour);
+            runs.insert(runs.end(), pen.begin(), pen.end());
+            report(coverRuns(runs));
+            return;
+        }
+    }
     if (thin || w > kMaxRasterised || h > kMaxRasterised) {
         if (m_outside != nullptr && m_width > 0 && m_height > 0) {
             m_outside->farEllipse(*this, int(left), int(top), int(right), int(bottom));

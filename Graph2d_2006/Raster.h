@@ -17,11 +17,13 @@
 // follow the integer midpoint rasteriser of Qt's raster paint engine, lines
 // reaching far past the image its clipped one-pixel lines, and outlines with
 // a pen 2 or more wide its stroker and scan converter (WideOutline), ported
-// here.
+// here; past 2048 pixels across, those too, straight on the image and
+// clipped to it, as the painter drew them.
 //
-// What is not rasterised here (ellipses more than 2048 pixels across with a
-// wide pen, thin ones 2^23 - 1 pixels or more) goes to an outside painter,
-// which draws on the same buffer.
+// What is not rasterised here (thin ellipses 2^23 - 1 pixels or more across,
+// wide ones whose outline reaches past 2^23 - 1 pixels from the origin or
+// across, where the painter clips the path itself first) goes to an outside
+// painter, which draws on the same buffer.
 class Raster {
 public:
     enum class Mode { Copy, NotXor };
@@ -54,8 +56,9 @@ public:
     class Outside {
     public:
         virtual ~Outside() = default;
-        // An ellipse whose box is more than 2048 pixels across (wide pens) or
-        // 2^23 - 1 pixels or more (thin ones), with the white brush under Copy.
+        // A thin ellipse whose box is 2^23 - 1 pixels or more across, or a
+        // wide one reaching past 2^23 - 1 pixels, with the white brush under
+        // Copy.
         virtual void farEllipse(Raster& raster, int left, int top, int right, int bottom) = 0;
     };
 

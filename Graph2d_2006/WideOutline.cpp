@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Ported from Qt 6.4.2's raster paint engine, the subset that
@@ -15,7 +16,12 @@
 //   - QOutlineMapper (qoutlinemapper.cpp): the stroke's curves flattened
 //     (QBezier::addToPolygon) and put in 26.6 fixed point;
 //   - QRasterizer (qrasterizer.cpp): the unantialiased scan converter, which
-//     fills the stroke with the winding rule in 16.16 fixed point.
+//     fills the stroke with the winding rule in 16.16 fixed point;
+//   - QPaintEngineEx::drawEllipse and QRasterPaintEngine::fill
+//     (qpaintengineex.cpp, qpaintengine_raster.cpp), for ellipses drawn
+//     straight on the image: the brush's fill of the ellipse's path and the
+//     fill of its stroke, paths wholly off the device skipped, the rest
+//     scanned within the device's rectangle.
 // Qt is available under the GNU LGPL 3 and GPL 2 or 3. The port keeps its
 // doubles, its fixed-point types and its order of operations, so that the
 // pixels are those the painter gave; the paths it never takes here (dashes,
@@ -813,6 +819,9 @@ private:
 // QOutlineMapper with no transform and a path well within the rasteriser's
 // coordinate limit: the path's lines and flattened curves in 26.6 fixed
 // point, with the ends of its contours.
+// QT_RASTER_COORD_LIMIT with 64-bit fixed-point coordinates.
+constexpr int kCoordLimit = (1 << 23) - 1;
+
 struct Outline {
     struct Vector {
         long x;
@@ -825,6 +834,12 @@ struct Outline {
 class OutlineMapper {
 public:
     OutlineMapper(int width, int height) : m_clip{0, 0, double(width), double(height)} {}
+
+    // Whether the path, flattened, reaches past the rasteriser's coordinate
+    // limit: there QOutlineMapper::endOutline clips it with QPainterPath's
+    // boolean operations first, which are not ported; the caller leaves such
+    // a figure to the painter.
+    bool pastLimit() const { return m_pastLimit; }
 
     Outline convert(const Path& path) {
         const std::size_t count = path.size();
@@ -851,6 +866,31 @@ public:
         closeSubpath();
 
         Outline outline;
+        if (!m_elements.empty()) {
+            // boundingRect() and the test of endOutline.
+            double minx = m_elements[0].x;
+            double maxx = minx;
+            double miny = m_elements[0].y;
+            double maxy = miny;
+            for (std::size_t i = 1; i < m_elements.size(); ++i) {
+                const PointF e = m_elements[i];
+                if (e.x > maxx)
+                    maxx = e.x;
+                else if (e.x < minx)
+                    minx = e.x;
+                if (e.y > maxy)
+                    maxy = e.y;
+                else if (e.y < miny)
+                    miny = e.y;
+            }
+            const double width = maxx - minx;
+            const double height = maxy - miny;
+            const double limit = kCoordLimit;
+            m_pastLimit = minx < -limit || minx + width > limit || miny < -limit ||
+                          miny + height > limit || width > limit || height > limit;
+            if (m_pastLimit)
+                return outline;
+        }
         for (std::size_t i = 0; i < m_elements.size(); ++i) {
             const Outline::Vector fixed{roundToInt(m_elements[i].x * 64),
                                         roundToInt(m_elements[i].y * 64)};
@@ -905,6 +945,7 @@ private:
     }
 
     RectF m_clip;
+    bool m_pastLimit = false;
     std::vector<PointF> m_elements;
     std::vector<Kind> m_types;
     std::size_t m_subpathStart = 0;
@@ -1126,26 +1167,13 @@ private:
     std::vector<Line> m_lines;
 };
 
-} // namespace
-
-Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
-    // The outline is stroked where the painter stroked it: in a mask with
-    // room for the pen all round, the box's corner at (pad, pad). Its
-    // coordinates, and so the roundings, are those behind the pixels the
-    // windows have always shown.
-    const int pad = penWidth + 2;
-    const int maskWidth = width + 2 * pad + 1;
-    const int maskHeight = height + 2 * pad + 1;
-
-    // qt_curves_for_arc for the whole ellipse, clockwise on the screen from
-    // the right-hand end.
-    const double x = pad;
-    const double y = pad;
-    const double w = width;
-    const double w2 = double(width) / 2;
+// qt_curves_for_arc for the whole ellipse in the box at (x, y), clockwise on
+// the screen from the right-hand end, as QPaintEngineEx::drawEllipse hands it
+// on.
+Path ellipsePath(double x, double y, double w, double h) {
+    const double w2 = w / 2;
     const double w2k = w2 * kKappa;
-    const double h = height;
-    const double h2 = double(height) / 2;
+    const double h2 = h / 2;
     const double h2k = h2 * kKappa;
     const PointF points[13] = {
         {x + w, y + h2},       {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
@@ -1160,6 +1188,79 @@ Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
         ellipse.push_back({Kind::CurveData, points[i + 1].x, points[i + 1].y});
         ellipse.push_back({Kind::CurveData, points[i + 2].x, points[i + 2].y});
     }
+    return ellipse;
+}
+
+// QVectorPath::controlPointRect.
+RectF controlPointRect(const Path& path) {
+    double x1 = path[0].x;
+    double x2 = x1;
+    double y1 = path[0].y;
+    double y2 = y1;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double x = path[i].x;
+        if (x < x1)
+            x1 = x;
+        else if (x > x2)
+            x2 = x;
+        const double y = path[i].y;
+        if (y < y1)
+            y1 = y;
+        else if (y > y2)
+            y2 = y;
+    }
+    return RectF{x1, y1, x2 - x1, y2 - y1};
+}
+
+// QRasterPaintEngine::fill of a path, unantialiased, with no transform, on
+// the whole device: paths wholly off the device are skipped, the rest
+// flattened and scanned within the device. False where the path reaches past
+// the rasteriser's coordinate limit (not ported).
+bool fillOnDevice(const Path& path, int width, int height, std::vector<std::uint8_t>& covered) {
+    if (path.empty())
+        return true;
+    const RectF pathDeviceRect = controlPointRect(path);
+    if (!pathDeviceRect.intersects(RectF{0, 0, double(width), double(height)}) ||
+        !(pathDeviceRect.w > 0 && pathDeviceRect.h > 0))
+        return true;
+    OutlineMapper mapper(width, height);
+    const Outline outline = mapper.convert(path);
+    if (mapper.pastLimit())
+        return false;
+    ScanConverter(width, height).rasterize(outline, covered);
+    return true;
+}
+
+// The runs of a byte-a-pixel mask, in its coordinates moved by `shift`.
+void addRuns(const std::vector<std::uint8_t>& covered, int width, int height, int shift,
+             Raster::Outline& runs) {
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* line = covered.data() + std::size_t(row) * std::size_t(width);
+        for (int col = 0; col < width;) {
+            if (line[col] == 0) {
+                ++col;
+                continue;
+            }
+            const int x0 = col;
+            while (col < width && line[col] != 0) {
+                ++col;
+            }
+            runs.push_back({row - shift, x0 - shift, col - 1 - shift});
+        }
+    }
+}
+
+} // namespace
+
+Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
+    // The outline is stroked where the painter stroked it: in a mask with
+    // room for the pen all round, the box's corner at (pad, pad). Its
+    // coordinates, and so the roundings, are those behind the pixels the
+    // windows have always shown.
+    const int pad = penWidth + 2;
+    const int maskWidth = width + 2 * pad + 1;
+    const int maskHeight = height + 2 * pad + 1;
+    const Path ellipse = ellipsePath(pad, pad, width, height);
 
     Stroker stroker{double(penWidth)};
     const Path stroke = stroker.stroke(ellipse);
@@ -1172,19 +1273,28 @@ Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
     std::vector<std::uint8_t> covered(std::size_t(maskWidth) * std::size_t(maskHeight), 0);
     ScanConverter(maskWidth, maskHeight).rasterize(outline, covered);
 
-    for (int row = 0; row < maskHeight; ++row) {
-        const std::uint8_t* line = covered.data() + std::size_t(row) * std::size_t(maskWidth);
-        for (int col = 0; col < maskWidth;) {
-            if (line[col] == 0) {
-                ++col;
-                continue;
-            }
-            const int x0 = col;
-            while (col < maskWidth && line[col] != 0) {
-                ++col;
-            }
-            runs.push_back({row - pad, x0 - pad, col - 1 - pad});
-        }
-    }
+    addRuns(covered, maskWidth, maskHeight, pad, runs);
     return runs;
+}
+
+std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                                         std::int64_t height, int penWidth, bool fill,
+                                         int imageWidth, int imageHeight) {
+    // QPaintEngineEx::drawEllipse: the brush's fill of the ellipse's path,
+    // then the fill of its stroke, each straight on the image.
+    const Path ellipse = ellipsePath(double(left), double(top), double(width), double(height));
+    const std::size_t size = std::size_t(imageWidth) * std::size_t(imageHeight);
+    FarEllipse far;
+    if (fill) {
+        std::vector<std::uint8_t> covered(size, 0);
+        if (!fillOnDevice(ellipse, imageWidth, imageHeight, covered))
+            return std::nullopt;
+        addRuns(covered, imageWidth, imageHeight, 0, far.brush);
+    }
+    std::vector<std::uint8_t> covered(size, 0);
+    Stroker stroker{double(penWidth)};
+    if (!fillOnDevice(stroker.stroke(ellipse), imageWidth, imageHeight, covered))
+        return std::nullopt;
+    addRuns(covered, imageWidth, imageHeight, 0, far.pen);
+    return far;
 }

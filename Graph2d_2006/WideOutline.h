@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "Graph2d_2006/Raster.h"
 
 // The pixels the outline of the ellipse inscribed in a box of this size
@@ -8,3 +11,17 @@
 // Qt's raster paint engine gives for that outline, stroked in a mask with
 // room for the pen all round (see WideOutline.cpp).
 Raster::Outline wideEllipseOutline(int width, int height, int penWidth);
+
+// An ellipse more than 2048 pixels across with a pen 2 or more wide, as the
+// painter draws it straight on an image of the given size, clipped to it:
+// the runs of the white fill (when asked for), then those of the outline, in
+// image coordinates. Nothing where the painter first clips the outline's path
+// (a figure past 2^23 - 1 pixels from the origin or across), which is not
+// ported.
+struct FarEllipse {
+    Raster::Outline brush;
+    Raster::Outline pen;
+};
+std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                                         std::int64_t height, int penWidth, bool fill,
+                                         int imageWidth, int imageHeight);

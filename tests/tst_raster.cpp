@@ -16,7 +16,7 @@
 // raster modes, pen widths 1 to 4, on and off the image, huge figures
 // included. The raster on its own, without the painter it leaves the far
 // figures to, is held to the same pixels for the figures it draws itself,
-// wide outlines included.
+// wide outlines included, far ones too.
 
 namespace {
 
@@ -40,10 +40,18 @@ bool inCore(const Shape& s) {
     if (!s.ellipse) {
         return true;
     }
+    const qint64 limit = (1 << 23) - 1;
     if (s.penWidth <= 1) {
-        return std::max(w, h) < (1 << 23) - 1;
+        return std::max(w, h) < limit;
     }
-    return std::max(w, h) <= 2048;
+    // Past 2048 pixels, as long as the outline stays within the painter's
+    // coordinate limit, where it would clip the path first.
+    const qint64 reach = s.penWidth;
+    return std::min<qint64>(s.x1, s.x2) - reach > -limit &&
+           std::max<qint64>(s.x1, s.x2) + reach < limit &&
+           std::min<qint64>(s.y1, s.y2) - reach > -limit &&
+           std::max<qint64>(s.y1, s.y2) + reach < limit && w + 2 * reach < limit &&
+           h + 2 * reach < limit;
 }
 
 // A background no figure leaves as it was by chance: each pixel different.
@@ -315,6 +323,42 @@ void TestRaster::sameAsPainter_data() {
                 QTest::addRow("wide outlines %d across, width %d%s", w, width,
                               mode == Raster::Mode::Copy ? " copy" : " not-xor")
                     << QSize(150, 110) << shapes;
+            }
+        }
+    }
+    // Far ellipses, from just past 2048 pixels across to the ends of the int
+    // range, whose outline crosses a small image: centred on it, through each
+    // of its edges, flat across it, and wholly off it.
+    const QList<qint64> farExtents = {2049,    2050,    3001,     10000,
+                                      65537,   100000,  1000000,  8388000,
+                                      8388606, 8388607, 20000000, qint64(INT_MAX)};
+    for (int width : {1, 2, 3, 4}) {
+        for (Raster::Mode mode : {Raster::Mode::Copy, Raster::Mode::NotXor}) {
+            for (qint64 e : farExtents) {
+                Shapes shapes;
+                const qint64 half = e / 2;
+                const auto add = [&](qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+                    const auto in = [](qint64 v) {
+                        return int(std::clamp<qint64>(v, INT_MIN, INT_MAX));
+                    };
+                    Shape s = ellipse(in(x1), in(y1), in(x2), in(y2));
+                    s.penWidth = width;
+                    s.mode = mode;
+                    shapes << s;
+                };
+                add(40 - half, 40 - half, 40 - half + e, 40 - half + e);
+                add(20, 40 - half, 20 + e, 40 - half + e);
+                add(60 - e, 40 - half, 60, 40 - half + e);
+                add(40 - half, 20, 40 - half + e, 20 + e);
+                add(40 - half, 60 - e, 40 - half + e, 60);
+                add(40 - half, 30, 40 - half + e, 50);
+                add(30, 40 - half, 51, 40 - half + e);
+                add(-3, 40 - half, -3 + e, 40 - half + e / 3);
+                add(85, 40 - half, 85 + e, 40 - half + e);
+                add(40 - half, -7 - e, 40 - half + e, -7);
+                QTest::addRow("far ellipses %lld across, width %d%s", e, width,
+                              mode == Raster::Mode::Copy ? " copy" : " not-xor")
+                    << QSize(80, 80) << shapes;
             }
         }
     }
