@@ -614,6 +614,18 @@ void Raster::ellipse(int x1, int y1, int x2, int y2) {
             return;
         }
     }
+    if (thin && !copy && m_width > 0 && m_height > 0) {
+        // Past the midpoint rasteriser's reach, the painter's cosmetic
+        // stroker, straight on the image.
+        Runs drawn;
+        thinFarEllipse(left, top, w, h, m_width, m_height, [&](int x, int y) {
+            const Box pixel{x, y, 1, 1};
+            paintRun(pixel, m_colour);
+            drawn.push_back(pixel);
+        });
+        report(coverRuns(drawn));
+        return;
+    }
     if (thin || w > kMaxRasterised || h > kMaxRasterised) {
         if (m_outside != nullptr && m_width > 0 && m_height > 0) {
             m_outside->farEllipse(*this, int(left), int(top), int(right), int(bottom));

@@ -18,12 +18,14 @@
 // reaching far past the image its clipped one-pixel lines, and outlines with
 // a pen 2 or more wide its stroker and scan converter (WideOutline), ported
 // here; past 2048 pixels across, those too, straight on the image and
-// clipped to it, as the painter drew them.
+// clipped to it, as the painter drew them, and thin outlines past the
+// midpoint rasteriser's reach its cosmetic stroker's.
 //
-// What is not rasterised here (thin ellipses 2^23 - 1 pixels or more across,
-// wide ones whose outline reaches past 2^23 - 1 pixels from the origin or
-// across, where the painter clips the path itself first) goes to an outside
-// painter, which draws on the same buffer.
+// What is not rasterised here (thin ellipses 2^23 - 1 pixels or more across
+// with the white fill, wide ones whose outline reaches past 2^23 - 1 pixels
+// from the origin or across: where the painter clips the path with its
+// boolean operations before scanning it) goes to an outside painter, which
+// draws on the same buffer.
 class Raster {
 public:
     enum class Mode { Copy, NotXor };
@@ -56,9 +58,9 @@ public:
     class Outside {
     public:
         virtual ~Outside() = default;
-        // A thin ellipse whose box is 2^23 - 1 pixels or more across, or a
-        // wide one reaching past 2^23 - 1 pixels, with the white brush under
-        // Copy.
+        // A thin ellipse whose box is 2^23 - 1 pixels or more across, under
+        // Copy with the white brush, or a wide one reaching past 2^23 - 1
+        // pixels, with the white brush under Copy.
         virtual void farEllipse(Raster& raster, int left, int top, int right, int bottom) = 0;
     };
 

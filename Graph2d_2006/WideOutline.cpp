@@ -1,14 +1,17 @@
 #include "Graph2d_2006/WideOutline.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 // Ported from Qt 6.4.2's raster paint engine, the subset that
 // QPainter::drawEllipse(QRectF) reaches for an unantialiased outline with a
-// solid pen 2 or more wide, flat caps, mitred joins and no transform:
+// solid pen 2 or more wide (or one pixel wide past the midpoint rasteriser's
+// reach), flat caps, mitred joins and no transform:
 //   - qt_curves_for_arc (qstroker.cpp): the ellipse as four cubic Béziers;
 //   - QStroker (qstroker.cpp): each side of the path offset by half the pen
 //     (QBezier::shifted, qbezier.cpp) and the pieces joined, with QLineF's
@@ -21,8 +24,11 @@
 //     (qpaintengineex.cpp, qpaintengine_raster.cpp), for ellipses drawn
 //     straight on the image: the brush's fill of the ellipse's path and the
 //     fill of its stroke, paths wholly off the device skipped, the rest
-//     scanned within the device's rectangle.
-// Qt is available under the GNU LGPL 3 and GPL 2 or 3. The port keeps its
+//     scanned within the device's rectangle;
+//   - QCosmeticStroker (qcosmeticstroker.cpp), for thin outlines drawn
+//     straight on the image (further down).
+// Qt is available under the GNU LGPL 3 and GPL 2 or 3; this port is part of
+// a program under the GPL 3 or later. The port keeps its
 // doubles, its fixed-point types and its order of operations, so that the
 // pixels are those the painter gave; the paths it never takes here (dashes,
 // transforms, other joins and caps, paths past the rasteriser's coordinate
@@ -1297,4 +1303,499 @@ std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, st
         return std::nullopt;
     addRuns(covered, imageWidth, imageHeight, 0, far.pen);
     return far;
+}
+
+namespace {
+
+// QCosmeticStroker (qcosmeticstroker.cpp), as QRasterPaintEngine::stroke
+// uses it for a one-pixel solid pen with flat caps, unantialiased, with no
+// transform and no dashes, drawing a path of one closed subpath of curves:
+// the curves subdivided, each piece clipped in floating point to the device
+// and a pixel round it, stepped in 26.6 and 16.16 fixed point, and the
+// pixels where one piece meets the next neither drawn twice nor left out.
+using FDot16 = std::int64_t;
+
+int toF26Dot6(double x) {
+    return static_cast<int>(x * 64.);
+}
+
+FDot16 FDot16FixedDiv(int x, int y) {
+    return FDot16(x) * (1 << 16) / y;
+}
+
+class CosmeticStroker {
+public:
+    enum Direction {
+        NoDirection = 0,
+        TopToBottom = 0x1,
+        BottomToTop = 0x2,
+        LeftToRight = 0x4,
+        RightToLeft = 0x8,
+        VerticalMask = 0x3,
+        HorizontalMask = 0xc
+    };
+    enum Caps { NoCaps = 0, CapBegin = 0x1, CapEnd = 0x2 };
+    struct Point {
+        int x;
+        int y;
+    };
+    struct CPointF {
+        double x;
+        double y;
+    };
+
+    CosmeticStroker(int width, int height, const std::function<void(int, int)>& pixel)
+        : m_width(width), m_height(height), m_pixel(pixel), xmin(0 - 1), xmax(width - 1 + 2),
+          ymin(0 - 1), ymax(height - 1 + 2) {
+        lastPixel.x = INT_MIN;
+        lastPixel.y = INT_MIN;
+    }
+
+    // drawPath for a path whose elements are a move and curves.
+    void drawPath(const Path& path) {
+        if (path.empty())
+            return;
+        PointF p{path[0].x, path[0].y};
+        lastPixel.x = INT_MIN;
+        lastPixel.y = INT_MIN;
+        const std::size_t n = path.size();
+        const bool closed = path[0].x == path[n - 1].x && path[0].y == path[n - 1].y;
+        if (closed)
+            calculateLastPoint(path[n - 2].x, path[n - 2].y, path[n - 1].x, path[n - 1].y);
+        int caps = NoCaps;
+        std::size_t i = 1;
+        while (i < n) {
+            const PointF p2{path[i].x, path[i].y};
+            if (path[i].kind == Kind::Line) {
+                drawLine(p.x, p.y, p2.x, p2.y, caps);
+                p = p2;
+                ++i;
+            } else {
+                const PointF p3{path[i + 1].x, path[i + 1].y};
+                const PointF p4{path[i + 2].x, path[i + 2].y};
+                renderCubic(p, p2, p3, p4, caps);
+                p = p4;
+                i += 3;
+            }
+            caps = NoCaps;
+        }
+    }
+
+private:
+    void drawPixel(int x, int y) {
+        if (x < 0 || x > m_width - 1 || y < 0 || y > m_height - 1)
+            return;
+        m_pixel(x, y);
+    }
+
+    // Returns true if the whole line gets clipped away.
+    bool clipLine(double& x1, double& y1, double& x2, double& y2) {
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+            return true;
+        if (x1 < xmin) {
+            if (x2 <= xmin)
+                goto clipped;
+            y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+            x1 = xmin;
+        } else if (x1 > xmax) {
+            if (x2 >= xmax)
+                goto clipped;
+            y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+            x1 = xmax;
+        }
+        if (x2 < xmin) {
+            lastPixel.x = INT_MIN;
+            y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+            x2 = xmin;
+        } else if (x2 > xmax) {
+            lastPixel.x = INT_MIN;
+            y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+            x2 = xmax;
+        }
+
+        if (y1 < ymin) {
+            if (y2 <= ymin)
+                goto clipped;
+            x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+            y1 = ymin;
+        } else if (y1 > ymax) {
+            if (y2 >= ymax)
+                goto clipped;
+            x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+            y1 = ymax;
+        }
+        if (y2 < ymin) {
+            lastPixel.x = INT_MIN;
+            x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+            y2 = ymin;
+        } else if (y2 > ymax) {
+            lastPixel.x = INT_MIN;
+            x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+            y2 = ymax;
+        }
+
+        return false;
+
+    clipped:
+        lastPixel.x = INT_MIN;
+        return true;
+    }
+
+    void calculateLastPoint(double rx1, double ry1, double rx2, double ry2) {
+        lastPixel.x = INT_MIN;
+        lastPixel.y = INT_MIN;
+
+        if (clipLine(rx1, ry1, rx2, ry2))
+            return;
+
+        int x1 = toF26Dot6(rx1);
+        int y1 = toF26Dot6(ry1);
+        int x2 = toF26Dot6(rx2);
+        int y2 = toF26Dot6(ry2);
+
+        int dx = std::abs(x2 - x1);
+        int dy = std::abs(y2 - y1);
+
+        if (dx < dy) {
+            // vertical
+            bool swapped = false;
+            if (y1 > y2) {
+                swapped = true;
+                std::swap(y1, y2);
+                std::swap(x1, x2);
+            }
+            FDot16 xinc = FDot16FixedDiv(x2 - x1, y2 - y1);
+            FDot16 x = FDot16(x1) * (1 << 10);
+
+            int y = (y1 + 32) >> 6;
+            int ys = (y2 + 32) >> 6;
+
+            int round = (xinc > 0) ? 32 : 0;
+            if (y != ys) {
+                x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
+
+                if (swapped) {
+                    lastPixel.x = int(x >> 16);
+                    lastPixel.y = y;
+                    lastDir = BottomToTop;
+                } else {
+                    lastPixel.x = int((x + (ys - y - 1) * xinc) >> 16);
+                    lastPixel.y = ys - 1;
+                    lastDir = TopToBottom;
+                }
+                lastAxisAligned = std::abs(xinc) < (1 << 14);
+            }
+        } else {
+            // horizontal
+            if (!dx)
+                return;
+
+            bool swapped = false;
+            if (x1 > x2) {
+                swapped = true;
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            FDot16 yinc = FDot16FixedDiv(y2 - y1, x2 - x1);
+            FDot16 y = FDot16(y1) * (1 << 10);
+
+            int x = (x1 + 32) >> 6;
+            int xs = (x2 + 32) >> 6;
+
+            int round = (yinc > 0) ? 32 : 0;
+            if (x != xs) {
+                y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
+
+                if (swapped) {
+                    lastPixel.x = x;
+                    lastPixel.y = int(y >> 16);
+                    lastDir = RightToLeft;
+                } else {
+                    lastPixel.x = xs - 1;
+                    lastPixel.y = int((y + (xs - x - 1) * yinc) >> 16);
+                    lastDir = LeftToRight;
+                }
+                lastAxisAligned = std::abs(yinc) < (1 << 14);
+            }
+        }
+    }
+
+    void renderCubic(PointF p1, PointF p2, PointF p3, PointF p4, int caps) {
+        const int maxSubDivisions = 6;
+        CPointF points[3 * maxSubDivisions + 4];
+
+        points[3].x = p1.x;
+        points[3].y = p1.y;
+        points[2].x = p2.x;
+        points[2].y = p2.y;
+        points[1].x = p3.x;
+        points[1].y = p3.y;
+        points[0].x = p4.x;
+        points[0].y = p4.y;
+
+        CPointF* p = points;
+        int level = maxSubDivisions;
+
+        renderCubicSubdivision(p, level, caps);
+    }
+
+    static void splitCubic(CPointF* points) {
+        const double half = .5;
+        double a, b, c, d;
+
+        points[6].x = points[3].x;
+        c = points[1].x;
+        d = points[2].x;
+        points[1].x = a = (points[0].x + c) * half;
+        points[5].x = b = (points[3].x + d) * half;
+        c = (c + d) * half;
+        points[2].x = a = (a + c) * half;
+        points[4].x = b = (b + c) * half;
+        points[3].x = (a + b) * half;
+
+        points[6].y = points[3].y;
+        c = points[1].y;
+        d = points[2].y;
+        points[1].y = a = (points[0].y + c) * half;
+        points[5].y = b = (points[3].y + d) * half;
+        c = (c + d) * half;
+        points[2].y = a = (a + c) * half;
+        points[4].y = b = (b + c) * half;
+        points[3].y = (a + b) * half;
+    }
+
+    void renderCubicSubdivision(CPointF* points, int level, int caps) {
+        if (level) {
+            double dx = points[3].x - points[0].x;
+            double dy = points[3].y - points[0].y;
+            double len = static_cast<double>(.25) * (std::abs(dx) + std::abs(dy));
+
+            if (std::abs(dx * (points[0].y - points[2].y) - dy * (points[0].x - points[2].x)) >=
+                    len ||
+                std::abs(dx * (points[0].y - points[1].y) - dy * (points[0].x - points[1].x)) >=
+                    len) {
+                splitCubic(points);
+
+                --level;
+                renderCubicSubdivision(points + 3, level, caps & CapBegin);
+                renderCubicSubdivision(points, level, caps & CapEnd);
+                return;
+            }
+        }
+
+        drawLine(points[3].x, points[3].y, points[0].x, points[0].y, caps);
+    }
+
+    static int swapCaps(int caps) { return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1); }
+
+    // adjust line by half a pixel
+    static void capAdjust(int caps, int& x1, int& x2, FDot16& y, FDot16 yinc) {
+        if (caps & CapBegin) {
+            x1 -= 32;
+            y -= yinc >> 1;
+        }
+        if (caps & CapEnd) {
+            x2 += 32;
+        }
+    }
+
+    // The aliased, solid drawLine with drawPixel and no dasher.
+    bool drawLine(double rx1, double ry1, double rx2, double ry2, int caps) {
+        bool didDraw = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
+
+        if (clipLine(rx1, ry1, rx2, ry2))
+            return true;
+
+        int x1 = toF26Dot6(rx1);
+        int y1 = toF26Dot6(ry1);
+        int x2 = toF26Dot6(rx2);
+        int y2 = toF26Dot6(ry2);
+
+        int dx = std::abs(x2 - x1);
+        int dy = std::abs(y2 - y1);
+
+        Point last = lastPixel;
+
+        if (dx < dy) {
+            // vertical
+            Direction dir = TopToBottom;
+
+            bool swapped = false;
+            if (y1 > y2) {
+                swapped = true;
+                std::swap(y1, y2);
+                std::swap(x1, x2);
+                caps = swapCaps(caps);
+                dir = BottomToTop;
+            }
+            FDot16 xinc = FDot16FixedDiv(x2 - x1, y2 - y1);
+            FDot16 x = FDot16(x1) * (1 << 10);
+
+            if ((lastDir ^ VerticalMask) == dir)
+                caps |= swapped ? CapEnd : CapBegin;
+
+            capAdjust(caps, y1, y2, x, xinc);
+
+            int y = (y1 + 32) >> 6;
+            int ys = (y2 + 32) >> 6;
+            int round = (xinc > 0) ? 32 : 0;
+
+            if ((caps & CapBegin) && lastPixel.y == y + 1)
+                y++;
+
+            if (y != ys) {
+                x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
+
+                Point first;
+                first.x = int(x >> 16);
+                first.y = y;
+                last.x = int((x + (ys - y - 1) * xinc) >> 16);
+                last.y = ys - 1;
+                if (swapped)
+                    std::swap(first, last);
+
+                bool axisAligned = std::abs(xinc) < (1 << 14);
+                if (lastPixel.x > INT_MIN) {
+                    if (first.x == lastPixel.x && first.y == lastPixel.y) {
+                        // remove duplicated pixel
+                        if (swapped) {
+                            --ys;
+                        } else {
+                            ++y;
+                            x += xinc;
+                        }
+                    } else if (lastDir != dir &&
+                               (((axisAligned && lastAxisAligned) && lastPixel.x != first.x &&
+                                 lastPixel.y != first.y) ||
+                                (std::abs(lastPixel.x - first.x) > 1 ||
+                                 std::abs(lastPixel.y - first.y) > 1))) {
+                        // have a missing pixel, insert it
+                        if (swapped) {
+                            ++ys;
+                        } else {
+                            --y;
+                            x -= xinc;
+                        }
+                    } else if (lastDir == dir && ((std::abs(lastPixel.x - first.x) <= 1 &&
+                                                   std::abs(lastPixel.y - first.y) > 1))) {
+                        x += xinc >> 1;
+                        if (swapped)
+                            last.x = int(x >> 16);
+                        else
+                            last.x = int((x + (ys - y - 1) * xinc) >> 16);
+                    }
+                }
+                lastDir = dir;
+                lastAxisAligned = axisAligned;
+
+                do {
+                    drawPixel(int(x >> 16), y);
+                    x += xinc;
+                } while (++y < ys);
+                didDraw = true;
+            }
+        } else {
+            // horizontal
+            if (!dx)
+                return true;
+
+            Direction dir = LeftToRight;
+
+            bool swapped = false;
+            if (x1 > x2) {
+                swapped = true;
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+                caps = swapCaps(caps);
+                dir = RightToLeft;
+            }
+            FDot16 yinc = FDot16FixedDiv(y2 - y1, x2 - x1);
+            FDot16 y = FDot16(y1) * (1 << 10);
+
+            if ((lastDir ^ HorizontalMask) == dir)
+                caps |= swapped ? CapEnd : CapBegin;
+
+            capAdjust(caps, x1, x2, y, yinc);
+
+            int x = (x1 + 32) >> 6;
+            int xs = (x2 + 32) >> 6;
+            int round = (yinc > 0) ? 32 : 0;
+
+            if ((caps & CapBegin) && lastPixel.x == x + 1)
+                x++;
+
+            if (x != xs) {
+                y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
+
+                Point first;
+                first.x = x;
+                first.y = int(y >> 16);
+                last.x = xs - 1;
+                last.y = int((y + (xs - x - 1) * yinc) >> 16);
+                if (swapped)
+                    std::swap(first, last);
+
+                bool axisAligned = std::abs(yinc) < (1 << 14);
+                if (lastPixel.x > INT_MIN) {
+                    if (first.x == lastPixel.x && first.y == lastPixel.y) {
+                        // remove duplicated pixel
+                        if (swapped) {
+                            --xs;
+                        } else {
+                            ++x;
+                            y += yinc;
+                        }
+                    } else if (lastDir != dir &&
+                               (((axisAligned && lastAxisAligned) && lastPixel.x != first.x &&
+                                 lastPixel.y != first.y) ||
+                                (std::abs(lastPixel.x - first.x) > 1 ||
+                                 std::abs(lastPixel.y - first.y) > 1))) {
+                        // have a missing pixel, insert it
+                        if (swapped) {
+                            ++xs;
+                        } else {
+                            --x;
+                            y -= yinc;
+                        }
+                    } else if (lastDir == dir && ((std::abs(lastPixel.x - first.x) <= 1 &&
+                                                   std::abs(lastPixel.y - first.y) > 1))) {
+                        y += yinc >> 1;
+                        if (swapped)
+                            last.y = int(y >> 16);
+                        else
+                            last.y = int((y + (xs - x - 1) * yinc) >> 16);
+                    }
+                }
+                lastDir = dir;
+                lastAxisAligned = axisAligned;
+
+                do {
+                    drawPixel(x, int(y >> 16));
+                    y += yinc;
+                } while (++x < xs);
+                didDraw = true;
+            }
+        }
+        lastPixel = last;
+        return didDraw;
+    }
+
+    int m_width;
+    int m_height;
+    const std::function<void(int, int)>& m_pixel;
+    double xmin;
+    double xmax;
+    double ymin;
+    double ymax;
+    Point lastPixel;
+    int lastDir = NoDirection;
+    bool lastAxisAligned = false;
+};
+
+} // namespace
+
+void thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+                    int imageWidth, int imageHeight, const std::function<void(int, int)>& pixel) {
+    CosmeticStroker(imageWidth, imageHeight, pixel)
+        .drawPath(ellipsePath(double(left), double(top), double(width), double(height)));
 }

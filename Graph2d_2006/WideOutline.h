@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "Graph2d_2006/Raster.h"
@@ -25,3 +26,11 @@ struct FarEllipse {
 std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
                                          std::int64_t height, int penWidth, bool fill,
                                          int imageWidth, int imageHeight);
+
+// The pixels of the outline of an ellipse 2^23 - 1 pixels or more across with
+// a one-pixel pen, as the painter's cosmetic stroker draws it straight on an
+// image of the given size, clipped to it; each handed to `pixel(x, y)` as
+// often as the painter blends it (under not-xor, a pixel given twice is left
+// as it was).
+void thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+                    int imageWidth, int imageHeight, const std::function<void(int, int)>& pixel);

@@ -42,7 +42,8 @@ bool inCore(const Shape& s) {
     }
     const qint64 limit = (1 << 23) - 1;
     if (s.penWidth <= 1) {
-        return std::max(w, h) < limit;
+        // Past the midpoint rasteriser's reach, only without the white fill.
+        return std::max(w, h) < limit || s.mode == Raster::Mode::NotXor;
     }
     // Past 2048 pixels, as long as the outline stays within the painter's
     // coordinate limit, where it would clip the path first.
