@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 // Ported from Qt 6.4.2's raster paint engine, the subset that
@@ -24,15 +23,16 @@
 //     (qpaintengineex.cpp, qpaintengine_raster.cpp), for ellipses drawn
 //     straight on the image: the brush's fill of the ellipse's path and the
 //     fill of its stroke, paths wholly off the device skipped, the rest
-//     scanned within the device's rectangle;
+//     scanned within the device's rectangle, and QOutlineMapper's
+//     clipElements with QPathClipper's intersectPath (qpathclipper.cpp) for
+//     a path past the rasteriser's coordinate limit;
 //   - QCosmeticStroker (qcosmeticstroker.cpp), for thin outlines drawn
 //     straight on the image (further down).
 // Qt is available under the GNU LGPL 3 and GPL 2 or 3; this port is part of
 // a program under the GPL 3 or later. The port keeps its
 // doubles, its fixed-point types and its order of operations, so that the
 // pixels are those the painter gave; the paths it never takes here (dashes,
-// transforms, other joins and caps, paths past the rasteriser's coordinate
-// limit) are left out.
+// transforms, other joins and caps) are left out.
 
 namespace {
 
@@ -837,15 +837,159 @@ struct Outline {
     std::vector<int> contours;
 };
 
+// QPainterPath's moveTo and lineTo, as far as paths of lines take them: a
+// move after a move replaces it, a line to the point it is at is left out.
+void painterMoveTo(Path& path, PointF p) {
+    if (!path.empty() && path.back().kind == Kind::Move)
+        path.back() = {Kind::Move, p.x, p.y};
+    else
+        path.push_back({Kind::Move, p.x, p.y});
+}
+
+void painterLineTo(Path& path, PointF p) {
+    if (path.empty())
+        path.push_back({Kind::Move, 0, 0});
+    if (samePoint(p, PointF{path.back().x, path.back().y}))
+        return;
+    path.push_back({Kind::Line, p.x, p.y});
+}
+
+// QPainterPath::boundingRect of a path of lines; nothing for no path.
+RectF linesBoundingRect(const Path& path) {
+    if (path.empty())
+        return RectF{0, 0, 0, 0};
+    double minx = path[0].x;
+    double maxx = minx;
+    double miny = path[0].y;
+    double maxy = miny;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Element& e = path[i];
+        if (e.x > maxx)
+            maxx = e.x;
+        else if (e.x < minx)
+            minx = e.x;
+        if (e.y > maxy)
+            maxy = e.y;
+        else if (e.y < miny)
+            miny = e.y;
+    }
+    return RectF{minx, miny, maxx - minx, maxy - miny};
+}
+
+// QPathClipper's intersectPath (qpathclipper.cpp), which QPainterPath's
+// intersection with a rectangle comes to, for paths of lines: each subpath
+// cut by each edge of the rectangle the subpath reaches past.
+enum class Edge { Left, Top, Right, Bottom };
+
+bool outside(Edge edge, PointF p, double t) {
+    switch (edge) {
+    case Edge::Left:
+        return p.x < t;
+    case Edge::Right:
+        return p.x > t;
+    case Edge::Top:
+        return p.y < t;
+    default:
+        return p.y > t;
+    }
+}
+
+PointF intersectLine(Edge edge, PointF a, PointF b, double t) {
+    // QLineF::pointAt.
+    const auto pointAt = [&](double u) {
+        return PointF{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u};
+    };
+    switch (edge) {
+    case Edge::Left:
+    case Edge::Right:
+        return pointAt((t - a.x) / (b.x - a.x));
+    default:
+        return pointAt((t - a.y) / (b.y - a.y));
+    }
+}
+
+void addLine(Path& path, PointF p1, PointF p2) {
+    if (!path.empty())
+        painterLineTo(path, p1);
+    else
+        painterMoveTo(path, p1);
+    painterLineTo(path, p2);
+}
+
+void clipLine(Edge edge, PointF a, PointF b, double t, Path& result) {
+    const bool outA = outside(edge, a, t);
+    const bool outB = outside(edge, b, t);
+    if (outA && outB)
+        return;
+
+    if (outA)
+        addLine(result, intersectLine(edge, a, b, t), b);
+    else if (outB)
+        addLine(result, a, intersectLine(edge, a, b, t));
+    else
+        addLine(result, a, b);
+}
+
+Path clipSubpath(Edge edge, const Path& path, double t) {
+    Path result;
+    const auto at = [&](std::size_t i) { return PointF{path[i].x, path[i].y}; };
+    for (std::size_t i = 1; i < path.size(); ++i)
+        clipLine(edge, at(i - 1), at(i), t, result);
+    if (path.empty())
+        return result;
+    const std::size_t last = path.size() - 1;
+    if (!samePoint(at(last), at(0)))
+        clipLine(edge, at(last), at(0), t, result);
+    return result;
+}
+
+Path intersectPath(const Path& path, const RectF& rect) {
+    // toSubpaths
+    std::vector<Path> subpaths;
+    Path current;
+    for (const Element& e : path) {
+        if (e.kind == Kind::Move) {
+            if (current.size() > 1)
+                subpaths.push_back(current);
+            current.clear();
+            painterMoveTo(current, PointF{e.x, e.y});
+        } else {
+            painterLineTo(current, PointF{e.x, e.y});
+        }
+    }
+    if (current.size() > 1)
+        subpaths.push_back(current);
+
+    Path result;
+    for (Path subPath : subpaths) {
+        RectF bounds = linesBoundingRect(subPath);
+        if (bounds.intersects(rect)) {
+            if (bounds.x < rect.x)
+                subPath = clipSubpath(Edge::Left, subPath, rect.x);
+            if (bounds.x + bounds.w > rect.x + rect.w)
+                subPath = clipSubpath(Edge::Right, subPath, rect.x + rect.w);
+
+            bounds = linesBoundingRect(subPath);
+
+            if (bounds.y < rect.y)
+                subPath = clipSubpath(Edge::Top, subPath, rect.y);
+            if (bounds.y + bounds.h > rect.y + rect.h)
+                subPath = clipSubpath(Edge::Bottom, subPath, rect.y + rect.h);
+
+            if (subPath.size() > 1)
+                result.insert(result.end(), subPath.begin(), subPath.end());
+        }
+    }
+    // An intersection that is only a side of the rectangle is none.
+    const RectF bounds = linesBoundingRect(result);
+    if (bounds.w <= 0 || bounds.h <= 0)
+        return {};
+    return result;
+}
+
 class OutlineMapper {
 public:
     OutlineMapper(int width, int height) : m_clip{0, 0, double(width), double(height)} {}
-
-    // Whether the path, flattened, reaches past the rasteriser's coordinate
-    // limit: there QOutlineMapper::endOutline clips it with QPainterPath's
-    // boolean operations first, which are not ported; the caller leaves such
-    // a figure to the painter.
-    bool pastLimit() const { return m_pastLimit; }
 
     Outline convert(const Path& path) {
         const std::size_t count = path.size();
@@ -892,10 +1036,21 @@ public:
             const double width = maxx - minx;
             const double height = maxy - miny;
             const double limit = kCoordLimit;
-            m_pastLimit = minx < -limit || minx + width > limit || miny < -limit ||
-                          miny + height > limit || width > limit || height > limit;
-            if (m_pastLimit)
-                return outline;
+            // endOutline clips a path past the rasteriser's coordinate limit.
+            const bool pastLimit = minx < -limit || minx + width > limit || miny < -limit ||
+                                   miny + height > limit || width > limit || height > limit;
+            if (pastLimit && !m_inClip) {
+                // clipElements: the path cut to the clip rectangle, then
+                // converted as it is.
+                const Path clipped = intersectPath(asPainterPath(), m_clip);
+                m_elements.clear();
+                m_types.clear();
+                m_subpathStart = 0;
+                m_inClip = true;
+                if (clipped.empty())
+                    return outline;
+                return convert(clipped);
+            }
         }
         for (std::size_t i = 0; i < m_elements.size(); ++i) {
             const Outline::Vector fixed{roundToInt(m_elements[i].x * 64),
@@ -950,8 +1105,20 @@ private:
         }
     }
 
+    // The flattened path as clipElements builds a QPainterPath of it.
+    Path asPainterPath() const {
+        Path path;
+        for (std::size_t i = 0; i < m_elements.size(); ++i) {
+            if (m_types[i] == Kind::Move)
+                painterMoveTo(path, m_elements[i]);
+            else
+                painterLineTo(path, m_elements[i]);
+        }
+        return path;
+    }
+
     RectF m_clip;
-    bool m_pastLimit = false;
+    bool m_inClip = false;
     std::vector<PointF> m_elements;
     std::vector<Kind> m_types;
     std::size_t m_subpathStart = 0;
@@ -1220,21 +1387,18 @@ RectF controlPointRect(const Path& path) {
 
 // QRasterPaintEngine::fill of a path, unantialiased, with no transform, on
 // the whole device: paths wholly off the device are skipped, the rest
-// flattened and scanned within the device. False where the path reaches past
-// the rasteriser's coordinate limit (not ported).
-bool fillOnDevice(const Path& path, int width, int height, std::vector<std::uint8_t>& covered) {
+// flattened, cut to the device if they reach past the rasteriser's
+// coordinate limit, and scanned within the device.
+void fillOnDevice(const Path& path, int width, int height, std::vector<std::uint8_t>& covered) {
     if (path.empty())
-        return true;
+        return;
     const RectF pathDeviceRect = controlPointRect(path);
     if (!pathDeviceRect.intersects(RectF{0, 0, double(width), double(height)}) ||
         !(pathDeviceRect.w > 0 && pathDeviceRect.h > 0))
-        return true;
+        return;
     OutlineMapper mapper(width, height);
     const Outline outline = mapper.convert(path);
-    if (mapper.pastLimit())
-        return false;
     ScanConverter(width, height).rasterize(outline, covered);
-    return true;
 }
 
 // The runs of a byte-a-pixel mask, in its coordinates moved by `shift`.
@@ -1283,9 +1447,9 @@ Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
     return runs;
 }
 
-std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
-                                         std::int64_t height, int penWidth, bool fill,
-                                         int imageWidth, int imageHeight) {
+FarEllipse farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                          std::int64_t height, int penWidth, bool fill, int imageWidth,
+                          int imageHeight) {
     // QPaintEngineEx::drawEllipse: the brush's fill of the ellipse's path,
     // then the fill of its stroke, each straight on the image.
     const Path ellipse = ellipsePath(double(left), double(top), double(width), double(height));
@@ -1293,14 +1457,12 @@ std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, st
     FarEllipse far;
     if (fill) {
         std::vector<std::uint8_t> covered(size, 0);
-        if (!fillOnDevice(ellipse, imageWidth, imageHeight, covered))
-            return std::nullopt;
+        fillOnDevice(ellipse, imageWidth, imageHeight, covered);
         addRuns(covered, imageWidth, imageHeight, 0, far.brush);
     }
     std::vector<std::uint8_t> covered(size, 0);
     Stroker stroker{double(penWidth)};
-    if (!fillOnDevice(stroker.stroke(ellipse), imageWidth, imageHeight, covered))
-        return std::nullopt;
+    fillOnDevice(stroker.stroke(ellipse), imageWidth, imageHeight, covered);
     addRuns(covered, imageWidth, imageHeight, 0, far.pen);
     return far;
 }
@@ -1794,8 +1956,16 @@ private:
 
 } // namespace
 
-void thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
-                    int imageWidth, int imageHeight, const std::function<void(int, int)>& pixel) {
-    CosmeticStroker(imageWidth, imageHeight, pixel)
-        .drawPath(ellipsePath(double(left), double(top), double(width), double(height)));
+Raster::Outline thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                               std::int64_t height, bool fill, int imageWidth, int imageHeight,
+                               const std::function<void(int, int)>& pixel) {
+    const Path ellipse = ellipsePath(double(left), double(top), double(width), double(height));
+    Raster::Outline brush;
+    if (fill) {
+        std::vector<std::uint8_t> covered(std::size_t(imageWidth) * std::size_t(imageHeight), 0);
+        fillOnDevice(ellipse, imageWidth, imageHeight, covered);
+        addRuns(covered, imageWidth, imageHeight, 0, brush);
+    }
+    CosmeticStroker(imageWidth, imageHeight, pixel).drawPath(ellipse);
+    return brush;
 }

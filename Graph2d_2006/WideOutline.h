@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "Graph2d_2006/Raster.h"
 
@@ -16,21 +15,21 @@ Raster::Outline wideEllipseOutline(int width, int height, int penWidth);
 // An ellipse more than 2048 pixels across with a pen 2 or more wide, as the
 // painter draws it straight on an image of the given size, clipped to it:
 // the runs of the white fill (when asked for), then those of the outline, in
-// image coordinates. Nothing where the painter first clips the outline's path
-// (a figure past 2^23 - 1 pixels from the origin or across), which is not
-// ported.
+// image coordinates.
 struct FarEllipse {
     Raster::Outline brush;
     Raster::Outline pen;
 };
-std::optional<FarEllipse> farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
-                                         std::int64_t height, int penWidth, bool fill,
-                                         int imageWidth, int imageHeight);
+FarEllipse farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                          std::int64_t height, int penWidth, bool fill, int imageWidth,
+                          int imageHeight);
 
-// The pixels of the outline of an ellipse 2^23 - 1 pixels or more across with
-// a one-pixel pen, as the painter's cosmetic stroker draws it straight on an
-// image of the given size, clipped to it; each handed to `pixel(x, y)` as
-// often as the painter blends it (under not-xor, a pixel given twice is left
-// as it was).
-void thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
-                    int imageWidth, int imageHeight, const std::function<void(int, int)>& pixel);
+// An ellipse 2^23 - 1 pixels or more across with a one-pixel pen, as the
+// painter draws it straight on an image of the given size, clipped to it:
+// returns the runs of the white fill (when asked for), in image coordinates,
+// which come first; the outline's pixels, from its cosmetic stroker, are
+// handed to `pixel(x, y)` as often as the painter blends them (under
+// not-xor, a pixel given twice is left as it was).
+Raster::Outline thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                               std::int64_t height, bool fill, int imageWidth, int imageHeight,
+                               const std::function<void(int, int)>& pixel);

@@ -14,9 +14,8 @@
 // The core raster against the plane's pixels as QPainter drew them before it
 // (reference::PainterCanvas): every pixel, after every figure, for both
 // raster modes, pen widths 1 to 4, on and off the image, huge figures
-// included. The raster on its own, without the painter it leaves the far
-// figures to, is held to the same pixels for the figures it draws itself,
-// wide outlines included, far ones too.
+// included. The canvas and a raster on its own are both held to those
+// pixels, wide and far outlines included.
 
 namespace {
 
@@ -32,28 +31,6 @@ struct Shape {
 using Shapes = QList<Shape>;
 
 constexpr TRgb kPen{200, 30, 90};
-
-// Whether the raster draws the shape without its outside painter.
-bool inCore(const Shape& s) {
-    const qint64 w = std::abs(qint64(s.x2) - s.x1);
-    const qint64 h = std::abs(qint64(s.y2) - s.y1);
-    if (!s.ellipse) {
-        return true;
-    }
-    const qint64 limit = (1 << 23) - 1;
-    if (s.penWidth <= 1) {
-        // Past the midpoint rasteriser's reach, only without the white fill.
-        return std::max(w, h) < limit || s.mode == Raster::Mode::NotXor;
-    }
-    // Past 2048 pixels, as long as the outline stays within the painter's
-    // coordinate limit, where it would clip the path first.
-    const qint64 reach = s.penWidth;
-    return std::min<qint64>(s.x1, s.x2) - reach > -limit &&
-           std::max<qint64>(s.x1, s.x2) + reach < limit &&
-           std::min<qint64>(s.y1, s.y2) - reach > -limit &&
-           std::max<qint64>(s.y1, s.y2) + reach < limit && w + 2 * reach < limit &&
-           h + 2 * reach < limit;
-}
 
 // A background no figure leaves as it was by chance: each pixel different.
 template <typename Row> void paintBackground(int width, int height, Row row) {
@@ -102,7 +79,7 @@ QString difference(const QImage& expected, const uchar* bits, qsizetype stride) 
     return {};
 }
 
-// The reference, the canvas (raster and outside painter) and the raster
+// The reference, the canvas (over a raster) and a raster
 // alone, each drawing the same figures on the same background.
 struct Three {
     reference::PainterCanvas painter;
@@ -160,22 +137,13 @@ struct Three {
                 }
             }
         }
-        if (inCore(s)) {
-            if (s.ellipse) {
-                core.ellipse(s.x1, s.y1, s.x2, s.y2);
-            } else {
-                core.moveTo(s.x1, s.y1);
-                core.lineTo(s.x2, s.y2);
-            }
-            wrong = difference(expected, core.bits(), core.stride());
+        if (s.ellipse) {
+            core.ellipse(s.x1, s.y1, s.x2, s.y2);
         } else {
-            // The raster alone leaves this figure out: it goes on from the
-            // reference's pixels.
-            for (int y = 0; y < expected.height(); ++y) {
-                std::memcpy(core.scanLine(y), expected.constScanLine(y),
-                            3 * std::size_t(expected.width()));
-            }
+            core.moveTo(s.x1, s.y1);
+            core.lineTo(s.x2, s.y2);
         }
+        wrong = difference(expected, core.bits(), core.stride());
         return wrong.isEmpty() ? wrong : describe(s) + ", raster alone: " + wrong;
     }
 };
@@ -395,7 +363,7 @@ void TestRaster::randomFiguresSameAsPainter_data() {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("reach");
     // Figures around a small image, and larger ones some of which pass the
-    // lengths where the raster hands over to the outside painter.
+    // lengths where the raster steps its figures differently.
     QTest::newRow("64x48 near") << QSize(64, 48) << 1u << 100;
     QTest::newRow("64x48 near, again") << QSize(64, 48) << 2u << 100;
     QTest::newRow("33x70 near") << QSize(33, 70) << 3u << 100;
