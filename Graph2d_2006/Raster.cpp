@@ -10,8 +10,8 @@
 namespace {
 // Up to this extent lines are stepped as runs of pixels and wide outlines
 // laid from the runs kept for their size; beyond it, far past the image,
-// lines are clipped as the painter clipped them and wide ellipses go to the
-// outside painter.
+// lines are clipped as the painter clipped them and wide ellipses drawn
+// straight on the image.
 constexpr std::int64_t kMaxRasterised = 2048;
 // The largest box the midpoint rasteriser takes: Qt's raster engine hands
 // larger ones to its path code (QT_RASTER_COORD_LIMIT on 64-bit machines).
@@ -397,10 +397,6 @@ void Raster::clear(TRgb colour) {
     }
 }
 
-void Raster::setOutside(Outside* outside) {
-    m_outside = outside;
-}
-
 void Raster::report(const Areas& areas) const {
     if (m_changed) {
         for (const Box& area : areas) {
@@ -597,10 +593,39 @@ void Raster::ellipse(int x1, int y1, int x2, int y2) {
         return;
     }
     if (thin || w > kMaxRasterised || h > kMaxRasterised) {
-        if (m_outside != nullptr && m_width > 0 && m_height > 0) {
-            m_outside->farEllipse(*this, int(left), int(top), int(right), int(bottom));
+        // Drawn straight on the image and clipped to it, as the painter drew
+        // it: the white fill's runs, then the outline's.
+        if (m_width == 0 || m_height == 0) {
+            return;
         }
-        report({touched(left, top, right, bottom)});
+        const auto asRuns = [](const Outline& outline, Runs& runs) {
+            for (const Run& r : outline) {
+                runs.push_back({r.x0, r.y, r.x1 - r.x0 + 1, 1});
+            }
+        };
+        Runs runs;
+        if (thin) {
+            const Outline brush =
+                thinFarEllipse(left, top, w, h, copy, m_width, m_height, [&](int x, int y) {
+                    runs.push_back({x, y, 1, 1});
+                });
+            Runs filled;
+            asRuns(brush, filled);
+            fillRuns(filled, kWhite);
+            // The outline's pixels one by one, as often as given.
+            fillRuns(runs, m_colour);
+            filled.insert(filled.end(), runs.begin(), runs.end());
+            report(coverRuns(filled));
+            return;
+        }
+        const FarEllipse far = farWideEllipse(left, top, w, h, m_penWidth, copy, m_width, m_height);
+        asRuns(far.brush, runs);
+        fillRuns(runs, kWhite);
+        Runs pen;
+        asRuns(far.pen, pen);
+        fillRuns(pen, m_colour);
+        runs.insert(runs.end(), pen.begin(), pen.end());
+        report(coverRuns(runs));
         return;
     }
 

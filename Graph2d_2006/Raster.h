@@ -17,11 +17,10 @@
 // follow the integer midpoint rasteriser of Qt's raster paint engine, lines
 // reaching far past the image its clipped one-pixel lines, and outlines with
 // a pen 2 or more wide its stroker and scan converter (WideOutline), ported
-// here.
-//
-// What is not rasterised here (ellipses more than 2048 pixels across with a
-// wide pen, thin ones 2^23 - 1 pixels or more) goes to an outside painter,
-// which draws on the same buffer.
+// here. Ellipses past those lengths (more than 2048 pixels across with a wide
+// pen, 2^23 - 1 or more with a thin one) are drawn straight on the image and
+// clipped to it, as the painter drew them: the fill of the ellipse's path and
+// of its stroke, or its cosmetic stroker's one-pixel lines.
 class Raster {
 public:
     enum class Mode { Copy, NotXor };
@@ -47,17 +46,6 @@ public:
         int x1;
     };
     using Outline = std::vector<Run>;
-
-    // The figures the raster leaves to a painter outside the core. It draws on
-    // the raster's own buffer, with its pen and mode; the raster reports what
-    // changed.
-    class Outside {
-    public:
-        virtual ~Outside() = default;
-        // An ellipse whose box is more than 2048 pixels across (wide pens) or
-        // 2^23 - 1 pixels or more (thin ones), with the white brush under Copy.
-        virtual void farEllipse(Raster& raster, int left, int top, int right, int bottom) = 0;
-    };
 
     Raster() = default;
     // One raster, one buffer.
@@ -107,8 +95,6 @@ public:
     void setChangedHandler(std::function<void(const Box&)> handler) {
         m_changed = std::move(handler);
     }
-    // Not owned; without one, the figures it would draw are left out.
-    void setOutside(Outside* outside);
 
 private:
     // Horizontal runs of pixels, each a box one pixel high, in image
@@ -139,6 +125,5 @@ private:
     int m_x = 0;
     int m_y = 0;
     std::function<void(const Box&)> m_changed;
-    Outside* m_outside = nullptr;
     std::unordered_map<std::uint64_t, Outline> m_outlines;
 };

@@ -6,8 +6,7 @@
 #include "Graph2d_2006/Raster.h"
 
 // The drawing plane on a raster of its own, without any window system: the
-// core alone gives the picture. Figures the raster leaves to an outside
-// painter are drawn only when one is given (see Raster::setOutside).
+// core alone gives the picture.
 class RasterPlane : public PlaneDrawing {
 public:
     RasterPlane(int width, int height);

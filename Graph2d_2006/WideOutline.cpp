@@ -1,13 +1,16 @@
 #include "Graph2d_2006/WideOutline.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Ported from Qt 6.4.2's raster paint engine, the subset that
 // QPainter::drawEllipse(QRectF) reaches for an unantialiased outline with a
-// solid pen 2 or more wide, flat caps, mitred joins and no transform:
+// solid pen 2 or more wide (or one pixel wide past the midpoint rasteriser's
+// reach), flat caps, mitred joins and no transform:
 //   - qt_curves_for_arc (qstroker.cpp): the ellipse as four cubic Béziers;
 //   - QStroker (qstroker.cpp): each side of the path offset by half the pen
 //     (QBezier::shifted, qbezier.cpp) and the pieces joined, with QLineF's
@@ -15,12 +18,21 @@
 //   - QOutlineMapper (qoutlinemapper.cpp): the stroke's curves flattened
 //     (QBezier::addToPolygon) and put in 26.6 fixed point;
 //   - QRasterizer (qrasterizer.cpp): the unantialiased scan converter, which
-//     fills the stroke with the winding rule in 16.16 fixed point.
-// Qt is available under the GNU LGPL 3 and GPL 2 or 3. The port keeps its
+//     fills the stroke with the winding rule in 16.16 fixed point;
+//   - QPaintEngineEx::drawEllipse and QRasterPaintEngine::fill
+//     (qpaintengineex.cpp, qpaintengine_raster.cpp), for ellipses drawn
+//     straight on the image: the brush's fill of the ellipse's path and the
+//     fill of its stroke, paths wholly off the device skipped, the rest
+//     scanned within the device's rectangle, and QOutlineMapper's
+//     clipElements with QPathClipper's intersectPath (qpathclipper.cpp) for
+//     a path past the rasteriser's coordinate limit;
+//   - QCosmeticStroker (qcosmeticstroker.cpp), for thin outlines drawn
+//     straight on the image (further down).
+// Qt is available under the GNU LGPL 3 and GPL 2 or 3; this port is part of
+// a program under the GPL 3 or later. The port keeps its
 // doubles, its fixed-point types and its order of operations, so that the
 // pixels are those the painter gave; the paths it never takes here (dashes,
-// transforms, other joins and caps, paths past the rasteriser's coordinate
-// limit) are left out.
+// transforms, other joins and caps) are left out.
 
 namespace {
 
@@ -813,6 +825,9 @@ private:
 // QOutlineMapper with no transform and a path well within the rasteriser's
 // coordinate limit: the path's lines and flattened curves in 26.6 fixed
 // point, with the ends of its contours.
+// QT_RASTER_COORD_LIMIT with 64-bit fixed-point coordinates.
+constexpr int kCoordLimit = (1 << 23) - 1;
+
 struct Outline {
     struct Vector {
         long x;
@@ -821,6 +836,156 @@ struct Outline {
     std::vector<Vector> points;
     std::vector<int> contours;
 };
+
+// QPainterPath's moveTo and lineTo, as far as paths of lines take them: a
+// move after a move replaces it, a line to the point it is at is left out.
+void painterMoveTo(Path& path, PointF p) {
+    if (!path.empty() && path.back().kind == Kind::Move)
+        path.back() = {Kind::Move, p.x, p.y};
+    else
+        path.push_back({Kind::Move, p.x, p.y});
+}
+
+void painterLineTo(Path& path, PointF p) {
+    if (path.empty())
+        path.push_back({Kind::Move, 0, 0});
+    if (samePoint(p, PointF{path.back().x, path.back().y}))
+        return;
+    path.push_back({Kind::Line, p.x, p.y});
+}
+
+// QPainterPath::boundingRect of a path of lines; nothing for no path.
+RectF linesBoundingRect(const Path& path) {
+    if (path.empty())
+        return RectF{0, 0, 0, 0};
+    double minx = path[0].x;
+    double maxx = minx;
+    double miny = path[0].y;
+    double maxy = miny;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Element& e = path[i];
+        if (e.x > maxx)
+            maxx = e.x;
+        else if (e.x < minx)
+            minx = e.x;
+        if (e.y > maxy)
+            maxy = e.y;
+        else if (e.y < miny)
+            miny = e.y;
+    }
+    return RectF{minx, miny, maxx - minx, maxy - miny};
+}
+
+// QPathClipper's intersectPath (qpathclipper.cpp), which QPainterPath's
+// intersection with a rectangle comes to, for paths of lines: each subpath
+// cut by each edge of the rectangle the subpath reaches past.
+enum class Edge { Left, Top, Right, Bottom };
+
+bool outside(Edge edge, PointF p, double t) {
+    switch (edge) {
+    case Edge::Left:
+        return p.x < t;
+    case Edge::Right:
+        return p.x > t;
+    case Edge::Top:
+        return p.y < t;
+    default:
+        return p.y > t;
+    }
+}
+
+PointF intersectLine(Edge edge, PointF a, PointF b, double t) {
+    // QLineF::pointAt.
+    const auto pointAt = [&](double u) {
+        return PointF{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u};
+    };
+    switch (edge) {
+    case Edge::Left:
+    case Edge::Right:
+        return pointAt((t - a.x) / (b.x - a.x));
+    default:
+        return pointAt((t - a.y) / (b.y - a.y));
+    }
+}
+
+void addLine(Path& path, PointF p1, PointF p2) {
+    if (!path.empty())
+        painterLineTo(path, p1);
+    else
+        painterMoveTo(path, p1);
+    painterLineTo(path, p2);
+}
+
+void clipLine(Edge edge, PointF a, PointF b, double t, Path& result) {
+    const bool outA = outside(edge, a, t);
+    const bool outB = outside(edge, b, t);
+    if (outA && outB)
+        return;
+
+    if (outA)
+        addLine(result, intersectLine(edge, a, b, t), b);
+    else if (outB)
+        addLine(result, a, intersectLine(edge, a, b, t));
+    else
+        addLine(result, a, b);
+}
+
+Path clipSubpath(Edge edge, const Path& path, double t) {
+    Path result;
+    const auto at = [&](std::size_t i) { return PointF{path[i].x, path[i].y}; };
+    for (std::size_t i = 1; i < path.size(); ++i)
+        clipLine(edge, at(i - 1), at(i), t, result);
+    if (path.empty())
+        return result;
+    const std::size_t last = path.size() - 1;
+    if (!samePoint(at(last), at(0)))
+        clipLine(edge, at(last), at(0), t, result);
+    return result;
+}
+
+Path intersectPath(const Path& path, const RectF& rect) {
+    // toSubpaths
+    std::vector<Path> subpaths;
+    Path current;
+    for (const Element& e : path) {
+        if (e.kind == Kind::Move) {
+            if (current.size() > 1)
+                subpaths.push_back(current);
+            current.clear();
+            painterMoveTo(current, PointF{e.x, e.y});
+        } else {
+            painterLineTo(current, PointF{e.x, e.y});
+        }
+    }
+    if (current.size() > 1)
+        subpaths.push_back(current);
+
+    Path result;
+    for (Path subPath : subpaths) {
+        RectF bounds = linesBoundingRect(subPath);
+        if (bounds.intersects(rect)) {
+            if (bounds.x < rect.x)
+                subPath = clipSubpath(Edge::Left, subPath, rect.x);
+            if (bounds.x + bounds.w > rect.x + rect.w)
+                subPath = clipSubpath(Edge::Right, subPath, rect.x + rect.w);
+
+            bounds = linesBoundingRect(subPath);
+
+            if (bounds.y < rect.y)
+                subPath = clipSubpath(Edge::Top, subPath, rect.y);
+            if (bounds.y + bounds.h > rect.y + rect.h)
+                subPath = clipSubpath(Edge::Bottom, subPath, rect.y + rect.h);
+
+            if (subPath.size() > 1)
+                result.insert(result.end(), subPath.begin(), subPath.end());
+        }
+    }
+    // An intersection that is only a side of the rectangle is none.
+    const RectF bounds = linesBoundingRect(result);
+    if (bounds.w <= 0 || bounds.h <= 0)
+        return {};
+    return result;
+}
 
 class OutlineMapper {
 public:
@@ -851,6 +1016,42 @@ public:
         closeSubpath();
 
         Outline outline;
+        if (!m_elements.empty()) {
+            // boundingRect() and the test of endOutline.
+            double minx = m_elements[0].x;
+            double maxx = minx;
+            double miny = m_elements[0].y;
+            double maxy = miny;
+            for (std::size_t i = 1; i < m_elements.size(); ++i) {
+                const PointF e = m_elements[i];
+                if (e.x > maxx)
+                    maxx = e.x;
+                else if (e.x < minx)
+                    minx = e.x;
+                if (e.y > maxy)
+                    maxy = e.y;
+                else if (e.y < miny)
+                    miny = e.y;
+            }
+            const double width = maxx - minx;
+            const double height = maxy - miny;
+            const double limit = kCoordLimit;
+            // endOutline clips a path past the rasteriser's coordinate limit.
+            const bool pastLimit = minx < -limit || minx + width > limit || miny < -limit ||
+                                   miny + height > limit || width > limit || height > limit;
+            if (pastLimit && !m_inClip) {
+                // clipElements: the path cut to the clip rectangle, then
+                // converted as it is.
+                const Path clipped = intersectPath(asPainterPath(), m_clip);
+                m_elements.clear();
+                m_types.clear();
+                m_subpathStart = 0;
+                m_inClip = true;
+                if (clipped.empty())
+                    return outline;
+                return convert(clipped);
+            }
+        }
         for (std::size_t i = 0; i < m_elements.size(); ++i) {
             const Outline::Vector fixed{roundToInt(m_elements[i].x * 64),
                                         roundToInt(m_elements[i].y * 64)};
@@ -904,7 +1105,20 @@ private:
         }
     }
 
+    // The flattened path as clipElements builds a QPainterPath of it.
+    Path asPainterPath() const {
+        Path path;
+        for (std::size_t i = 0; i < m_elements.size(); ++i) {
+            if (m_types[i] == Kind::Move)
+                painterMoveTo(path, m_elements[i]);
+            else
+                painterLineTo(path, m_elements[i]);
+        }
+        return path;
+    }
+
     RectF m_clip;
+    bool m_inClip = false;
     std::vector<PointF> m_elements;
     std::vector<Kind> m_types;
     std::size_t m_subpathStart = 0;
@@ -1126,26 +1340,13 @@ private:
     std::vector<Line> m_lines;
 };
 
-} // namespace
-
-Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
-    // The outline is stroked where the painter stroked it: in a mask with
-    // room for the pen all round, the box's corner at (pad, pad). Its
-    // coordinates, and so the roundings, are those behind the pixels the
-    // windows have always shown.
-    const int pad = penWidth + 2;
-    const int maskWidth = width + 2 * pad + 1;
-    const int maskHeight = height + 2 * pad + 1;
-
-    // qt_curves_for_arc for the whole ellipse, clockwise on the screen from
-    // the right-hand end.
-    const double x = pad;
-    const double y = pad;
-    const double w = width;
-    const double w2 = double(width) / 2;
+// qt_curves_for_arc for the whole ellipse in the box at (x, y), clockwise on
+// the screen from the right-hand end, as QPaintEngineEx::drawEllipse hands it
+// on.
+Path ellipsePath(double x, double y, double w, double h) {
+    const double w2 = w / 2;
     const double w2k = w2 * kKappa;
-    const double h = height;
-    const double h2 = double(height) / 2;
+    const double h2 = h / 2;
     const double h2k = h2 * kKappa;
     const PointF points[13] = {
         {x + w, y + h2},       {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
@@ -1160,6 +1361,76 @@ Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
         ellipse.push_back({Kind::CurveData, points[i + 1].x, points[i + 1].y});
         ellipse.push_back({Kind::CurveData, points[i + 2].x, points[i + 2].y});
     }
+    return ellipse;
+}
+
+// QVectorPath::controlPointRect.
+RectF controlPointRect(const Path& path) {
+    double x1 = path[0].x;
+    double x2 = x1;
+    double y1 = path[0].y;
+    double y2 = y1;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double x = path[i].x;
+        if (x < x1)
+            x1 = x;
+        else if (x > x2)
+            x2 = x;
+        const double y = path[i].y;
+        if (y < y1)
+            y1 = y;
+        else if (y > y2)
+            y2 = y;
+    }
+    return RectF{x1, y1, x2 - x1, y2 - y1};
+}
+
+// QRasterPaintEngine::fill of a path, unantialiased, with no transform, on
+// the whole device: paths wholly off the device are skipped, the rest
+// flattened, cut to the device if they reach past the rasteriser's
+// coordinate limit, and scanned within the device.
+void fillOnDevice(const Path& path, int width, int height, std::vector<std::uint8_t>& covered) {
+    if (path.empty())
+        return;
+    const RectF pathDeviceRect = controlPointRect(path);
+    if (!pathDeviceRect.intersects(RectF{0, 0, double(width), double(height)}) ||
+        !(pathDeviceRect.w > 0 && pathDeviceRect.h > 0))
+        return;
+    OutlineMapper mapper(width, height);
+    const Outline outline = mapper.convert(path);
+    ScanConverter(width, height).rasterize(outline, covered);
+}
+
+// The runs of a byte-a-pixel mask, in its coordinates moved by `shift`.
+void addRuns(const std::vector<std::uint8_t>& covered, int width, int height, int shift,
+             Raster::Outline& runs) {
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* line = covered.data() + std::size_t(row) * std::size_t(width);
+        for (int col = 0; col < width;) {
+            if (line[col] == 0) {
+                ++col;
+                continue;
+            }
+            const int x0 = col;
+            while (col < width && line[col] != 0) {
+                ++col;
+            }
+            runs.push_back({row - shift, x0 - shift, col - 1 - shift});
+        }
+    }
+}
+
+} // namespace
+
+Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
+    // The outline is stroked where the painter stroked it: in a mask with
+    // room for the pen all round, the box's corner at (pad, pad). Its
+    // coordinates, and so the roundings, are those behind the pixels the
+    // windows have always shown.
+    const int pad = penWidth + 2;
+    const int maskWidth = width + 2 * pad + 1;
+    const int maskHeight = height + 2 * pad + 1;
+    const Path ellipse = ellipsePath(pad, pad, width, height);
 
     Stroker stroker{double(penWidth)};
     const Path stroke = stroker.stroke(ellipse);
@@ -1172,19 +1443,529 @@ Raster::Outline wideEllipseOutline(int width, int height, int penWidth) {
     std::vector<std::uint8_t> covered(std::size_t(maskWidth) * std::size_t(maskHeight), 0);
     ScanConverter(maskWidth, maskHeight).rasterize(outline, covered);
 
-    for (int row = 0; row < maskHeight; ++row) {
-        const std::uint8_t* line = covered.data() + std::size_t(row) * std::size_t(maskWidth);
-        for (int col = 0; col < maskWidth;) {
-            if (line[col] == 0) {
-                ++col;
-                continue;
+    addRuns(covered, maskWidth, maskHeight, pad, runs);
+    return runs;
+}
+
+FarEllipse farWideEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                          std::int64_t height, int penWidth, bool fill, int imageWidth,
+                          int imageHeight) {
+    // QPaintEngineEx::drawEllipse: the brush's fill of the ellipse's path,
+    // then the fill of its stroke, each straight on the image.
+    const Path ellipse = ellipsePath(double(left), double(top), double(width), double(height));
+    const std::size_t size = std::size_t(imageWidth) * std::size_t(imageHeight);
+    FarEllipse far;
+    if (fill) {
+        std::vector<std::uint8_t> covered(size, 0);
+        fillOnDevice(ellipse, imageWidth, imageHeight, covered);
+        addRuns(covered, imageWidth, imageHeight, 0, far.brush);
+    }
+    std::vector<std::uint8_t> covered(size, 0);
+    Stroker stroker{double(penWidth)};
+    fillOnDevice(stroker.stroke(ellipse), imageWidth, imageHeight, covered);
+    addRuns(covered, imageWidth, imageHeight, 0, far.pen);
+    return far;
+}
+
+namespace {
+
+// QCosmeticStroker (qcosmeticstroker.cpp), as QRasterPaintEngine::stroke
+// uses it for a one-pixel solid pen with flat caps, unantialiased, with no
+// transform and no dashes, drawing a path of one closed subpath of curves:
+// the curves subdivided, each piece clipped in floating point to the device
+// and a pixel round it, stepped in 26.6 and 16.16 fixed point, and the
+// pixels where one piece meets the next neither drawn twice nor left out.
+using FDot16 = std::int64_t;
+
+int toF26Dot6(double x) {
+    return static_cast<int>(x * 64.);
+}
+
+FDot16 FDot16FixedDiv(int x, int y) {
+    return FDot16(x) * (1 << 16) / y;
+}
+
+class CosmeticStroker {
+public:
+    enum Direction {
+        NoDirection = 0,
+        TopToBottom = 0x1,
+        BottomToTop = 0x2,
+        LeftToRight = 0x4,
+        RightToLeft = 0x8,
+        VerticalMask = 0x3,
+        HorizontalMask = 0xc
+    };
+    enum Caps { NoCaps = 0, CapBegin = 0x1, CapEnd = 0x2 };
+    struct Point {
+        int x;
+        int y;
+    };
+    struct CPointF {
+        double x;
+        double y;
+    };
+
+    CosmeticStroker(int width, int height, const std::function<void(int, int)>& pixel)
+        : m_width(width), m_height(height), m_pixel(pixel), xmin(0 - 1), xmax(width - 1 + 2),
+          ymin(0 - 1), ymax(height - 1 + 2) {
+        lastPixel.x = INT_MIN;
+        lastPixel.y = INT_MIN;
+    }
+
+    // drawPath for a path whose elements are a move and curves.
+    void drawPath(const Path& path) {
+        if (path.empty())
+            return;
+        PointF p{path[0].x, path[0].y};
+        lastPixel.x = INT_MIN;
+        lastPixel.y = INT_MIN;
+        const std::size_t n = path.size();
+        const bool closed = path[0].x == path[n - 1].x && path[0].y == path[n - 1].y;
+        if (closed)
+            calculateLastPoint(path[n - 2].x, path[n - 2].y, path[n - 1].x, path[n - 1].y);
+        int caps = NoCaps;
+        std::size_t i = 1;
+        while (i < n) {
+            const PointF p2{path[i].x, path[i].y};
+            if (path[i].kind == Kind::Line) {
+                drawLine(p.x, p.y, p2.x, p2.y, caps);
+                p = p2;
+                ++i;
+            } else {
+                const PointF p3{path[i + 1].x, path[i + 1].y};
+                const PointF p4{path[i + 2].x, path[i + 2].y};
+                renderCubic(p, p2, p3, p4, caps);
+                p = p4;
+                i += 3;
             }
-            const int x0 = col;
-            while (col < maskWidth && line[col] != 0) {
-                ++col;
-            }
-            runs.push_back({row - pad, x0 - pad, col - 1 - pad});
+            caps = NoCaps;
         }
     }
-    return runs;
+
+private:
+    void drawPixel(int x, int y) {
+        if (x < 0 || x > m_width - 1 || y < 0 || y > m_height - 1)
+            return;
+        m_pixel(x, y);
+    }
+
+    // Returns true if the whole line gets clipped away.
+    bool clipLine(double& x1, double& y1, double& x2, double& y2) {
+        if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+            return true;
+        if (x1 < xmin) {
+            if (x2 <= xmin)
+                goto clipped;
+            y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+            x1 = xmin;
+        } else if (x1 > xmax) {
+            if (x2 >= xmax)
+                goto clipped;
+            y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+            x1 = xmax;
+        }
+        if (x2 < xmin) {
+            lastPixel.x = INT_MIN;
+            y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+            x2 = xmin;
+        } else if (x2 > xmax) {
+            lastPixel.x = INT_MIN;
+            y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+            x2 = xmax;
+        }
+
+        if (y1 < ymin) {
+            if (y2 <= ymin)
+                goto clipped;
+            x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+            y1 = ymin;
+        } else if (y1 > ymax) {
+            if (y2 >= ymax)
+                goto clipped;
+            x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+            y1 = ymax;
+        }
+        if (y2 < ymin) {
+            lastPixel.x = INT_MIN;
+            x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+            y2 = ymin;
+        } else if (y2 > ymax) {
+            lastPixel.x = INT_MIN;
+            x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+            y2 = ymax;
+        }
+
+        return false;
+
+    clipped:
+        lastPixel.x = INT_MIN;
+        return true;
+    }
+
+    void calculateLastPoint(double rx1, double ry1, double rx2, double ry2) {
+        lastPixel.x = INT_MIN;
+        lastPixel.y = INT_MIN;
+
+        if (clipLine(rx1, ry1, rx2, ry2))
+            return;
+
+        int x1 = toF26Dot6(rx1);
+        int y1 = toF26Dot6(ry1);
+        int x2 = toF26Dot6(rx2);
+        int y2 = toF26Dot6(ry2);
+
+        int dx = std::abs(x2 - x1);
+        int dy = std::abs(y2 - y1);
+
+        if (dx < dy) {
+            // vertical
+            bool swapped = false;
+            if (y1 > y2) {
+                swapped = true;
+                std::swap(y1, y2);
+                std::swap(x1, x2);
+            }
+            FDot16 xinc = FDot16FixedDiv(x2 - x1, y2 - y1);
+            FDot16 x = FDot16(x1) * (1 << 10);
+
+            int y = (y1 + 32) >> 6;
+            int ys = (y2 + 32) >> 6;
+
+            int round = (xinc > 0) ? 32 : 0;
+            if (y != ys) {
+                x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
+
+                if (swapped) {
+                    lastPixel.x = int(x >> 16);
+                    lastPixel.y = y;
+                    lastDir = BottomToTop;
+                } else {
+                    lastPixel.x = int((x + (ys - y - 1) * xinc) >> 16);
+                    lastPixel.y = ys - 1;
+                    lastDir = TopToBottom;
+                }
+                lastAxisAligned = std::abs(xinc) < (1 << 14);
+            }
+        } else {
+            // horizontal
+            if (!dx)
+                return;
+
+            bool swapped = false;
+            if (x1 > x2) {
+                swapped = true;
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+            }
+            FDot16 yinc = FDot16FixedDiv(y2 - y1, x2 - x1);
+            FDot16 y = FDot16(y1) * (1 << 10);
+
+            int x = (x1 + 32) >> 6;
+            int xs = (x2 + 32) >> 6;
+
+            int round = (yinc > 0) ? 32 : 0;
+            if (x != xs) {
+                y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
+
+                if (swapped) {
+                    lastPixel.x = x;
+                    lastPixel.y = int(y >> 16);
+                    lastDir = RightToLeft;
+                } else {
+                    lastPixel.x = xs - 1;
+                    lastPixel.y = int((y + (xs - x - 1) * yinc) >> 16);
+                    lastDir = LeftToRight;
+                }
+                lastAxisAligned = std::abs(yinc) < (1 << 14);
+            }
+        }
+    }
+
+    void renderCubic(PointF p1, PointF p2, PointF p3, PointF p4, int caps) {
+        const int maxSubDivisions = 6;
+        CPointF points[3 * maxSubDivisions + 4];
+
+        points[3].x = p1.x;
+        points[3].y = p1.y;
+        points[2].x = p2.x;
+        points[2].y = p2.y;
+        points[1].x = p3.x;
+        points[1].y = p3.y;
+        points[0].x = p4.x;
+        points[0].y = p4.y;
+
+        CPointF* p = points;
+        int level = maxSubDivisions;
+
+        renderCubicSubdivision(p, level, caps);
+    }
+
+    static void splitCubic(CPointF* points) {
+        const double half = .5;
+        double a, b, c, d;
+
+        points[6].x = points[3].x;
+        c = points[1].x;
+        d = points[2].x;
+        points[1].x = a = (points[0].x + c) * half;
+        points[5].x = b = (points[3].x + d) * half;
+        c = (c + d) * half;
+        points[2].x = a = (a + c) * half;
+        points[4].x = b = (b + c) * half;
+        points[3].x = (a + b) * half;
+
+        points[6].y = points[3].y;
+        c = points[1].y;
+        d = points[2].y;
+        points[1].y = a = (points[0].y + c) * half;
+        points[5].y = b = (points[3].y + d) * half;
+        c = (c + d) * half;
+        points[2].y = a = (a + c) * half;
+        points[4].y = b = (b + c) * half;
+        points[3].y = (a + b) * half;
+    }
+
+    void renderCubicSubdivision(CPointF* points, int level, int caps) {
+        if (level) {
+            double dx = points[3].x - points[0].x;
+            double dy = points[3].y - points[0].y;
+            double len = static_cast<double>(.25) * (std::abs(dx) + std::abs(dy));
+
+            if (std::abs(dx * (points[0].y - points[2].y) - dy * (points[0].x - points[2].x)) >=
+                    len ||
+                std::abs(dx * (points[0].y - points[1].y) - dy * (points[0].x - points[1].x)) >=
+                    len) {
+                splitCubic(points);
+
+                --level;
+                renderCubicSubdivision(points + 3, level, caps & CapBegin);
+                renderCubicSubdivision(points, level, caps & CapEnd);
+                return;
+            }
+        }
+
+        drawLine(points[3].x, points[3].y, points[0].x, points[0].y, caps);
+    }
+
+    static int swapCaps(int caps) { return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1); }
+
+    // adjust line by half a pixel
+    static void capAdjust(int caps, int& x1, int& x2, FDot16& y, FDot16 yinc) {
+        if (caps & CapBegin) {
+            x1 -= 32;
+            y -= yinc >> 1;
+        }
+        if (caps & CapEnd) {
+            x2 += 32;
+        }
+    }
+
+    // The aliased, solid drawLine with drawPixel and no dasher.
+    bool drawLine(double rx1, double ry1, double rx2, double ry2, int caps) {
+        bool didDraw = std::abs(rx2 - rx1) + std::abs(ry2 - ry1) >= 1.0;
+
+        if (clipLine(rx1, ry1, rx2, ry2))
+            return true;
+
+        int x1 = toF26Dot6(rx1);
+        int y1 = toF26Dot6(ry1);
+        int x2 = toF26Dot6(rx2);
+        int y2 = toF26Dot6(ry2);
+
+        int dx = std::abs(x2 - x1);
+        int dy = std::abs(y2 - y1);
+
+        Point last = lastPixel;
+
+        if (dx < dy) {
+            // vertical
+            Direction dir = TopToBottom;
+
+            bool swapped = false;
+            if (y1 > y2) {
+                swapped = true;
+                std::swap(y1, y2);
+                std::swap(x1, x2);
+                caps = swapCaps(caps);
+                dir = BottomToTop;
+            }
+            FDot16 xinc = FDot16FixedDiv(x2 - x1, y2 - y1);
+            FDot16 x = FDot16(x1) * (1 << 10);
+
+            if ((lastDir ^ VerticalMask) == dir)
+                caps |= swapped ? CapEnd : CapBegin;
+
+            capAdjust(caps, y1, y2, x, xinc);
+
+            int y = (y1 + 32) >> 6;
+            int ys = (y2 + 32) >> 6;
+            int round = (xinc > 0) ? 32 : 0;
+
+            if ((caps & CapBegin) && lastPixel.y == y + 1)
+                y++;
+
+            if (y != ys) {
+                x += ((y * (1 << 6)) + round - y1) * xinc >> 6;
+
+                Point first;
+                first.x = int(x >> 16);
+                first.y = y;
+                last.x = int((x + (ys - y - 1) * xinc) >> 16);
+                last.y = ys - 1;
+                if (swapped)
+                    std::swap(first, last);
+
+                bool axisAligned = std::abs(xinc) < (1 << 14);
+                if (lastPixel.x > INT_MIN) {
+                    if (first.x == lastPixel.x && first.y == lastPixel.y) {
+                        // remove duplicated pixel
+                        if (swapped) {
+                            --ys;
+                        } else {
+                            ++y;
+                            x += xinc;
+                        }
+                    } else if (lastDir != dir &&
+                               (((axisAligned && lastAxisAligned) && lastPixel.x != first.x &&
+                                 lastPixel.y != first.y) ||
+                                (std::abs(lastPixel.x - first.x) > 1 ||
+                                 std::abs(lastPixel.y - first.y) > 1))) {
+                        // have a missing pixel, insert it
+                        if (swapped) {
+                            ++ys;
+                        } else {
+                            --y;
+                            x -= xinc;
+                        }
+                    } else if (lastDir == dir && ((std::abs(lastPixel.x - first.x) <= 1 &&
+                                                   std::abs(lastPixel.y - first.y) > 1))) {
+                        x += xinc >> 1;
+                        if (swapped)
+                            last.x = int(x >> 16);
+                        else
+                            last.x = int((x + (ys - y - 1) * xinc) >> 16);
+                    }
+                }
+                lastDir = dir;
+                lastAxisAligned = axisAligned;
+
+                do {
+                    drawPixel(int(x >> 16), y);
+                    x += xinc;
+                } while (++y < ys);
+                didDraw = true;
+            }
+        } else {
+            // horizontal
+            if (!dx)
+                return true;
+
+            Direction dir = LeftToRight;
+
+            bool swapped = false;
+            if (x1 > x2) {
+                swapped = true;
+                std::swap(x1, x2);
+                std::swap(y1, y2);
+                caps = swapCaps(caps);
+                dir = RightToLeft;
+            }
+            FDot16 yinc = FDot16FixedDiv(y2 - y1, x2 - x1);
+            FDot16 y = FDot16(y1) * (1 << 10);
+
+            if ((lastDir ^ HorizontalMask) == dir)
+                caps |= swapped ? CapEnd : CapBegin;
+
+            capAdjust(caps, x1, x2, y, yinc);
+
+            int x = (x1 + 32) >> 6;
+            int xs = (x2 + 32) >> 6;
+            int round = (yinc > 0) ? 32 : 0;
+
+            if ((caps & CapBegin) && lastPixel.x == x + 1)
+                x++;
+
+            if (x != xs) {
+                y += ((x * (1 << 6)) + round - x1) * yinc >> 6;
+
+                Point first;
+                first.x = x;
+                first.y = int(y >> 16);
+                last.x = xs - 1;
+                last.y = int((y + (xs - x - 1) * yinc) >> 16);
+                if (swapped)
+                    std::swap(first, last);
+
+                bool axisAligned = std::abs(yinc) < (1 << 14);
+                if (lastPixel.x > INT_MIN) {
+                    if (first.x == lastPixel.x && first.y == lastPixel.y) {
+                        // remove duplicated pixel
+                        if (swapped) {
+                            --xs;
+                        } else {
+                            ++x;
+                            y += yinc;
+                        }
+                    } else if (lastDir != dir &&
+                               (((axisAligned && lastAxisAligned) && lastPixel.x != first.x &&
+                                 lastPixel.y != first.y) ||
+                                (std::abs(lastPixel.x - first.x) > 1 ||
+                                 std::abs(lastPixel.y - first.y) > 1))) {
+                        // have a missing pixel, insert it
+                        if (swapped) {
+                            ++xs;
+                        } else {
+                            --x;
+                            y -= yinc;
+                        }
+                    } else if (lastDir == dir && ((std::abs(lastPixel.x - first.x) <= 1 &&
+                                                   std::abs(lastPixel.y - first.y) > 1))) {
+                        y += yinc >> 1;
+                        if (swapped)
+                            last.y = int(y >> 16);
+                        else
+                            last.y = int((y + (xs - x - 1) * yinc) >> 16);
+                    }
+                }
+                lastDir = dir;
+                lastAxisAligned = axisAligned;
+
+                do {
+                    drawPixel(x, int(y >> 16));
+                    y += yinc;
+                } while (++x < xs);
+                didDraw = true;
+            }
+        }
+        lastPixel = last;
+        return didDraw;
+    }
+
+    int m_width;
+    int m_height;
+    const std::function<void(int, int)>& m_pixel;
+    double xmin;
+    double xmax;
+    double ymin;
+    double ymax;
+    Point lastPixel;
+    int lastDir = NoDirection;
+    bool lastAxisAligned = false;
+};
+
+} // namespace
+
+Raster::Outline thinFarEllipse(std::int64_t left, std::int64_t top, std::int64_t width,
+                               std::int64_t height, bool fill, int imageWidth, int imageHeight,
+                               const std::function<void(int, int)>& pixel) {
+    const Path ellipse = ellipsePath(double(left), double(top), double(width), double(height));
+    Raster::Outline brush;
+    if (fill) {
+        std::vector<std::uint8_t> covered(std::size_t(imageWidth) * std::size_t(imageHeight), 0);
+        fillOnDevice(ellipse, imageWidth, imageHeight, covered);
+        addRuns(covered, imageWidth, imageHeight, 0, brush);
+    }
+    CosmeticStroker(imageWidth, imageHeight, pixel).drawPath(ellipse);
+    return brush;
 }

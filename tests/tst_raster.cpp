@@ -14,9 +14,8 @@
 // The core raster against the plane's pixels as QPainter drew them before it
 // (reference::PainterCanvas): every pixel, after every figure, for both
 // raster modes, pen widths 1 to 4, on and off the image, huge figures
-// included. The raster on its own, without the painter it leaves the far
-// figures to, is held to the same pixels for the figures it draws itself,
-// wide outlines included.
+// included. The canvas and a raster on its own are both held to those
+// pixels, wide and far outlines included.
 
 namespace {
 
@@ -32,19 +31,6 @@ struct Shape {
 using Shapes = QList<Shape>;
 
 constexpr TRgb kPen{200, 30, 90};
-
-// Whether the raster draws the shape without its outside painter.
-bool inCore(const Shape& s) {
-    const qint64 w = std::abs(qint64(s.x2) - s.x1);
-    const qint64 h = std::abs(qint64(s.y2) - s.y1);
-    if (!s.ellipse) {
-        return true;
-    }
-    if (s.penWidth <= 1) {
-        return std::max(w, h) < (1 << 23) - 1;
-    }
-    return std::max(w, h) <= 2048;
-}
 
 // A background no figure leaves as it was by chance: each pixel different.
 template <typename Row> void paintBackground(int width, int height, Row row) {
@@ -93,7 +79,7 @@ QString difference(const QImage& expected, const uchar* bits, qsizetype stride) 
     return {};
 }
 
-// The reference, the canvas (raster and outside painter) and the raster
+// The reference, the canvas (over a raster) and a raster
 // alone, each drawing the same figures on the same background.
 struct Three {
     reference::PainterCanvas painter;
@@ -151,22 +137,13 @@ struct Three {
                 }
             }
         }
-        if (inCore(s)) {
-            if (s.ellipse) {
-                core.ellipse(s.x1, s.y1, s.x2, s.y2);
-            } else {
-                core.moveTo(s.x1, s.y1);
-                core.lineTo(s.x2, s.y2);
-            }
-            wrong = difference(expected, core.bits(), core.stride());
+        if (s.ellipse) {
+            core.ellipse(s.x1, s.y1, s.x2, s.y2);
         } else {
-            // The raster alone leaves this figure out: it goes on from the
-            // reference's pixels.
-            for (int y = 0; y < expected.height(); ++y) {
-                std::memcpy(core.scanLine(y), expected.constScanLine(y),
-                            3 * std::size_t(expected.width()));
-            }
+            core.moveTo(s.x1, s.y1);
+            core.lineTo(s.x2, s.y2);
         }
+        wrong = difference(expected, core.bits(), core.stride());
         return wrong.isEmpty() ? wrong : describe(s) + ", raster alone: " + wrong;
     }
 };
@@ -318,6 +295,42 @@ void TestRaster::sameAsPainter_data() {
             }
         }
     }
+    // Far ellipses, from just past 2048 pixels across to the ends of the int
+    // range, whose outline crosses a small image: centred on it, through each
+    // of its edges, flat across it, and wholly off it.
+    const QList<qint64> farExtents = {2049,    2050,    3001,     10000,
+                                      65537,   100000,  1000000,  8388000,
+                                      8388606, 8388607, 20000000, qint64(INT_MAX)};
+    for (int width : {1, 2, 3, 4}) {
+        for (Raster::Mode mode : {Raster::Mode::Copy, Raster::Mode::NotXor}) {
+            for (qint64 e : farExtents) {
+                Shapes shapes;
+                const qint64 half = e / 2;
+                const auto add = [&](qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+                    const auto in = [](qint64 v) {
+                        return int(std::clamp<qint64>(v, INT_MIN, INT_MAX));
+                    };
+                    Shape s = ellipse(in(x1), in(y1), in(x2), in(y2));
+                    s.penWidth = width;
+                    s.mode = mode;
+                    shapes << s;
+                };
+                add(40 - half, 40 - half, 40 - half + e, 40 - half + e);
+                add(20, 40 - half, 20 + e, 40 - half + e);
+                add(60 - e, 40 - half, 60, 40 - half + e);
+                add(40 - half, 20, 40 - half + e, 20 + e);
+                add(40 - half, 60 - e, 40 - half + e, 60);
+                add(40 - half, 30, 40 - half + e, 50);
+                add(30, 40 - half, 51, 40 - half + e);
+                add(-3, 40 - half, -3 + e, 40 - half + e / 3);
+                add(85, 40 - half, 85 + e, 40 - half + e);
+                add(40 - half, -7 - e, 40 - half + e, -7);
+                QTest::addRow("far ellipses %lld across, width %d%s", e, width,
+                              mode == Raster::Mode::Copy ? " copy" : " not-xor")
+                    << QSize(80, 80) << shapes;
+            }
+        }
+    }
     // The image's own edge cases: a single row, a single column, one pixel.
     for (const QSize& size : {QSize(1, 1), QSize(60, 1), QSize(1, 60)}) {
         Shapes shapes;
@@ -350,7 +363,7 @@ void TestRaster::randomFiguresSameAsPainter_data() {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("reach");
     // Figures around a small image, and larger ones some of which pass the
-    // lengths where the raster hands over to the outside painter.
+    // lengths where the raster steps its figures differently.
     QTest::newRow("64x48 near") << QSize(64, 48) << 1u << 100;
     QTest::newRow("64x48 near, again") << QSize(64, 48) << 2u << 100;
     QTest::newRow("33x70 near") << QSize(33, 70) << 3u << 100;

@@ -17,7 +17,6 @@ void releaseBuffer(void* buffer) {
 } // namespace
 
 Canvas::Canvas() {
-    m_raster.setOutside(&m_outside);
     resize(1, 1);
 }
 

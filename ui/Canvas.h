@@ -8,14 +8,12 @@
 #include <functional>
 
 #include "Graph2d_2006/Raster.h"
-#include "ui/OutsidePainter.h"
 
 namespace ui {
 
 // The plane's raster as Qt sees it: a QImage (Format_BGR888) over the
 // raster's own buffer, not a copy, and the pen and figures in Qt's types. The
-// pixels are drawn by the raster; the few figures it leaves outside go to
-// QPainter on the same buffer.
+// pixels are drawn by the raster.
 class Canvas {
 public:
     using Mode = Raster::Mode;
@@ -82,7 +80,6 @@ private:
     }
 
     Raster m_raster;
-    OutsidePainter m_outside;
     QImage m_image;
 };
 
