@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -206,7 +207,12 @@ void drawEllipseMidpoint(const IntRect& rect, const IntRect& clip, bool pen, boo
     drawEllipsePoints(startx, y, x - startx + 1, rect, clip, pen, brush, sink);
 
     // region 2
-    d = b * b * (x + 0.5) * (x + 0.5) + a * a * ((y - 1) * (y - 1) - b * b);
+    // Qt squares y - 1 in int, which wraps for an ellipse over 92 681 pixels
+    // tall; the wrap is kept, well defined, so far ellipses match pixel for
+    // pixel.
+    const auto ym1 = static_cast<std::uint32_t>(y - 1);
+    const auto ym1Squared = static_cast<std::int32_t>(ym1 * ym1);
+    d = b * b * (x + 0.5) * (x + 0.5) + a * a * (ym1Squared - b * b);
     const int miny = rect.height() & 0x1;
     while (y > miny) {
         if (d < 0) { // select SE
