@@ -135,6 +135,7 @@ the wheel still passes over the trace without leaving a mark.</p>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>F2</td><td>the curve's facts</td></tr>
 <tr><td>F3</td><td>show the control panel again (in the plane)</td></tr>
+<tr><td>F4</td><td>explain: the contact point, the path of the wheel's centre, the arm to the pen and the wheel's own turns, over the plane</td></tr>
 <tr><td>F5</td><td>during a run: pause the wheel; F5 again goes on</td></tr>
 <tr><td>F6</td><td>while paused: roll one step</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>

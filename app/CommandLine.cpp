@@ -120,6 +120,11 @@ const Option kOptions[] = {
      }},
     {"--setup-only", "", "with --render: only the picture Setting draws, without the run",
      [](CommandLine& l, const std::string&) { l.setupOnly = true; }},
+    {"--explain", "",
+     "with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over the "
+     "picture: the contact point, the path of the wheel's centre, the arm to the pen and the "
+     "wheel's own turns",
+     [](CommandLine& l, const std::string&) { l.explain = true; }},
     {"--max-steps", "N", "with --render: refuse a run of more than N steps (default 1000000)",
      [](CommandLine& l, const std::string& t) {
          const bool digits =
@@ -304,6 +309,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !animation) {
         throw Error(std::string(line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step") +
                     " needs --render FILE.gif or FILE.mp4");
+    }
+    if (line.explain && (line.mode != Mode::Render || animation)) {
+        throw Error("--explain needs --render FILE.png or FILE.svg");
     }
     if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
         !hasSuffix(line.renderFile, ".svg") && !animation) {

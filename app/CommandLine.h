@@ -69,6 +69,8 @@ public:
     std::string renderFile;
     // --setup-only: stop after "Setting".
     bool setupOnly = false;
+    // --explain: the explaining layer over the picture (.png, .svg).
+    bool explain = false;
     // --max-steps: a run that has not ended after this many steps fails.
     static constexpr long long kDefaultMaxSteps = 1000000;
     long long maxSteps = kDefaultMaxSteps;

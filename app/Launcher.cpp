@@ -113,6 +113,7 @@ int Launcher::render() {
     job.settings = m_line.settings;
     job.output = QString::fromLocal8Bit(m_line.renderFile);
     job.setupOnly = m_line.setupOnly;
+    job.explain = m_line.explain;
     job.maxSteps = m_line.maxSteps;
     job.animation.pauseMs = m_line.pauseMs;
     job.animation.frameStep = m_line.frameStep;

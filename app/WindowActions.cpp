@@ -2,6 +2,7 @@
 
 #include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/ExplainLayer.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PauseActions.h"
@@ -30,6 +31,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     m_pictures = std::make_unique<PictureActions>(panel);
     ExamplesMenu::attach(panel);
     KeepLinesAction::attach(panel);
+    ExplainLayer::attach(panel);
     PauseActions::attach(panel);
     ShowPanelAction::attach(panel);
 }

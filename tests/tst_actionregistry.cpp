@@ -10,6 +10,7 @@
 
 #include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/ExplainLayer.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PauseActions.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
@@ -79,6 +80,7 @@ const QStringList kPanelMenu = {
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
+    "Explain|F4|unchecked",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -99,6 +101,7 @@ const QStringList kPlaneMenu = {
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
+    "Explain|F4|unchecked",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -117,6 +120,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto& pictures) { pictures = std::make_unique<PictureActions>(p); },
     [](TControl_Panel& p, auto&) { ExamplesMenu::attach(p); },
     [](TControl_Panel& p, auto&) { KeepLinesAction::attach(p); },
+    [](TControl_Panel& p, auto&) { ExplainLayer::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
 };
@@ -138,9 +142,9 @@ private slots:
     void menusAsUsersSeeThem_data() {
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("the program's") << QList<int>{-1};
-        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("features backwards") << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 7, 3, 1, 5, 2};
+        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("features backwards") << QList<int>{8, 7, 6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 8, 7, 3, 1, 5, 2};
     }
     void menusAsUsersSeeThem() {
         QFETCH(QList<int>, order);

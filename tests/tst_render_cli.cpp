@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -18,6 +19,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "ControlPanel/qt/ExplainLayer.h"
+#include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PanelSettingsIO.h"
 #include "PanelFixture.h"
 #include "tests/common/SmallDisk.h"
@@ -140,6 +143,53 @@ private slots:
         QVERIFY(start > 0);
         const QByteArray d = text.mid(start, text.indexOf('"', start + 4) - start);
         QCOMPARE(d.count('L'), 160);
+    }
+
+    // --explain lays over the final picture what the windows' layer shows
+    // over the plane once the same run has ended, and changes nothing else:
+    // the PNG is the windows' image with the layer painted on it; the SVG
+    // shows the contact point, half way round at (-16, 0), and the counter.
+    void explainOverThePicture() {
+        const QString plainPng = m_dir.filePath(QStringLiteral("half.png"));
+        const QString png = m_dir.filePath(QStringLiteral("half-explained.png"));
+        const QString plainSvg = m_dir.filePath(QStringLiteral("half.svg"));
+        const QString svg = m_dir.filePath(QStringLiteral("half-explained.svg"));
+        for (const QString& file : {plainPng, png, plainSvg, svg}) {
+            QStringList args{"--turns", "0.5", "--render", file};
+            if (file.contains(QStringLiteral("explained"))) {
+                args.prepend(QStringLiteral("--explain"));
+            }
+            QCOMPARE(runProgram(args).status, 0);
+        }
+        Panel p;
+        PanelModel& m = *p.panel.model();
+        m.setText(PanelField::Turns, "0.5");
+        p.setting();
+        QCOMPARE(p.start(), 160);
+        QCOMPARE(QImage(plainPng).convertToFormat(QImage::Format_RGB32),
+                 p.image().convertToFormat(QImage::Format_RGB32));
+        const QImage explained = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(explained, ExplainLayer::over(p.image(), m.shown(), true));
+        const QPoint contact(140, 300);
+        QCOMPARE(explained.pixel(contact), qRgb(200, 0, 90));
+
+        const auto drawn = [](const QString& file) {
+            QSvgRenderer renderer(file);
+            QImage image(600, 600, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            renderer.render(&painter);
+            return image;
+        };
+        const QColor withLayer = drawn(svg).pixelColor(contact);
+        const QColor without = drawn(plainSvg).pixelColor(contact);
+        QVERIFY2(withLayer.red() > 150 && withLayer.green() < 60 && withLayer.blue() > 40 &&
+                     withLayer.blue() < 140,
+                 qPrintable(withLayer.name()));
+        QVERIFY2(without != withLayer, qPrintable(without.name()));
+        QFile f(svg);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("the wheel has turned 2.5 times about its centre"));
     }
 
     // Options after --settings override the file's settings; those before it
@@ -282,6 +332,11 @@ private slots:
         QTest::addRow("no known format")
             << QStringList{"--render", "x.bmp"} << ".png, .svg, .gif or .mp4";
         QTest::addRow("no file") << QStringList{"--render"} << "needs a text";
+        QTest::addRow("--explain alone")
+            << QStringList{"--explain"} << "--explain needs --render FILE.png or FILE.svg";
+        QTest::addRow("--explain with an animation")
+            << QStringList{"--explain", "--render", "x.gif"}
+            << "--explain needs --render FILE.png or FILE.svg";
     }
     void usageErrors() {
         QFETCH(QStringList, args);

@@ -17,7 +17,7 @@ using G = MenuGroup;
 using W = MenuWindows;
 using QKS = QKeySequence;
 
-// F1 to F3 open windows; F5 and F6 are the next keys no control takes. Alt+I
+// F1 to F3 open windows; F4 to F6 are the next keys no control takes. Alt+I
 // and Alt+D click the switches' captions, whose letters they are. Ctrl+C
 // copies the picture only in the plane: in the panel's fields it copies text.
 constexpr std::array kTable{
@@ -40,6 +40,7 @@ constexpr std::array kTable{
     ActionEntry{"open-settings", "Open settings...", {.standard = QKS::Open}, G::Picture},
     ActionEntry{"examples", "Examples", {}, G::Picture},
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
+    ActionEntry{"explain", "Explain", {.own = Qt::Key_F4}, G::Drawing, W::Both, true},
     ActionEntry{"pause", "Pause", {.own = Qt::Key_F5}, G::Run, W::Both, true},
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},
     ActionEntry{"show-panel", "Show control panel", {.own = Qt::Key_F3}, G::ShowPanel, W::Plane},

@@ -8,6 +8,7 @@
 #include "AnimationFiles/qt/RunAnimation.h"
 #include "ControlPanel/RollMath.h"
 #include "ControlPanel/RollRun.h"
+#include "ControlPanel/qt/ExplainLayer.h"
 #include "CurveFacts/RunSteps.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/qt/RenderPlane.h"
@@ -150,12 +151,23 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             return out;
         }
     }
+    const PlaneShown shown = roll.shown();
+    const bool rolled = roll.stepsMade() > 0;
+    PictureWriter::Over over;
+    if (job.explain) {
+        over = [&](QPainter& painter) {
+            ExplainLayer::draw(painter, shown, rolled, plane.image().size());
+        };
+    }
     const QString error =
         animation ? animation->write(job.output)
         : PictureWriter::isSvgName(job.output)
-            ? PictureWriter::writeSvg(
-                  job.output, PictureGeometry::of(roll.shown(), plane.width(), trace), entries)
-            : PictureWriter::writePng(job.output, plane.image(), entries);
+            ? PictureWriter::writeSvg(job.output, PictureGeometry::of(shown, plane.width(), trace),
+                                      entries, over)
+            : PictureWriter::writePng(job.output,
+                                      job.explain ? ExplainLayer::over(plane.image(), shown, rolled)
+                                                  : plane.image(),
+                                      entries);
     if (!error.isEmpty()) {
         out.status = 1;
         out.writeError = error;

@@ -17,6 +17,9 @@ public:
         // .svg as geometry, .gif as the run's animation, anything else as PNG.
         QString output;
         bool setupOnly = false;
+        // The explaining layer over the final picture (.png and .svg): the
+        // contact point, the centre's path, the arm, the wheel's turns.
+        bool explain = false;
         long long maxSteps = 1000000;
         // A bar on standard error once the render has taken a second.
         bool progress = false;

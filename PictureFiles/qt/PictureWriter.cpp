@@ -49,7 +49,7 @@ QString PictureWriter::writeBytes(const QString& path, const QByteArray& bytes) 
 }
 
 QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
-                                const std::vector<SettingsEntry>& settings) {
+                                const std::vector<SettingsEntry>& settings, const Over& over) {
     if (!g.hasWindow()) {
         return QStringLiteral("the plane has no world window to draw in yet (click \"Setting\")");
     }
@@ -70,6 +70,12 @@ QString PictureWriter::writeSvg(const QString& path, const PictureGeometry& g,
 
         QPainter p(&svg);
         PictureDrawing::draw(p, g, box);
+        if (over) {
+            p.resetTransform();
+            p.translate(box.topLeft());
+            p.scale(box.width() / kPlaneSize, box.height() / kPlaneSize);
+            over(p);
+        }
         return p.end() ? QString() : QStringLiteral("the drawing could not be written");
     });
 }

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
+#include <functional>
 #include <vector>
 
 #include "PictureFiles/PictureGeometry.h"
@@ -18,8 +21,10 @@ public:
                             const std::vector<SettingsEntry>& settings);
     // The drawing as geometry in world coordinates (y upward, the world
     // window as the view box), the settings in the description.
+    // over, when given, draws last, on top, in the plane's pixels.
+    using Over = std::function<void(QPainter&)>;
     static QString writeSvg(const QString& path, const PictureGeometry& geometry,
-                            const std::vector<SettingsEntry>& settings);
+                            const std::vector<SettingsEntry>& settings, const Over& over = {});
     // Bytes made elsewhere (an animation built in memory), as they are.
     static QString writeBytes(const QString& path, const QByteArray& bytes);
     // By the name's suffix: .svg as geometry, anything else as PNG.
