@@ -13,6 +13,7 @@
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/LossCheck.h"
 #include "PictureFiles/qt/PictureActions.h"
+#include "PictureFiles/qt/WorksheetAction.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     KeepLinesAction::attach(panel);
     PauseActions::attach(panel);
     ShowPanelAction::attach(panel);
+    WorksheetAction::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;
