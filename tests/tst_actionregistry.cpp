@@ -17,6 +17,7 @@
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
+#include "PictureFiles/qt/WorksheetAction.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 #include "ui/ActionTable.h"
@@ -76,6 +77,7 @@ const QStringList kPanelMenu = {
     "Save animation...|Ctrl+Shift+S",
     "Print...|Ctrl+P",
     "Open settings...|Ctrl+O",
+    "Print worksheet...|",
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
@@ -96,6 +98,7 @@ const QStringList kPlaneMenu = {
     "Copy picture|Ctrl+C",
     "Print...|Ctrl+P",
     "Open settings...|Ctrl+O",
+    "Print worksheet...|",
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
@@ -119,6 +122,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { KeepLinesAction::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
+    [](TControl_Panel& p, auto&) { WorksheetAction::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.
@@ -138,9 +142,9 @@ private slots:
     void menusAsUsersSeeThem_data() {
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("the program's") << QList<int>{-1};
-        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("features backwards") << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 7, 3, 1, 5, 2};
+        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("features backwards") << QList<int>{8, 7, 6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 8, 7, 3, 1, 5, 2};
     }
     void menusAsUsersSeeThem() {
         QFETCH(QList<int>, order);
