@@ -157,7 +157,7 @@ Worksheet::Curve Worksheet::curveOf(const PanelSettings& settings) {
                      " r, " + (settings.inside ? "inside" : "outside");
     const CurveFacts& f = c.facts;
     if (!f.hasShape()) {
-        c.answers.assign(questions().size(), "no curve: " + f.shapeProblem);
+        c.problem = "no curve: " + f.shapeProblem;
         return c;
     }
     c.answers = {

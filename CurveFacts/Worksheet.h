@@ -27,8 +27,10 @@ public:
         // What the sheet shows of the settings: the shape's own (R, r, the
         // pen, the side); the turns and the speed would give answers away.
         std::string settingsLine;
-        // The answers, in the questions' order.
+        // The answers, in the questions' order; empty when there is no
+        // curve, and problem says why.
         std::vector<std::string> answers;
+        std::string problem;
     };
 
     static constexpr int kDefaultCount = 6;

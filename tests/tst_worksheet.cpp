@@ -175,6 +175,17 @@ private slots:
         QCOMPARE(got, answers);
         QCOMPARE(c.answers.size(), Worksheet::questions().size());
         QVERIFY(!QString::fromStdString(c.settingsLine).contains("turn"));
+        QCOMPARE(c.problem, std::string());
+    }
+
+    // A curve given that cannot be drawn has no answers but the reason.
+    void noCurveSaysWhy() {
+        PanelSettings s;
+        s.smallR = "0";
+        const Worksheet::Curve c = Worksheet::curveOf(s);
+        QVERIFY(c.answers.empty());
+        QCOMPARE(c.problem, "no curve: " + computeCurveFacts(s).shapeProblem);
+        QVERIFY(!computeCurveFacts(s).shapeProblem.empty());
     }
 };
 

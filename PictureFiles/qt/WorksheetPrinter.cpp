@@ -49,6 +49,7 @@ void drawCurve(QPainter& painter, const Paper& paper, const Worksheet::Curve& cu
     const CurveOutline outline = outlineOfCurve(curve.settings, curve.facts);
     if (outline.points.empty()) {
         setFont(painter, 9);
+        painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, fromStd(outline.word));
         return;
     }
@@ -210,32 +211,47 @@ QString WorksheetPrinter::paint(QPainter& painter, QPagedPaintDevice& device,
         drawBlock(painter, paper, sheet.curves[std::size_t(i)], i + 1, block);
     }
 
-    // The answers, one line a curve, so that they read back in order.
+    // The answers, one line a curve, so that they read back in order; a
+    // line too long for the page (a ratio of hundreds of digits) wraps.
     if (!device.newPage()) {
         return QStringLiteral("a new page could not be started");
     }
     drawHeading(painter, paper, page, QStringLiteral("Answers"), false);
     setFont(painter, 10);
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const double line =
-        std::min(metrics.height() * 1.8, (page.height() - heading) / double(count + 2));
+    const double gap = metrics.height() * 0.8;
     double y = page.top() + heading;
-    const auto& questions = Worksheet::questions();
     static const char* const kLabels[] = {"lobes ", "turns ", "", "R/r = "};
+    const int flags = Qt::AlignLeft | Qt::TextWrapAnywhere;
     for (int i = 0; i < count; ++i) {
         const Worksheet::Curve& curve = sheet.curves[std::size_t(i)];
         QString text = QStringLiteral("Curve %1:").arg(i + 1);
-        for (std::size_t q = 0; q < questions.size(); ++q) {
-            text +=
-                QStringLiteral("  %1%2;").arg(QLatin1String(kLabels[q]), fromStd(curve.answers[q]));
+        if (curve.answers.empty()) {
+            text += QLatin1Char(' ') + fromStd(curve.problem);
+        } else {
+            for (std::size_t q = 0; q < curve.answers.size(); ++q) {
+                text += QStringLiteral("  %1%2;").arg(QLatin1String(kLabels[q]),
+                                                      fromStd(curve.answers[q]));
+            }
+            text.chop(1);
         }
-        text.chop(1);
-        painter.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft, text);
-        y += line;
+        const QRectF room(page.left(), y, page.width(), page.bottom() - y);
+        const QRectF needed = painter.boundingRect(room, flags, text);
+        if (needed.height() > room.height() && y > page.top() + heading) {
+            if (!device.newPage()) {
+                return QStringLiteral("a new page could not be started");
+            }
+            drawHeading(painter, paper, page, QStringLiteral("Answers"), false);
+            setFont(painter, 10);
+            y = page.top() + heading;
+        }
+        const QRectF box(page.left(), y, page.width(), page.bottom() - y);
+        painter.drawText(box, flags, text);
+        y += painter.boundingRect(box, flags, text).height() + gap;
     }
     setFont(painter, 8);
     painter.setPen(kGuideGrey);
-    painter.drawText(QRectF(page.left(), y + line, page.width(), line), Qt::AlignLeft,
-                     QStringLiteral("Seed %1").arg(sheet.seed));
+    painter.drawText(QRectF(page.left(), std::min(y, page.bottom() - gap), page.width(), gap * 2),
+                     Qt::AlignLeft, QStringLiteral("Seed %1").arg(sheet.seed));
     return painter.end() ? QString() : QStringLiteral("the pages could not be finished");
 }
