@@ -8,6 +8,7 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/ScaleLink.h"
+#include "CurveFacts/Worksheet.h"
 #include "Examples/ExampleTable.h"
 #include "Settings/FieldTable.h"
 
@@ -98,14 +99,14 @@ const Option kOptions[] = {
      "start from an example's fields and switches (see --list-examples); the fields and switches "
      "given as options win over it",
      [](CommandLine& l, const std::string& t) {
-         if (!l.example.empty()) {
-             throw CommandLine::Error("--example can be given only once");
-         }
          if (findExample(t) == nullptr) {
              throw CommandLine::Error("unknown example \"" + t +
                                       "\"; the examples are: " + exampleNames());
          }
-         l.example = t;
+         if (l.example.empty()) {
+             l.example = t;
+         }
+         l.examples.push_back(t);
      }},
     {"--list-examples", "", "print each example's name and caption and exit",
      [](CommandLine& l, const std::string&) {
@@ -117,6 +118,25 @@ const Option kOptions[] = {
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Render, "--render");
          l.renderFile = t;
+     }},
+    {"--worksheet", "FILE.pdf",
+     "write a worksheet and exit: curves with their settings and questions (lobes, turns to "
+     "close, loop, cusp or wave, R to r), the answers on the last page; each --example given "
+     "comes first",
+     [](CommandLine& l, const std::string& t) {
+         setMode(l, CommandLine::Mode::Worksheet, "--worksheet");
+         l.worksheetFile = t;
+     }},
+    {"--count", "N", "with --worksheet: the number of curves, 1 to 30 (default 6)",
+     [](CommandLine& l, const std::string& t) {
+         l.worksheetCount = int(wholeNumber("--count", t, 1, Worksheet::kMaxCount));
+         l.worksheetCountGiven = true;
+     }},
+    {"--seed", "N",
+     "with --worksheet: which curves are chosen; the same seed gives the same sheet (default 1)",
+     [](CommandLine& l, const std::string& t) {
+         l.worksheetSeed = wholeNumber("--seed", t, 0, 999999999999);
+         l.worksheetSeedGiven = true;
      }},
     {"--setup-only", "", "with --render: only the picture Setting draws, without the run",
      [](CommandLine& l, const std::string&) { l.setupOnly = true; }},
@@ -285,19 +305,45 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         }
     }
 
+    const bool worksheet = line.mode == Mode::Worksheet;
+    if (line.examples.size() > 1 && !worksheet) {
+        throw Error("--example can be given only once, except with --worksheet");
+    }
     if (!line.example.empty()) {
         if (fromFile) {
             throw Error("--example cannot be combined with --settings or a picture");
         }
-        PanelSettings merged = findExample(line.example)->settings;
-        for (const PanelField f : fieldsGiven) {
-            fieldText(merged, f) = fieldText(line.settings, f);
+        const auto withOptions = [&](const std::string& name) {
+            PanelSettings merged = findExample(name)->settings;
+            for (const PanelField f : fieldsGiven) {
+                fieldText(merged, f) = fieldText(line.settings, f);
+            }
+            merged.inside = insideGiven || merged.inside;
+            merged.clockwise = clockwiseGiven || merged.clockwise;
+            merged.solid = solidGiven || merged.solid;
+            return merged;
+        };
+        for (const std::string& name : line.examples) {
+            line.worksheetCurves.push_back(withOptions(name));
         }
-        merged.inside = insideGiven || merged.inside;
-        merged.clockwise = clockwiseGiven || merged.clockwise;
-        merged.solid = solidGiven || merged.solid;
-        line.settings = merged;
+        line.settings = line.worksheetCurves.front();
         line.settingsGiven = true;
+    } else if (line.settingsGiven) {
+        line.worksheetCurves.push_back(line.settings);
+    }
+    if (!worksheet) {
+        line.worksheetCurves.clear();
+    }
+    if (!worksheet && (line.worksheetCountGiven || line.worksheetSeedGiven)) {
+        throw Error(std::string(line.worksheetCountGiven ? "--count" : "--seed") +
+                    " needs --worksheet");
+    }
+    if (worksheet && !hasSuffix(line.worksheetFile, ".pdf")) {
+        throw Error("--worksheet \"" + line.worksheetFile + "\": the file name must end in .pdf");
+    }
+    if (line.worksheetCurves.size() > std::size_t(Worksheet::kMaxCount)) {
+        throw Error("a worksheet holds at most " + std::to_string(Worksheet::kMaxCount) +
+                    " curves");
     }
 
     if (line.mode != Mode::Render && (line.setupOnly || line.maxSteps != kDefaultMaxSteps)) {
@@ -414,9 +460,10 @@ std::string CommandLine::usageText(std::string_view program) {
     std::string out = "Usage: " + p +
                       " [OPTION]... [PICTURE]\n"
                       "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
-                      "Without --facts, --render or --list-examples the two windows open, their\n"
-                      "fields set by the options given. A PICTURE saved by the program (.png or\n"
-                      ".svg) gives its settings, as --settings PICTURE does where it stands.\n\n"
+                      "Without --facts, --render, --worksheet or --list-examples the two windows\n"
+                      "open, their fields set by the options given. A PICTURE saved by the\n"
+                      "program (.png or .svg) gives its settings, as --settings PICTURE does\n"
+                      "where it stands.\n\n"
                       "The fields of the control panel, by their captions there. Each takes a\n"
                       "number written as in the field: a \".\" for the decimal point, an\n"
                       "exponent if you like (1.6e1).\n";

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CurveFacts/Worksheet.h"
 #include "Settings/PanelSettings.h"
 
 namespace app {
@@ -29,6 +30,8 @@ public:
         Render,
         // The examples' names and captions, one a line.
         ListExamples,
+        // A worksheet of curves with questions and answers, as a PDF.
+        Worksheet,
         // The usage text, or the program's name and version.
         Help,
         Version,
@@ -64,6 +67,8 @@ public:
     bool settingsGiven = false;
     // --example: the example's name, empty for none.
     std::string example;
+    // Every --example given: more than one only for a worksheet.
+    std::vector<std::string> examples;
 
     // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;
@@ -80,6 +85,16 @@ public:
     static constexpr int kDefaultPauseMs = 20;
     int pauseMs = kDefaultPauseMs;
     long long frameStep = 1;
+
+    // --worksheet: the PDF to write, with --count curves from --seed. The
+    // curves given come first: each --example, with the fields and switches
+    // given laid over it, or else the fields and switches given, if any.
+    std::string worksheetFile;
+    int worksheetCount = Worksheet::kDefaultCount;
+    long long worksheetSeed = 1;
+    bool worksheetCountGiven = false;
+    bool worksheetSeedGiven = false;
+    std::vector<PanelSettings> worksheetCurves;
 
     // What --help prints: every option, the fields' by the captions the
     // panel shows and what they mean, from the field table.

@@ -15,6 +15,7 @@
 #include "PictureFiles/qt/LossCheck.h"
 #include "PictureFiles/qt/PanelRender.h"
 #include "PictureFiles/qt/PictureReader.h"
+#include "PictureFiles/qt/WorksheetPrinter.h"
 
 namespace app {
 
@@ -28,6 +29,18 @@ PanelSettings loadSettings(const std::string& path) {
         throw CommandLine::Error("--settings \"" + path + "\": " + parsed.error);
     }
     return *parsed.settings;
+}
+
+// A file written without windows: no display needed, nor used when there is
+// one. Qt's notes about the session (no runtime folder, no fonts configured)
+// mean nothing for a file; standard error is for the mode's own words.
+void withoutDisplay() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        }
+    });
 }
 
 void printHelp() {
@@ -83,6 +96,8 @@ int Launcher::runWithoutWindows() {
         return 0;
     case CommandLine::Mode::Render:
         return render();
+    case CommandLine::Mode::Worksheet:
+        return writeWorksheet();
     case CommandLine::Mode::ListExamples:
         printExamples();
         return 0;
@@ -97,15 +112,7 @@ int Launcher::runWithoutWindows() {
 }
 
 int Launcher::render() {
-    // No display is needed, nor used when there is one.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's notes about the session (no runtime folder, no fonts configured)
-    // mean nothing for a file; standard error is for the render's own words.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        }
-    });
+    withoutDisplay();
     int qtArgc = 1;
     char* qtArgv[] = {m_argv0.data(), nullptr};
     QApplication app(qtArgc, qtArgv);
@@ -123,6 +130,28 @@ int Launcher::render() {
         std::fprintf(stderr, "%s: %s\n", kProgram, outcome.message.toLocal8Bit().constData());
     }
     return outcome.status;
+}
+
+int Launcher::writeWorksheet() {
+    withoutDisplay();
+    int qtArgc = 1;
+    char* qtArgv[] = {m_argv0.data(), nullptr};
+    QApplication app(qtArgc, qtArgv);
+    const QString file = QString::fromLocal8Bit(m_line.worksheetFile);
+    QString error;
+    try {
+        const Worksheet sheet = Worksheet::make(m_line.worksheetCurves, m_line.worksheetCount,
+                                                static_cast<std::uint64_t>(m_line.worksheetSeed));
+        error = WorksheetPrinter::writePdf(file, sheet);
+    } catch (const FloatError& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (error.isEmpty()) {
+        return 0;
+    }
+    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
+                 error.toLocal8Bit().constData());
+    return 1;
 }
 
 void Launcher::prepareWindows(TControl_Panel& panel) const {

@@ -27,6 +27,7 @@ public:
 private:
     int runWithoutWindows();
     int render();
+    int writeWorksheet();
 
     std::string m_argv0;
     CommandLine m_line;

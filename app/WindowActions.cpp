@@ -14,6 +14,7 @@
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/LossCheck.h"
 #include "PictureFiles/qt/PictureActions.h"
+#include "PictureFiles/qt/WorksheetAction.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     ExplainLayer::attach(panel);
     PauseActions::attach(panel);
     ShowPanelAction::attach(panel);
+    WorksheetAction::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;

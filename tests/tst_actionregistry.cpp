@@ -18,6 +18,7 @@
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
+#include "PictureFiles/qt/WorksheetAction.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 #include "ui/ActionTable.h"
@@ -77,6 +78,7 @@ const QStringList kPanelMenu = {
     "Save animation...|Ctrl+Shift+S",
     "Print...|Ctrl+P",
     "Open settings...|Ctrl+O",
+    "Print worksheet...|",
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
@@ -98,6 +100,7 @@ const QStringList kPlaneMenu = {
     "Copy picture|Ctrl+C",
     "Print...|Ctrl+P",
     "Open settings...|Ctrl+O",
+    "Print worksheet...|",
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
@@ -123,6 +126,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { ExplainLayer::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
+    [](TControl_Panel& p, auto&) { WorksheetAction::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.

@@ -50,6 +50,8 @@ private slots:
     void parse();
     void refused_data();
     void refused();
+    void worksheetCurves_data();
+    void worksheetCurves();
     void refusedInOneLine_data();
     void refusedInOneLine();
     void programFactsWithoutDisplay();
@@ -183,6 +185,43 @@ void TestCommandLine::parse() {
     QCOMPARE(line.settingsGiven, !args.isEmpty() && args != "--facts" && args != "--list-examples");
 }
 
+// The curves a worksheet begins with: every example named, each with the
+// fields and switches given laid over it, or else the fields given.
+void TestCommandLine::worksheetCurves_data() {
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("curves");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("seed");
+    QTest::newRow("--worksheet") << "--worksheet a.pdf"
+                                 << "" << 6 << 1;
+    QTest::newRow("--count 9 --seed 12") << "--worksheet a.pdf --count 9 --seed=12"
+                                         << "" << 9 << 12;
+    QTest::newRow("two examples") << "--example astroid --worksheet a.PDF --example cardioid"
+                                  << "20 5 1 in, 6 6 1 out" << 6 << 1;
+    QTest::newRow("two examples --pen 0.5 --inside")
+        << "--worksheet a.pdf --example astroid --pen 0.5 --example cardioid --inside"
+        << "20 5 0.5 in, 6 6 0.5 in" << 6 << 1;
+    QTest::newRow("fields") << "-R 16 -r 6.4 --worksheet a.pdf"
+                            << "16 6.4 1.5 out" << 6 << 1;
+}
+
+void TestCommandLine::worksheetCurves() {
+    QFETCH(QString, args);
+    QFETCH(QString, curves);
+    QFETCH(int, count);
+    QFETCH(int, seed);
+    const app::CommandLine line = app::CommandLine::parse(split(args));
+    QCOMPARE(line.mode, app::CommandLine::Mode::Worksheet);
+    QStringList got;
+    for (const PanelSettings& s : line.worksheetCurves) {
+        got << QString::fromStdString(s.bigR + " " + s.smallR + " " + s.pen) +
+                   (s.inside ? " in" : " out");
+    }
+    QCOMPARE(got.join(", "), curves);
+    QCOMPARE(line.worksheetCount, count);
+    QCOMPARE(line.worksheetSeed, seed);
+}
+
 void TestCommandLine::refused_data() {
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("message");
@@ -210,8 +249,24 @@ void TestCommandLine::refused_data() {
            "flower-20";
     QTest::newRow("--example") << "--example"
                                << "option --example needs a text";
-    QTest::newRow("--example astroid --example deltoid") << "--example astroid --example deltoid"
-                                                         << "--example can be given only once";
+    QTest::newRow("--example astroid --example deltoid")
+        << "--example astroid --example deltoid"
+        << "--example can be given only once, except with --worksheet";
+    QTest::newRow("--worksheet a.png") << "--worksheet a.png"
+                                       << "--worksheet \"a.png\": the file name must end in .pdf";
+    QTest::newRow("--count 3") << "--count 3"
+                               << "--count needs --worksheet";
+    QTest::newRow("--seed 3 --render a.png") << "--seed 3 --render a.png"
+                                             << "--seed needs --worksheet";
+    QTest::newRow("--count 0") << "--worksheet a.pdf --count 0"
+                               << "--count needs a whole number from 1 to 30";
+    QTest::newRow("--count 31") << "--worksheet a.pdf --count 31"
+                                << "--count needs a whole number from 1 to 30";
+    QTest::newRow("--seed -1") << "--worksheet a.pdf --seed -1"
+                               << "--seed needs a whole number from 0 to 999999999999";
+    QTest::newRow("--worksheet --render") << "--worksheet a.pdf --render a.png"
+                                          << "option --render cannot be combined with another "
+                                             "mode";
     QTest::newRow("--list-examples --facts") << "--list-examples --facts"
                                              << "option --facts cannot be combined with another "
                                                 "mode";

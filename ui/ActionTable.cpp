@@ -38,6 +38,7 @@ constexpr std::array kTable{
     ActionEntry{"copy-picture", "Copy picture", {.standard = QKS::Copy}, G::Picture, W::Plane},
     ActionEntry{"print", "Print...", {.standard = QKS::Print}, G::Picture},
     ActionEntry{"open-settings", "Open settings...", {.standard = QKS::Open}, G::Picture},
+    ActionEntry{"print-worksheet", "Print worksheet...", {}, G::Picture},
     ActionEntry{"examples", "Examples", {}, G::Picture},
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
     ActionEntry{"explain", "Explain", {.own = Qt::Key_F4}, G::Drawing, W::Both, true},

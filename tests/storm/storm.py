@@ -80,7 +80,7 @@ PARKED = {FACTS_TITLE: (910, 20), HELP_TITLE: (1380, 20)}
 # refuse with a box; its progress dialog, titled the same, is cancelled by
 # the Return or Escape that ends every answer.
 DIALOGS = {'Save picture': 'save', 'Save animation': 'save', 'Open settings': 'open',
-           'Print picture': 'print'}
+           'Print picture': 'print', 'Print worksheet': 'print'}
 
 # Texts longer than this go into a field by pasting.
 LONGEST_TYPED = 100
