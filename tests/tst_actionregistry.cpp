@@ -146,9 +146,20 @@ private slots:
     void menusAsUsersSeeThem_data() {
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("the program's") << QList<int>{-1};
-        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
-        QTest::newRow("features backwards") << QList<int>{8, 7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 8, 7, 3, 1, 5, 2};
+        // Every feature, as many as there are: a new one takes part unasked.
+        QList<int> forwards;
+        for (int i = 0; i < int(kFeatures.size()); ++i)
+            forwards.append(i);
+        QList<int> backwards(forwards.rbegin(), forwards.rend());
+        // The odd ones forwards, then the even ones backwards.
+        QList<int> mixed;
+        for (int i = 1; i < int(kFeatures.size()); i += 2)
+            mixed.append(i);
+        for (int i = (int(kFeatures.size()) - 1) / 2 * 2; i >= 0; i -= 2)
+            mixed.append(i);
+        QTest::newRow("features one by one") << forwards;
+        QTest::newRow("features backwards") << backwards;
+        QTest::newRow("features mixed") << mixed;
     }
     void menusAsUsersSeeThem() {
         QFETCH(QList<int>, order);
