@@ -65,6 +65,10 @@ public:
     // --example: the example's name, empty for none.
     std::string example;
 
+    // --fit: the window bounds replaced by those fitted to the curve, after
+    // every other field is set; given bounds give way to it.
+    bool fit = false;
+
     // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;
     // --setup-only: stop after "Setting".
