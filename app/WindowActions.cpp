@@ -9,6 +9,7 @@
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
+#include "CurveFacts/qt/FitWindowAction.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/LossCheck.h"
@@ -32,6 +33,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     KeepLinesAction::attach(panel);
     PauseActions::attach(panel);
     ShowPanelAction::attach(panel);
+    FitWindowAction::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;

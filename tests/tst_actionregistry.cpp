@@ -14,6 +14,7 @@
 #include "ControlPanel/qt/PauseActions.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
+#include "CurveFacts/qt/FitWindowAction.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
@@ -67,6 +68,7 @@ QStringList names(const QWidget& window) {
 
 const QStringList kPanelMenu = {
     "Curve facts|F2|unchecked",
+    "Ask first (guess the facts)||unchecked",
     "Switch side (Circle out / in)|Alt+I",
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
@@ -79,6 +81,7 @@ const QStringList kPanelMenu = {
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
+    "Fit window to curve|",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -86,6 +89,7 @@ const QStringList kPanelMenu = {
 
 const QStringList kPlaneMenu = {
     "Curve facts|F2|unchecked",
+    "Ask first (guess the facts)||unchecked",
     "Switch side (Circle out / in)|Alt+I",
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
@@ -99,6 +103,7 @@ const QStringList kPlaneMenu = {
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
+    "Fit window to curve|",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -119,6 +124,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { KeepLinesAction::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
+    [](TControl_Panel& p, auto&) { FitWindowAction::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.
@@ -138,9 +144,9 @@ private slots:
     void menusAsUsersSeeThem_data() {
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("the program's") << QList<int>{-1};
-        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("features backwards") << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 7, 3, 1, 5, 2};
+        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("features backwards") << QList<int>{8, 7, 6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 8, 7, 3, 1, 5, 2};
     }
     void menusAsUsersSeeThem() {
         QFETCH(QList<int>, order);
