@@ -16,6 +16,7 @@
 #include "CurveFacts/CurveEquation.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/ExactField.h"
+#include "CurveFacts/FactsGuess.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/RunSteps.h"
@@ -215,6 +216,8 @@ private slots:
     void equationText();
     void equationFollowsTheRun_data();
     void equationFollowsTheRun();
+    void guessAgainstTheFacts_data();
+    void guessAgainstTheFacts();
 };
 
 void TestCurveFacts::facts_data() {
@@ -1302,6 +1305,69 @@ void TestCurveFacts::equationFollowsTheRun() {
                                 .arg(x)
                                 .arg(y)));
     }
+}
+
+void TestCurveFacts::guessAgainstTheFacts_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<QStringList>("guess");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("guessed");
+    QTest::newRow("blanks and a leading zero")
+        << "16"
+        << "4"
+        << "1.5" << QStringList{" 04 ", "1", "loops"}
+        << QStringList{"Lobes: 04, right.", "Turns to close: 1, right.", "Kind: loops, right."} << 3
+        << 3;
+    QTest::newRow("not a number") << "16"
+                                  << "6.4"
+                                  << "1" << QStringList{"five", "-2", ""}
+                                  << QStringList{"Lobes: \"five\" is not a whole number; it is 5.",
+                                                 "Turns to close: \"-2\" is not a whole number; "
+                                                 "it is 2.",
+                                                 "Kind: no guess; it is cusps."}
+                                  << 0 << 2;
+    QTest::newRow("circle") << "16"
+                            << "4"
+                            << "0" << QStringList{"0", "1", "none"}
+                            << QStringList{"Lobes: 0, right.", "Turns to close: 1, right.",
+                                           "Kind: none, right."}
+                            << 3 << 3;
+    QTest::newRow("does not close")
+        << "1"
+        << "1.0000000001"
+        << "0.5" << QStringList{"10000000000", "3", "loops"}
+        << QStringList{"Lobes: 10000000000, right.",
+                       "Turns to close: 3 guessed; it is more than 10^9 (it does not close).",
+                       "Kind: loops guessed; it is waves."}
+        << 1 << 3;
+    QTest::newRow("no shape") << "16"
+                              << "0"
+                              << "1" << QStringList{"4", "1", "loops"}
+                              << QStringList{"No curve to check the guess against: r is 0: a "
+                                             "wheel of no size draws nothing."}
+                              << 0 << 0;
+}
+
+void TestCurveFacts::guessAgainstTheFacts() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, pen);
+    QFETCH(QStringList, guess);
+    QFETCH(QStringList, told);
+    QFETCH(int, right);
+    QFETCH(int, guessed);
+    const FactsGuess g{guess[0].toStdString(), guess[1].toStdString(), guess[2].toStdString()};
+    const GuessCheck check = checkGuess(g, computeCurveFacts(shape(R, r, pen, false)));
+    QStringList lines;
+    for (const std::string& line : check.lines) {
+        lines << QString::fromStdString(line);
+    }
+    QCOMPARE(lines, told);
+    QCOMPARE(check.right, right);
+    QCOMPARE(check.guessed, guessed);
 }
 
 QTEST_GUILESS_MAIN(TestCurveFacts)
