@@ -36,6 +36,13 @@ struct Box {
 
 } // namespace
 
+bool hasCurveToFit(const PanelSettings& settings) {
+    const ExactField bigR = readExactField(settings.bigR);
+    const ExactField smallR = readExactField(settings.smallR);
+    return bigR.reads() && sgn(bigR.value) > 0 && smallR.reads() && sgn(smallR.value) > 0 &&
+           readExactField(settings.pen).reads();
+}
+
 PanelSettings WindowFit::appliedTo(PanelSettings settings) const {
     settings.x1 = x1;
     settings.x2 = x2;

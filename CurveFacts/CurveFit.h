@@ -31,3 +31,7 @@ struct WindowFit {
 
 // For a plane of width x height pixels (the scale link's proportions).
 WindowFit fitWindow(const PanelSettings& settings, int width, int height);
+
+// Whether there is a curve to fit to (two positive radii and a pen that
+// reads), without working the window out: cheap enough for every key typed.
+bool hasCurveToFit(const PanelSettings& settings);

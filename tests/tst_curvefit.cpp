@@ -173,34 +173,40 @@ void TestCurveFit::settingAndStartShowItAll() {
 void TestCurveFit::boundsAsThePanelWritesThem_data() {
     QTest::addColumn<QString>("R");
     QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
     QTest::addColumn<bool>("inside");
     QTest::addColumn<QStringList>("bounds");
     // The pen reaches 4 + 16 + 24 = 44 from the centre, on the right; less
     // far on the left.
     QTest::newRow("R 4 r 16") << "4"
-                              << "16" << false << QStringList{"-47.00", "49.00", "-48.00", "48.00"};
+                              << "16"
+                              << "1.5" << false
+                              << QStringList{"-47.00", "49.00", "-48.00", "48.00"};
     QTest::newRow("defaults") << "16"
-                              << "4" << false << QStringList{"-29.00", "29.00", "-29.00", "29.00"};
+                              << "4"
+                              << "1.5" << false
+                              << QStringList{"-29.00", "29.00", "-29.00", "29.00"};
     QTest::newRow("defaults inside")
         << "16"
-        << "4" << true << QStringList{"-18.00", "18.00", "-18.00", "18.00"};
+        << "4"
+        << "1.5" << true << QStringList{"-18.00", "18.00", "-18.00", "18.00"};
     // A limaçon lies right of the centre: the window is moved with it.
     QTest::newRow("limacon") << "4"
-                             << "4" << false << QStringList{"-14.00", "18.00", "-16.00", "16.00"};
+                             << "4"
+                             << "2" << false << QStringList{"-14.00", "18.00", "-16.00", "16.00"};
 }
 
 void TestCurveFit::boundsAsThePanelWritesThem() {
     QFETCH(QString, R);
     QFETCH(QString, r);
+    QFETCH(QString, pen);
     QFETCH(bool, inside);
     QFETCH(QStringList, bounds);
     PanelSettings s;
     s.bigR = R.toStdString();
     s.smallR = r.toStdString();
+    s.pen = pen.toStdString();
     s.inside = inside;
-    if (R == QLatin1String("4") && r == QLatin1String("4")) {
-        s.pen = "2";
-    }
     const WindowFit fit = fitWindow(s, kPlaneSize, kPlaneSize);
     QVERIFY2(fit.fits(), fit.problem.c_str());
     QCOMPARE((QStringList{fit.x1.c_str(), fit.x2.c_str(), fit.y1.c_str(), fit.y2.c_str()}), bounds);

@@ -1,7 +1,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QtTest>
@@ -321,16 +320,21 @@ void TestFactsWindow::fitSetsTheFieldsAndSettingShowsItAll() {
     QVERIFY(!drawnAtTheBorder(p.image()));
 }
 
+// Without a curve the entry is disabled, and enabled again with one; a curve
+// beyond the reals' range leaves the fields as they are.
 void TestFactsWindow::fitWithoutACurveLeavesTheFields() {
     Panel p;
     FitWindowAction* fit = FitWindowAction::attach(p.panel);
+    QVERIFY(fit->isEnabled());
     typeInto(p, PanelField::SmallR, "0");
+    QVERIFY(!fit->isEnabled());
+    typeInto(p, PanelField::SmallR, "4");
+    QVERIFY(fit->isEnabled());
+    typeInto(p, PanelField::BigR, "1.5e308");
+    typeInto(p, PanelField::SmallR, "1e308");
     fit->trigger();
     QCOMPARE(p.panel.EditX1->text(), QStringLiteral("-30"));
-    auto* box = p.panel.findChild<QMessageBox*>();
-    QVERIFY(box != nullptr);
-    QVERIFY2(box->text().startsWith("No curve to fit: r is 0"), qPrintable(box->text()));
-    box->close();
+    QCOMPARE(p.panel.EditY1->text(), QStringLiteral("-30"));
 }
 
 void TestFactsWindow::copiesTheEquation() {

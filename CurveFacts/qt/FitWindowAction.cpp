@@ -1,6 +1,6 @@
 #include "CurveFacts/qt/FitWindowAction.h"
 
-#include <QMessageBox>
+#include <QApplication>
 
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/PanelActions.h"
@@ -16,7 +16,13 @@ FitWindowAction::FitWindowAction(TControl_Panel& panel) : QAction(&panel), m_pan
 
 FitWindowAction* FitWindowAction::attach(TControl_Panel& panel) {
     auto* action = new FitWindowAction(panel);
-    panelActions(panel).add("fit-window", action);
+    ui::ActionRegistry& registry = panelActions(panel);
+    registry.add("fit-window", action);
+    PanelModel* model = panel.model();
+    registry.setEnabledWhen("fit-window", [model] { return hasCurveToFit(model->settings()); });
+    const auto follow = [&registry] { registry.follow(); };
+    connect(model, &PanelModel::fieldChanged, action, follow);
+    connect(model, &PanelModel::switchChanged, action, follow);
     return action;
 }
 
@@ -25,12 +31,7 @@ void FitWindowAction::fit() {
     const ui::Form* plane = model.planeWindow();
     const WindowFit fit = fitWindow(model.settings(), plane->clientWidth(), plane->clientHeight());
     if (!fit.fits()) {
-        // Not modal: the panel stays live, a run goes on.
-        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Fit window to curve"),
-                                    QString::fromStdString(fit.problem), QMessageBox::Ok,
-                                    model.panelWindow());
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        QApplication::beep();
         return;
     }
     model.setText(PanelField::X1, fit.x1);

@@ -7,14 +7,15 @@ class TControl_Panel;
 // "Fit window to curve", in both windows' right-click menus: x1, x2 and y1
 // set to the window fitted to the curve of the fields as they stand (y2
 // following them for the plane's size, as the scale link does), through the
-// panel's model as if typed. The next "Setting" shows it all.
+// panel's model as if typed. The next "Setting" shows it all. Without a
+// curve (a radius 0 or negative: the facts say why) the entry is disabled.
 class FitWindowAction : public QAction {
     Q_OBJECT
 public:
     static FitWindowAction* attach(TControl_Panel& panel);
 
-    // Sets the fields; where there is no window to fit (no curve), says why
-    // in a box of its own and leaves them.
+    // Sets the fields; where no window fits (a curve beyond the range of
+    // the reals) it beeps and leaves them.
     void fit();
 
 private:
