@@ -7,6 +7,7 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/RollMath.h"
+#include "CurveFacts/CurveEquation.h"
 #include "CurveFacts/ExactField.h"
 #include "CurveFacts/SettingCheck.h"
 
@@ -482,6 +483,22 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
             facts.timesDrawn = shortDecimal(times);
         }
     }
+    if (facts.hasShape()) {
+        // Relative to the line of centres the wheel turns R / r times a trip
+        // (CurveFacts.h); that line itself turns once more, the same way
+        // outside and the other way inside.
+        const mpq_class& R = bigR.exact.value;
+        const mpq_class& r = smallR.exact.value;
+        const mpq_class perTrip = s.inside ? mpq_class(abs(R - r) / r) : mpq_class((R + r) / r);
+        facts.wheelTurnsPerTrip = perTrip.get_str();
+        if (turns.exact.reads() && sgn(turns.exact.value) > 0) {
+            const mpq_class wheel = perTrip * turns.exact.value;
+            facts.wheelTurns = wheel.get_str();
+        }
+    }
+    const CurveEquation equation = curveEquation(s, facts);
+    facts.equation = equation.text();
+    facts.equationLatex = equation.latex();
     describeThePicture(facts, bigR.exact, smallR.exact, turns.exact, speed.exact, s.solid);
     describeTheDrawing(facts, s, draw);
     return facts;

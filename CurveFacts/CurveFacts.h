@@ -111,6 +111,19 @@ struct CurveFacts {
     // What drawing the run found, when it was drawn.
     DrawingLoss drawing;
 
+    // The wheel's own turns about its centre over the whole course: No of
+    // Turn trips round the fixed circle, each turning it (R + r) / r times
+    // outside and |R - r| / r inside. Exact, a whole number or a fraction
+    // ("5", "7/2"); empty when not known (no shape, No of Turn unreadable,
+    // 0 or negative).
+    std::string wheelTurns;
+    // The same for one trip round the fixed circle; empty without a shape.
+    std::string wheelTurnsPerTrip;
+    // The pen's path as parametric equations with the numbers filled in
+    // (CurveEquation), plain and for LaTeX; empty without a shape.
+    std::string equation;
+    std::string equationLatex;
+
     bool hasShape() const { return shapeProblem.empty(); }
     bool hasRun() const { return runProblem.empty(); }
 

@@ -198,5 +198,7 @@ std::string curveFactsJson(const CurveFacts& f) {
     }
     out += ",\"erasedWhere\":" + where + "]";
     out += ",\"drawing\":" + drawingJson(f.drawing);
+    out += ",\"wheelTurns\":" + textOrNull(f.wheelTurns);
+    out += ",\"equation\":" + textOrNull(f.equation);
     return out + "}";
 }

@@ -69,6 +69,15 @@ std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& 
         if (!f.name.empty()) {
             add("name", "Special curve: " + f.name + ". " + f.nameSentence);
         }
+        std::string wheel = "The wheel turns " + readable(f.wheelTurnsPerTrip) +
+                            (f.wheelTurnsPerTrip == "1" ? " time" : " times") +
+                            " about its own centre on each trip round the fixed circle";
+        if (!f.wheelTurns.empty()) {
+            wheel += ", " + readable(f.wheelTurns) + " over the course";
+        }
+        add("wheelTurns", wheel + ".");
+        add("equation",
+            "With t the angle of the wheel's centre round the fixed one: " + f.equation + ".");
     } else {
         add("problem", f.shapeProblem);
     }

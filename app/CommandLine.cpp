@@ -9,6 +9,7 @@
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/ScaleLink.h"
 #include "CurveFacts/Worksheet.h"
+#include "CurveFacts/CurveFit.h"
 #include "Examples/ExampleTable.h"
 #include "Settings/FieldTable.h"
 
@@ -87,6 +88,10 @@ const Option kOptions[] = {
      "Keep every line, as checked in the right-click menu: no part of the trace drawn twice "
      "vanishes",
      [](CommandLine& l, const std::string&) { l.settings.solid = true; }},
+    {"--fit", "",
+     "fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, "
+     "the fixed circle and the wheel show whole, as the menus' Fit window to curve does",
+     [](CommandLine& l, const std::string&) { l.fit = true; }},
     {"--facts", "",
      "print the curve's facts (lobes, turns to close, loops, cusps or waves, steps) as one line of "
      "JSON and exit",
@@ -385,6 +390,14 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         } catch (const FloatError& e) {
             throw Error(std::string("the upper bound from --x1, --x2, --y1: ") + e.what());
         }
+    }
+    if (line.fit) {
+        const WindowFit fit = fitWindow(s, kPlaneSize, kPlaneSize);
+        if (!fit.fits()) {
+            throw Error("--fit: " + fit.problem);
+        }
+        s = fit.appliedTo(s);
+        line.settingsGiven = true;
     }
     return line;
 }

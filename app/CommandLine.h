@@ -70,6 +70,10 @@ public:
     // Every --example given: more than one only for a worksheet.
     std::vector<std::string> examples;
 
+    // --fit: the window bounds replaced by those fitted to the curve, after
+    // every other field is set; given bounds give way to it.
+    bool fit = false;
+
     // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;
     // --setup-only: stop after "Setting".

@@ -10,6 +10,7 @@
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
+#include "CurveFacts/qt/FitWindowAction.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/LossCheck.h"
@@ -36,6 +37,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     PauseActions::attach(panel);
     ShowPanelAction::attach(panel);
     WorksheetAction::attach(panel);
+    FitWindowAction::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;

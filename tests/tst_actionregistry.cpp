@@ -15,6 +15,7 @@
 #include "ControlPanel/qt/PauseActions.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
+#include "CurveFacts/qt/FitWindowAction.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
@@ -69,6 +70,7 @@ QStringList names(const QWidget& window) {
 
 const QStringList kPanelMenu = {
     "Curve facts|F2|unchecked",
+    "Ask first (guess the facts)||unchecked",
     "Switch side (Circle out / in)|Alt+I",
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
@@ -83,6 +85,7 @@ const QStringList kPanelMenu = {
     "-",
     "Keep every line||unchecked",
     "Explain|F4|unchecked",
+    "Fit window to curve|",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -90,6 +93,7 @@ const QStringList kPanelMenu = {
 
 const QStringList kPlaneMenu = {
     "Curve facts|F2|unchecked",
+    "Ask first (guess the facts)||unchecked",
     "Switch side (Circle out / in)|Alt+I",
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
@@ -105,6 +109,7 @@ const QStringList kPlaneMenu = {
     "-",
     "Keep every line||unchecked",
     "Explain|F4|unchecked",
+    "Fit window to curve|",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -127,6 +132,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
     [](TControl_Panel& p, auto&) { WorksheetAction::attach(p); },
+    [](TControl_Panel& p, auto&) { FitWindowAction::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.

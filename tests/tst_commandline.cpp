@@ -64,6 +64,7 @@ private slots:
     void programListsExamples();
     void usageInTheUsersWords();
     void programRendersAnExample();
+    void programRendersTheFittedWindow();
     void settingsReachThePanel();
     void factsWindowFollowsThePanel();
     void factsWindowKeepsThePanelsTabOrder();
@@ -152,6 +153,16 @@ void TestCommandLine::parse_data() {
     QTest::newRow("--example deltoid --facts") << "--example deltoid --facts"
                                                << "mode"
                                                << "facts";
+    // The fitted window replaces the bounds, given ones and an example's too.
+    QTest::newRow("--fit -R 4 -r 16") << "--fit -R 4 -r 16"
+                                      << "all"
+                                      << "-47.00 49.00 -48.00 48.00 4 16 1.5 1 2 out plus";
+    QTest::newRow("--x1 -5 --fit --x2 9") << "--x1 -5 --fit --x2 9"
+                                          << "all"
+                                          << "-29.00 29.00 -29.00 29.00 16 4 1.5 1 2 out plus";
+    QTest::newRow("--fit --example limacon") << "--fit --example limacon"
+                                             << "all"
+                                             << "-21.00 27.00 -24.00 24.00 6 6 2 1 1 out plus";
 }
 
 void TestCommandLine::parse() {
@@ -267,6 +278,9 @@ void TestCommandLine::refused_data() {
     QTest::newRow("--worksheet --render") << "--worksheet a.pdf --render a.png"
                                           << "option --render cannot be combined with another "
                                              "mode";
+    QTest::newRow("--fit -r 0") << "--fit -r 0"
+                                << "--fit: No curve to fit: r is 0: a wheel of no size draws "
+                                   "nothing.";
     QTest::newRow("--list-examples --facts") << "--list-examples --facts"
                                              << "option --facts cannot be combined with another "
                                                 "mode";
@@ -474,6 +488,30 @@ void TestCommandLine::programRendersAnExample() {
     // Not the default picture: the example reached the render.
     QCOMPARE(runProgram({"--render", byFields}).status, 0);
     QVERIFY(a != QImage(byFields));
+}
+
+// R = 4, r = 16 outside reaches 44 from the centre, past the default
+// window's 30: with --fit the render shows it whole, clear of the border.
+void TestCommandLine::programRendersTheFittedWindow() {
+    QTemporaryDir dir;
+    const QString fitted = dir.filePath("fitted.png");
+    const QString plain = dir.filePath("plain.png");
+    const QStringList curve{"-R", "4", "-r", "16", "--solid", "--turns", "4"};
+    QCOMPARE(runProgram(curve + QStringList{"--fit", "--render", fitted}).status, 0);
+    QCOMPARE(runProgram(curve + QStringList{"--render", plain}).status, 0);
+    const auto atTheBorder = [](const QImage& image) {
+        for (int i = 0; i < image.width(); ++i) {
+            for (const QPoint p : {QPoint(i, 0), QPoint(i, image.height() - 1), QPoint(0, i),
+                                   QPoint(image.width() - 1, i)}) {
+                if (image.pixel(p) != qRgb(255, 255, 255)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(atTheBorder(QImage(plain)));
+    QVERIFY(!atTheBorder(QImage(fitted)));
 }
 
 void TestCommandLine::settingsReachThePanel() {

@@ -12,11 +12,15 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/RollMath.h"
+#include "ControlPanel/RollRun.h"
+#include "CurveFacts/CurveEquation.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/ExactField.h"
+#include "CurveFacts/FactsGuess.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/RunSteps.h"
+#include "Graph2d_2006/BlindPlane.h"
 #include "Graph2d_2006/Transforms.h"
 #include "tests/common/WallClock.h"
 
@@ -206,6 +210,14 @@ private slots:
     void drawingFindings();
     void everyFieldReadInPartHasANote_data();
     void everyFieldReadInPartHasANote();
+    void wheelTurnsAsTheRunTurnsIt_data();
+    void wheelTurnsAsTheRunTurnsIt();
+    void equationText_data();
+    void equationText();
+    void equationFollowsTheRun_data();
+    void equationFollowsTheRun();
+    void guessAgainstTheFacts_data();
+    void guessAgainstTheFacts();
 };
 
 void TestCurveFacts::facts_data() {
@@ -569,7 +581,9 @@ void TestCurveFacts::json() {
                             "\"notes\":[],\"exactStepsToClose\":2880,\"stepsPerLobe\":\"360\","
                             "\"erased\":null,\"lobesText\":\"8\",\"stepsText\":\"960\","
                             "\"stepsToCloseText\":\"2880\",\"exactStepsToCloseText\":\"2880\","
-                            "\"erasedWhere\":[],\"drawing\":null}"));
+                            "\"erasedWhere\":[],\"drawing\":null,\"wheelTurns\":\"11/3\","
+                            "\"equation\":\"x(t) = 66 cos t + 27 cos(11t/3), y(t) = 66 sin t + "
+                            "27 sin(11t/3)\"}"));
     s.smallR = "4\"\n";
     const std::string json = curveFactsJson(computeCurveFacts(s));
     QVERIFY2(json.find(R"(r \"4\"\u000a\" is not a number)") != std::string::npos, json.c_str());
@@ -1028,6 +1042,332 @@ void TestCurveFacts::everyFieldReadInPartHasANote() {
     const QJsonArray notes = jsonOf(computeCurveFacts(s)).value("notes").toArray();
     QCOMPARE(notes.size(), 1);
     QCOMPARE(notes.at(0).toString(), note);
+}
+
+namespace {
+
+struct Sample {
+    // The wheel's own turning so far, in turns, and the rolled arc.
+    double wheelTurns = 0;
+    double rolled = 0;
+    TVector pen{0, 0, 1};
+};
+
+// The run of Setting and Start, as the windows make it, sampled after every
+// step: the angle of the spoke to the marked rim point, followed through
+// each step's small turn, and the pen.
+std::vector<Sample> runSamples(const PanelSettings& s) {
+    BlindPlane plane(600, 600);
+    RollRun run(plane, s.inside, s.clockwise);
+    run.setting(s);
+    std::vector<Sample> out;
+    Sample now;
+    const AnimationState& a = run.state();
+    double angle = std::atan2(a.RimPoint.y - a.WheelCenter.y, a.RimPoint.x - a.WheelCenter.x);
+    double turned = 0;
+    RollRun::Hooks hooks;
+    hooks.stepped = [&](std::uint64_t) {
+        const double next =
+            std::atan2(a.RimPoint.y - a.WheelCenter.y, a.RimPoint.x - a.WheelCenter.x);
+        turned += std::remainder(next - angle, 2 * M_PI);
+        angle = next;
+        Sample sample;
+        sample.wheelTurns = turned / (2 * M_PI);
+        sample.rolled = a.Rolled;
+        penTipOf(a.WheelCenter, a.RimPoint, a.PenFactor, sample.pen);
+        out.push_back(sample);
+    };
+    run.roll(hooks);
+    return out;
+}
+
+} // namespace
+
+// The wheel's own turns over the course, exact, and as the run turns the
+// wheel: the spoke's angle summed over the steps, which the run's last step
+// may carry past the course by less than one step's turn.
+void TestCurveFacts::wheelTurnsAsTheRunTurnsIt_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QString>("wheelTurns");
+    QTest::newRow("defaults") << "16"
+                              << "4"
+                              << "1" << false << "5";
+    QTest::newRow("defaults inside") << "16"
+                                     << "4"
+                                     << "1" << true << "3";
+    QTest::newRow("16/6.4 turns 2") << "16"
+                                    << "6.4"
+                                    << "2" << false << "7";
+    QTest::newRow("16/6.4 turns 2 inside") << "16"
+                                           << "6.4"
+                                           << "2" << true << "3";
+    QTest::newRow("16/6.4 turns 1") << "16"
+                                    << "6.4"
+                                    << "1" << false << "7/2";
+    QTest::newRow("r > R inside") << "4"
+                                  << "16"
+                                  << "1" << true << "3/4";
+    QTest::newRow("turns 1.5") << "16"
+                               << "4"
+                               << "1.5" << false << "15/2";
+    QTest::newRow("R = r inside") << "4"
+                                  << "4"
+                                  << "1" << true << "0";
+    QTest::newRow("turns 0") << "16"
+                             << "4"
+                             << "0" << false << "";
+}
+
+void TestCurveFacts::wheelTurnsAsTheRunTurnsIt() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, turns);
+    QFETCH(bool, inside);
+    QFETCH(QString, wheelTurns);
+    PanelSettings s = shape(R, r, "1.5", inside);
+    s.turns = turns.toStdString();
+    s.speed = "0.5";
+    const CurveFacts f = computeCurveFacts(s);
+    QCOMPARE(QString::fromStdString(f.wheelTurns), wheelTurns);
+    QCOMPARE(jsonOf(f).value("wheelTurns").toVariant(),
+             wheelTurns.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(wheelTurns));
+    if (wheelTurns.isEmpty()) {
+        return;
+    }
+    const mpq_class exact(wheelTurns.toStdString());
+    const std::vector<Sample> run = runSamples(s);
+    QVERIFY(run.size() > 1);
+    // One step's turn of the wheel about its centre.
+    const double perStep = std::fabs(run[0].wheelTurns) + 1e-9;
+    const double measured = std::fabs(run.back().wheelTurns);
+    QVERIFY2(std::fabs(measured - exact.get_d()) <= perStep,
+             qPrintable(QStringLiteral("the run turns the wheel %1 times").arg(measured)));
+}
+
+void TestCurveFacts::equationText_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("clockwise");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("latex");
+    QTest::newRow("defaults") << "16"
+                              << "4"
+                              << "1.5" << false << false
+                              << "x(t) = 20 cos t + 6 cos 5t, y(t) = 20 sin t + 6 sin 5t"
+                              << "x(t) = 20\\cos t + 6\\cos 5t,\\quad y(t) = 20\\sin t + 6\\sin 5t";
+    QTest::newRow("defaults inside")
+        << "16"
+        << "4"
+        << "1.5" << true << false << "x(t) = 12 cos t - 6 cos 3t, y(t) = 12 sin t + 6 sin 3t"
+        << "x(t) = 12\\cos t - 6\\cos 3t,\\quad y(t) = 12\\sin t + 6\\sin 3t";
+    QTest::newRow("defaults -")
+        << "16"
+        << "4"
+        << "1.5" << false << true << "x(t) = 20 cos t + 6 cos 5t, y(t) = -20 sin t - 6 sin 5t"
+        << "x(t) = 20\\cos t + 6\\cos 5t,\\quad y(t) = -20\\sin t - 6\\sin 5t";
+    QTest::newRow("16/6.4") << "16"
+                            << "6.4"
+                            << "1.5" << false << false
+                            << "x(t) = 22.4 cos t + 9.6 cos 3.5t, y(t) = 22.4 sin t + 9.6 sin 3.5t"
+                            << "x(t) = 22.4\\cos t + 9.6\\cos 3.5t,\\quad y(t) = 22.4\\sin t + "
+                               "9.6\\sin 3.5t";
+    QTest::newRow("16/6 thirds")
+        << "16"
+        << "6"
+        << "1" << false << false << "x(t) = 22 cos t + 6 cos(11t/3), y(t) = 22 sin t + 6 sin(11t/3)"
+        << "x(t) = 22\\cos t + 6\\cos\\frac{11t}{3},\\quad y(t) = 22\\sin t + 6\\sin\\frac{11t}{3}";
+    // Both arms turn once a turn, opposite ways: one term each.
+    QTest::newRow("ellipse") << "8"
+                             << "4"
+                             << "0.5" << true << false << "x(t) = 2 cos t, y(t) = 6 sin t"
+                             << "x(t) = 2\\cos t,\\quad y(t) = 6\\sin t";
+    QTest::newRow("diameter") << "8"
+                              << "4"
+                              << "1" << true << false << "x(t) = 0, y(t) = 8 sin t"
+                              << "x(t) = 0,\\quad y(t) = 8\\sin t";
+    QTest::newRow("point") << "4"
+                           << "4"
+                           << "1.5" << true << false << "x(t) = -6, y(t) = 0"
+                           << "x(t) = -6,\\quad y(t) = 0";
+    QTest::newRow("circle") << "16"
+                            << "4"
+                            << "0" << false << false << "x(t) = 20 cos t, y(t) = 20 sin t"
+                            << "x(t) = 20\\cos t,\\quad y(t) = 20\\sin t";
+    QTest::newRow("cardioid pen -1")
+        << "4"
+        << "4"
+        << "-1" << false << false << "x(t) = 8 cos t - 4 cos 2t, y(t) = 8 sin t - 4 sin 2t"
+        << "x(t) = 8\\cos t - 4\\cos 2t,\\quad y(t) = 8\\sin t - "
+           "4\\sin 2t";
+    QTest::newRow("r 1 pen 1") << "2"
+                               << "1"
+                               << "1" << false << false
+                               << "x(t) = 3 cos t + cos 3t, y(t) = 3 sin t + sin 3t"
+                               << "x(t) = 3\\cos t + \\cos 3t,\\quad y(t) = 3\\sin t + \\sin 3t";
+    QTest::newRow("r 0") << "16"
+                         << "0"
+                         << "1.5" << false << false << ""
+                         << "";
+}
+
+void TestCurveFacts::equationText() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, pen);
+    QFETCH(bool, inside);
+    QFETCH(bool, clockwise);
+    QFETCH(QString, text);
+    QFETCH(QString, latex);
+    PanelSettings s = shape(R, r, pen, inside);
+    s.clockwise = clockwise;
+    const CurveFacts f = computeCurveFacts(s);
+    QCOMPARE(QString::fromStdString(f.equation), text);
+    QCOMPARE(QString::fromStdString(f.equationLatex), latex);
+    QCOMPARE(jsonOf(f).value("equation").toVariant(),
+             text.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(text));
+}
+
+// The equation's numbers against the pen of the run itself, at every step:
+// t is the angle the wheel's centre has gone round, the rolled arc over R.
+void TestCurveFacts::equationFollowsTheRun_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("clockwise");
+    QTest::newRow("defaults") << "16"
+                              << "4"
+                              << "1.5"
+                              << "2" << false << false;
+    QTest::newRow("defaults inside") << "16"
+                                     << "4"
+                                     << "1.5"
+                                     << "2" << true << false;
+    QTest::newRow("defaults -") << "16"
+                                << "4"
+                                << "1.5"
+                                << "2" << false << true;
+    QTest::newRow("inside - pen -0.7") << "16"
+                                       << "6.4"
+                                       << "-0.7"
+                                       << "2" << true << true;
+    QTest::newRow("speed -2 +") << "16"
+                                << "4"
+                                << "1.5"
+                                << "-2" << false << false;
+    QTest::newRow("r > R inside") << "4"
+                                  << "10"
+                                  << "2"
+                                  << "1" << true << false;
+    QTest::newRow("r > R outside") << "4"
+                                   << "16"
+                                   << "1.5"
+                                   << "1" << false << false;
+}
+
+void TestCurveFacts::equationFollowsTheRun() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, pen);
+    QFETCH(QString, speed);
+    QFETCH(bool, inside);
+    QFETCH(bool, clockwise);
+    PanelSettings s = shape(R, r, pen, inside);
+    s.speed = speed.toStdString();
+    s.clockwise = clockwise;
+    s.turns = "2";
+    const CurveEquation e = curveEquation(s, computeCurveFacts(s));
+    QVERIFY(e.known);
+    const double d = e.d.get_d();
+    const double h = e.h.get_d();
+    const double k = e.k.get_d();
+    const double sign = e.mirrored ? -1 : 1;
+    const double bigR = readField(s.bigR);
+    const double size = std::fabs(d) + std::fabs(h);
+    const std::vector<Sample> run = runSamples(s);
+    QVERIFY(run.size() > 100);
+    for (const Sample& at : run) {
+        const double t = std::fabs(at.rolled) / bigR;
+        const double x = d * std::cos(t) + h * std::cos(k * t);
+        const double y = sign * (d * std::sin(t) + h * std::sin(k * t));
+        QVERIFY2(std::hypot(at.pen.x - x, at.pen.y - y) < 1e-9 * size,
+                 qPrintable(QStringLiteral("t = %1: the run's pen at (%2, %3), the equation's "
+                                           "(%4, %5)")
+                                .arg(t)
+                                .arg(at.pen.x)
+                                .arg(at.pen.y)
+                                .arg(x)
+                                .arg(y)));
+    }
+}
+
+void TestCurveFacts::guessAgainstTheFacts_data() {
+    QTest::addColumn<QString>("R");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<QStringList>("guess");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("guessed");
+    QTest::newRow("blanks and a leading zero")
+        << "16"
+        << "4"
+        << "1.5" << QStringList{" 04 ", "1", "loops"}
+        << QStringList{"Lobes: 04, right.", "Turns to close: 1, right.", "Kind: loops, right."} << 3
+        << 3;
+    QTest::newRow("not a number") << "16"
+                                  << "6.4"
+                                  << "1" << QStringList{"five", "-2", ""}
+                                  << QStringList{"Lobes: \"five\" is not a whole number; it is 5.",
+                                                 "Turns to close: \"-2\" is not a whole number; "
+                                                 "it is 2.",
+                                                 "Kind: no guess; it is cusps."}
+                                  << 0 << 2;
+    QTest::newRow("circle") << "16"
+                            << "4"
+                            << "0" << QStringList{"0", "1", "none"}
+                            << QStringList{"Lobes: 0, right.", "Turns to close: 1, right.",
+                                           "Kind: none, right."}
+                            << 3 << 3;
+    QTest::newRow("does not close")
+        << "1"
+        << "1.0000000001"
+        << "0.5" << QStringList{"10000000000", "3", "loops"}
+        << QStringList{"Lobes: 10000000000, right.",
+                       "Turns to close: 3 guessed; it is more than 10^9 (it does not close).",
+                       "Kind: loops guessed; it is waves."}
+        << 1 << 3;
+    QTest::newRow("no shape") << "16"
+                              << "0"
+                              << "1" << QStringList{"4", "1", "loops"}
+                              << QStringList{"No curve to check the guess against: r is 0: a "
+                                             "wheel of no size draws nothing."}
+                              << 0 << 0;
+}
+
+void TestCurveFacts::guessAgainstTheFacts() {
+    QFETCH(QString, R);
+    QFETCH(QString, r);
+    QFETCH(QString, pen);
+    QFETCH(QStringList, guess);
+    QFETCH(QStringList, told);
+    QFETCH(int, right);
+    QFETCH(int, guessed);
+    const FactsGuess g{guess[0].toStdString(), guess[1].toStdString(), guess[2].toStdString()};
+    const GuessCheck check = checkGuess(g, computeCurveFacts(shape(R, r, pen, false)));
+    QStringList lines;
+    for (const std::string& line : check.lines) {
+        lines << QString::fromStdString(line);
+    }
+    QCOMPARE(lines, told);
+    QCOMPARE(check.right, right);
+    QCOMPARE(check.guessed, guessed);
 }
 
 QTEST_GUILESS_MAIN(TestCurveFacts)

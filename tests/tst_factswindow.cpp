@@ -1,11 +1,17 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QtTest>
 
 #include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PanelSettingsIO.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
 #include "CurveFacts/qt/CurvePreview.h"
+#include "CurveFacts/qt/FitWindowAction.h"
 #include "PanelFixture.h"
+#include "ui/ActionRegistry.h"
 
 namespace {
 
@@ -74,6 +80,11 @@ private slots:
     void previewFollowsTheFields_data();
     void previewFollowsTheFields();
     void previewPaintsTheDefaultCurve();
+    void fitSetsTheFieldsAndSettingShowsItAll();
+    void fitWithoutACurveLeavesTheFields();
+    void copiesTheEquation();
+    void askFirstHidesTheFactsUntilTheRunEnds_data();
+    void askFirstHidesTheFactsUntilTheRunEnds();
 };
 
 // A second Setting and Start with the same fields ends on the very arc the
@@ -262,6 +273,146 @@ void TestFactsWindow::previewPaintsTheDefaultCurve() {
     QVERIFY(!picture.image.pixelColor(0, 0).black());
     QCOMPARE(w->preview()->accessibleDescription(),
              QString("The whole closed curve round the fixed circle."));
+}
+
+namespace {
+
+void typeInto(Panel& p, PanelField field, const char* text) {
+    p.panel.model()->setText(field, text);
+}
+
+// Anything drawn in the outermost pixels of the plane.
+bool drawnAtTheBorder(const QImage& image) {
+    for (int i = 0; i < image.width(); ++i) {
+        for (const QPoint at : {QPoint(i, 0), QPoint(i, image.height() - 1), QPoint(0, i),
+                                QPoint(image.width() - 1, i)}) {
+            if (image.pixel(at) != kWhite) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The menu entry through the panel's model: the fields show the fitted
+// bounds, y2 as the scale link writes it, and Setting then draws the whole
+// wheel and fixed circle clear of the border where the default window cut
+// them.
+void TestFactsWindow::fitSetsTheFieldsAndSettingShowsItAll() {
+    Panel p;
+    FitWindowAction* fit = FitWindowAction::attach(p.panel);
+    QCOMPARE(p.panel.model()->actions().action("fit-window"), fit);
+    typeInto(p, PanelField::BigR, "4");
+    typeInto(p, PanelField::SmallR, "16");
+    p.setting();
+    QVERIFY(drawnAtTheBorder(p.image()));
+    fit->trigger();
+    QCOMPARE(p.panel.EditX1->text(), QStringLiteral("-47.00"));
+    QCOMPARE(p.panel.EditX2->text(), QStringLiteral("49.00"));
+    QCOMPARE(p.panel.EditY1->text(), QStringLiteral("-48.00"));
+    QCOMPARE(QString::fromStdString(p.panel.model()->text(PanelField::Y2)),
+             QStringLiteral("48.00"));
+    p.setting();
+    QVERIFY(!drawnAtTheBorder(p.image()));
+    QCOMPARE(p.start(), 80);
+    QVERIFY(!drawnAtTheBorder(p.image()));
+}
+
+// Without a curve the entry is disabled, and enabled again with one; a curve
+// beyond the reals' range leaves the fields as they are.
+void TestFactsWindow::fitWithoutACurveLeavesTheFields() {
+    Panel p;
+    FitWindowAction* fit = FitWindowAction::attach(p.panel);
+    QVERIFY(fit->isEnabled());
+    typeInto(p, PanelField::SmallR, "0");
+    QVERIFY(!fit->isEnabled());
+    typeInto(p, PanelField::SmallR, "4");
+    QVERIFY(fit->isEnabled());
+    typeInto(p, PanelField::BigR, "1.5e308");
+    typeInto(p, PanelField::SmallR, "1e308");
+    fit->trigger();
+    QCOMPARE(p.panel.EditX1->text(), QStringLiteral("-30"));
+    QCOMPARE(p.panel.EditY1->text(), QStringLiteral("-30"));
+}
+
+void TestFactsWindow::copiesTheEquation() {
+    Panel p;
+    CurveFactsWindow* w = CurveFactsWindow::attach(p.panel);
+    w->toggle();
+    QVERIFY2(w->text().contains("x(t) = 20 cos t + 6 cos 5t, y(t) = 20 sin t + 6 sin 5t"),
+             qPrintable(w->text()));
+    QVERIFY2(w->text().contains("5 over the course"), qPrintable(w->text()));
+    typeInto(p, PanelField::SmallR, "6.4");
+    p.click(w->copyTextButton());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("x(t) = 22.4 cos t + 9.6 cos 3.5t, y(t) = 22.4 sin t + 9.6 sin 3.5t"));
+    p.click(w->copyLatexButton());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("x(t) = 22.4\\cos t + 9.6\\cos 3.5t,\\quad y(t) = 22.4\\sin t + "
+                            "9.6\\sin 3.5t"));
+}
+
+// The menu's check hides the facts, the drawing and the equation; a Setting
+// and the end of the run after it show the guess against the truth of that
+// Setting; the next Setting hides them again.
+void TestFactsWindow::askFirstHidesTheFactsUntilTheRunEnds_data() {
+    QTest::addColumn<QString>("lobes");
+    QTest::addColumn<QString>("turns");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("all right") << "4"
+                               << "1" << 1
+                               << QStringList{"(3 of 3 right)", "Lobes: 4, right.",
+                                              "Turns to close: 1, right.", "Kind: loops, right."};
+    QTest::newRow("wrong and blank")
+        << "5"
+        << "" << 3
+        << QStringList{"(0 of 2 right)", "Lobes: 5 guessed; it is 4.",
+                       "Turns to close: no guess; it is 1.", "Kind: waves guessed; it is loops."};
+}
+
+void TestFactsWindow::askFirstHidesTheFactsUntilTheRunEnds() {
+    QFETCH(QString, lobes);
+    QFETCH(QString, turns);
+    QFETCH(int, kind);
+    QFETCH(QStringList, told);
+    Panel p;
+    CurveFactsWindow* w = CurveFactsWindow::attach(p.panel);
+    QAction* ask = p.panel.model()->actions().action("ask-first");
+    QVERIFY(ask != nullptr && ask->isCheckable());
+    ask->trigger();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->factsHidden());
+    const auto hidden = [w] {
+        return !w->text().contains("lobe") && !w->text().contains("x(t)") &&
+               !w->preview()->isVisible() && !w->copyTextButton()->isVisible();
+    };
+    QVERIFY2(hidden(), qPrintable(w->text()));
+    QTest::keyClicks(w->lobesGuess(), lobes);
+    QTest::keyClicks(w->turnsGuess(), turns);
+    w->kindGuess()->setCurrentIndex(kind);
+    p.setting();
+    QVERIFY2(hidden(), qPrintable(w->text()));
+    p.start();
+    QVERIFY(!w->factsHidden());
+    for (const QString& line : told) {
+        QVERIFY2(w->text().contains(line), qPrintable(w->text()));
+    }
+    QVERIFY(w->text().contains("4 lobes"));
+    QVERIFY(w->preview()->isVisible());
+    QVERIFY(w->lobesGuess()->isReadOnly());
+
+    // A new curve: hidden again until its run ends, guessed anew.
+    typeInto(p, PanelField::SmallR, "6.4");
+    p.setting();
+    QVERIFY2(hidden(), qPrintable(w->text()));
+    QVERIFY(!w->lobesGuess()->isReadOnly());
+    ask->trigger();
+    QVERIFY(!w->factsHidden());
+    QVERIFY(!w->lobesGuess()->isVisible());
+    QVERIFY2(w->text().contains("5 lobes"), qPrintable(w->text()));
 }
 
 QTEST_MAIN(TestFactsWindow)

@@ -22,6 +22,7 @@ using QKS = QKeySequence;
 // copies the picture only in the plane: in the panel's fields it copies text.
 constexpr std::array kTable{
     ActionEntry{"curve-facts", "Curve facts", {.own = Qt::Key_F2}, G::Windows, W::Both, true},
+    ActionEntry{"ask-first", "Ask first (guess the facts)", {}, G::Windows, W::Both, true},
     ActionEntry{
         "switch-side", "Switch side (Circle out / in)", {.own = Qt::ALT | Qt::Key_I}, G::Windows},
     ActionEntry{"switch-direction",
@@ -42,6 +43,7 @@ constexpr std::array kTable{
     ActionEntry{"examples", "Examples", {}, G::Picture},
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
     ActionEntry{"explain", "Explain", {.own = Qt::Key_F4}, G::Drawing, W::Both, true},
+    ActionEntry{"fit-window", "Fit window to curve", {}, G::Drawing},
     ActionEntry{"pause", "Pause", {.own = Qt::Key_F5}, G::Run, W::Both, true},
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},
     ActionEntry{"show-panel", "Show control panel", {.own = Qt::Key_F3}, G::ShowPanel, W::Plane},

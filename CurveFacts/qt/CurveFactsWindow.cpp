@@ -1,6 +1,13 @@
 #include "CurveFacts/qt/CurveFactsWindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -125,6 +132,33 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     layout->addWidget(m_view, 3);
     m_preview = new CurvePreview(this);
     layout->addWidget(m_preview, 2);
+
+    auto* copyRow = new QHBoxLayout;
+    m_copyText = new QPushButton(QStringLiteral("Copy equation"), this);
+    m_copyLatex = new QPushButton(QStringLiteral("Copy as LaTeX"), this);
+    copyRow->addWidget(m_copyText);
+    copyRow->addWidget(m_copyLatex);
+    layout->addLayout(copyRow);
+    connect(m_copyText, &QPushButton::clicked, this, [this] { copyEquation(false); });
+    connect(m_copyLatex, &QPushButton::clicked, this, [this] { copyEquation(true); });
+
+    // The guess, shown only while asking first.
+    m_guessBox = new QWidget(this);
+    auto* form = new QFormLayout(m_guessBox);
+    form->setContentsMargins(0, 0, 0, 0);
+    m_lobesGuess = new QLineEdit(m_guessBox);
+    m_turnsGuess = new QLineEdit(m_guessBox);
+    m_kindGuess = new QComboBox(m_guessBox);
+    m_kindGuess->addItem(QStringLiteral("(no guess)"), QString());
+    m_kindGuess->addItem(QStringLiteral("loops"), QStringLiteral("loops"));
+    m_kindGuess->addItem(QStringLiteral("cusps"), QStringLiteral("cusps"));
+    m_kindGuess->addItem(QStringLiteral("waves"), QStringLiteral("waves"));
+    m_kindGuess->addItem(QStringLiteral("no lobes (circle or point)"), QStringLiteral("none"));
+    form->addRow(QStringLiteral("Lobes:"), m_lobesGuess);
+    form->addRow(QStringLiteral("Turns to close:"), m_turnsGuess);
+    form->addRow(QStringLiteral("Loop, cusp or wave:"), m_kindGuess);
+    layout->addWidget(m_guessBox);
+    m_guessBox->hide();
     // Below the panel and left of the plane, covering neither.
     move(10, 400);
     resize(285, 330 + kPreviewGrowth);
@@ -155,6 +189,85 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     m_toggle = panelActions(panel).add("curve-facts", new QAction(this));
     connect(m_toggle, &QAction::triggered, this, &CurveFactsWindow::toggle);
     addAction(m_toggle);
+
+    m_ask = panelActions(panel).add("ask-first", new QAction(this));
+    connect(m_ask, &QAction::toggled, this, &CurveFactsWindow::setAskFirst);
+    // A Setting while asking hides the facts again; the run after it, once
+    // ended, shows them with the guess.
+    connect(&m_model, &PanelModel::settingDone, this, [this](bool completed) {
+        if (m_asking) {
+            m_revealed = false;
+            m_settingWhileAsking = completed;
+            showOrHideFacts();
+        }
+    });
+    connect(&m_model, &PanelModel::runEnded, this, [this] {
+        if (m_asking && m_settingWhileAsking && !m_revealed && m_model.lastSetting()) {
+            const CurveFacts truth = computeCurveFacts(*m_model.lastSetting());
+            const GuessCheck check = checkGuess(guess(), truth);
+            QStringList lines{QStringLiteral("Your guess against the curve (%1 of %2 right):")
+                                  .arg(check.right)
+                                  .arg(check.guessed)};
+            for (const std::string& line : check.lines) {
+                lines << QStringLiteral("  ") + fromStd(line);
+            }
+            m_guessText = lines.join(QLatin1Char('\n'));
+            m_revealed = true;
+            showOrHideFacts();
+        }
+    });
+}
+
+FactsGuess CurveFactsWindow::guess() const {
+    FactsGuess g;
+    g.lobes = m_lobesGuess->text().toStdString();
+    g.turnsToClose = m_turnsGuess->text().toStdString();
+    g.kind = m_kindGuess->currentData().toString().toStdString();
+    return g;
+}
+
+void CurveFactsWindow::setAskFirst(bool on) {
+    if (m_asking == on) {
+        return;
+    }
+    m_asking = on;
+    m_revealed = false;
+    m_settingWhileAsking = false;
+    m_guessText.clear();
+    if (m_ask->isChecked() != on) {
+        m_ask->setChecked(on);
+    }
+    if (on) {
+        m_lobesGuess->clear();
+        m_turnsGuess->clear();
+        m_kindGuess->setCurrentIndex(0);
+        if (!isVisible()) {
+            toggle();
+        }
+    }
+    showOrHideFacts();
+}
+
+void CurveFactsWindow::showOrHideFacts() {
+    const bool hidden = factsHidden();
+    m_guessBox->setVisible(m_asking);
+    // The guess stands as typed once it is being checked.
+    m_lobesGuess->setReadOnly(m_revealed);
+    m_turnsGuess->setReadOnly(m_revealed);
+    m_kindGuess->setEnabled(!m_revealed);
+    // The drawing and the equation tell the lobes as well as the text.
+    m_preview->setVisible(!hidden);
+    m_copyText->setVisible(!hidden);
+    m_copyLatex->setVisible(!hidden);
+    refresh();
+}
+
+void CurveFactsWindow::copyEquation(bool latex) {
+    const CurveFacts facts = computeCurveFacts(m_model.settings());
+    const std::string& equation = latex ? facts.equationLatex : facts.equation;
+    if (!equation.empty()) {
+        QGuiApplication::clipboard()->setText(fromStd(equation));
+    }
 }
 
 CurveFactsWindow* CurveFactsWindow::attach(TControl_Panel& panel) {
@@ -233,7 +346,15 @@ void CurveFactsWindow::stepMade() {
 
 void CurveFactsWindow::showRun() {
     const QString run = runLine();
-    showText(*m_view, run.isEmpty() ? m_factsText : m_factsText + QStringLiteral("\n\n") + run);
+    QString text = m_factsText;
+    if (factsHidden()) {
+        text = QStringLiteral("Ask first: the facts are hidden. Type your guess below, then "
+                              "\"Setting\" and \"Start\": when the run ends, your guess is set "
+                              "against the curve.");
+    } else if (m_asking && m_revealed) {
+        text = m_guessText + QStringLiteral("\n\n") + m_factsText;
+    }
+    showText(*m_view, run.isEmpty() ? text : text + QStringLiteral("\n\n") + run);
     m_runShown.start();
 }
 

@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "CurveFacts/DrawingLoss.h"
+#include "CurveFacts/FactsGuess.h"
 #include "CurveFacts/FactsText.h"
 
 class CurvePreview;
 class QAction;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 class PanelModel;
 class TControl_Panel;
 
@@ -40,6 +44,23 @@ public:
     // Rewrites the lines of the text that changed (only while shown).
     void refresh();
 
+    // The equation of the fields' curve on the clipboard, as plain text or
+    // for LaTeX (the two buttons under the text).
+    void copyEquation(bool latex);
+    QPushButton* copyTextButton() const { return m_copyText; }
+    QPushButton* copyLatexButton() const { return m_copyLatex; }
+
+    // "Ask first" (a check in the menus): the facts are hidden and the
+    // student types a guess; once a "Setting" has been made and a run after
+    // it has ended, the window shows the guess against the facts of that
+    // Setting, until the next Setting hides them again.
+    void setAskFirst(bool on);
+    bool askingFirst() const { return m_asking; }
+    bool factsHidden() const { return m_asking && !m_revealed; }
+    QLineEdit* lobesGuess() const { return m_lobesGuess; }
+    QLineEdit* turnsGuess() const { return m_turnsGuess; }
+    QComboBox* kindGuess() const { return m_kindGuess; }
+
 protected:
     // However it is shown, it shows the facts as they are now.
     void showEvent(QShowEvent* event) override;
@@ -58,11 +79,26 @@ private:
     QString composeFacts() const;
     QString runLine() const;
     void showRun();
+    FactsGuess guess() const;
+    void showOrHideFacts();
 
     PanelModel& m_model;
     QPlainTextEdit* m_view = nullptr;
     CurvePreview* m_preview = nullptr;
     QAction* m_toggle = nullptr;
+    QAction* m_ask = nullptr;
+    QPushButton* m_copyText = nullptr;
+    QPushButton* m_copyLatex = nullptr;
+    QWidget* m_guessBox = nullptr;
+    QLineEdit* m_lobesGuess = nullptr;
+    QLineEdit* m_turnsGuess = nullptr;
+    QComboBox* m_kindGuess = nullptr;
+    bool m_asking = false;
+    bool m_revealed = false;
+    // A Setting has been made while asking: the run after it reveals.
+    bool m_settingWhileAsking = false;
+    // The guess against the last Setting's facts, when revealed.
+    QString m_guessText;
     DrawingCheck m_drawingCheck;
     // The facts of the fields as they stand, and as the last "Setting" read
     // them (empty before the first).
