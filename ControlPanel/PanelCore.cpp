@@ -177,9 +177,13 @@ void PanelCore::start() {
     const RunScope scope(*this);
     RollRun::Hooks hooks;
     hooks.begun = [this] { m_host.runBegun(); };
+    hooks.goesOn = [this](std::uint64_t) { return !stopping(); };
     hooks.wait = [this](std::uint64_t) {
-        waitTick();
-        return true;
+        // Finishing, the step goes on at once: no tick, no event.
+        if (!m_runs.back().finishing) {
+            waitTick();
+        }
+        return !stopping();
     };
     hooks.stepped = [this](std::uint64_t) {
         const long long steps = ++m_runs.back().steps;
@@ -197,6 +201,11 @@ void PanelCore::waitTick() {
 }
 
 bool PanelCore::waitEnds() {
+    // Stopped or finishing while waiting: an inner run took the command, or
+    // it came in this wait's events.
+    if (!m_runs.empty() && (m_runs.back().stopping || m_runs.back().finishing)) {
+        return true;
+    }
     // A face closing lets a paused run go, so that it ends and the program
     // with it.
     if (!paused() || m_host.closing()) {
@@ -227,6 +236,33 @@ void PanelCore::stepOnce() {
     if (paused()) {
         m_runs.back().stepGranted = true;
     }
+}
+
+void PanelCore::releaseAll() {
+    const bool wasPaused = paused();
+    for (Run& run : m_runs) {
+        run.paused = false;
+        run.stepGranted = false;
+    }
+    if (wasPaused) {
+        const long long now = steps();
+        tell([now](PanelObserver& o) { o.pausedChanged(false, now); });
+    }
+}
+
+void PanelCore::stop() {
+    for (Run& run : m_runs) {
+        run.stopping = true;
+    }
+    // A held outer run would otherwise be told held again on its way out.
+    releaseAll();
+}
+
+void PanelCore::finish() {
+    for (Run& run : m_runs) {
+        run.finishing = true;
+    }
+    releaseAll();
 }
 
 void PanelCore::setTraceObserver(TraceObserver* observer) {

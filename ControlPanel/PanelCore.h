@@ -115,6 +115,17 @@ public:
     // While paused: one step at once, without waiting for a tick.
     void stepOnce();
 
+    // Ending the runs. Both act on every run going on, the outer ones too,
+    // and do nothing without one; they only mark the runs, which act on it
+    // when their wait comes round: the innermost as soon as the command has
+    // returned, each outer one when the run inside it has ended.
+    // "Stop": every run leaves at its wait, the plane as it stands, and the
+    // panel is ready for a Setting or a Start.
+    void stop();
+    // "Finish": every run rolls the rest of its course without waiting for
+    // ticks, held or not, to the picture waiting would have given.
+    void finish();
+
     // Saving a picture as geometry follows the trace through this.
     void setTraceObserver(TraceObserver* observer);
 
@@ -123,12 +134,17 @@ private:
         long long steps = 0;
         bool paused = false;
         bool stepGranted = false;
+        bool stopping = false;
+        bool finishing = false;
     };
     class SettingScope;
     class RunScope;
 
     void setPaused(bool paused);
+    // Every run let go of its hold, telling if the innermost was held.
+    void releaseAll();
     bool waitEnds();
+    bool stopping() const { return !m_runs.empty() && m_runs.back().stopping; }
     template <typename Call> void tell(Call&& call);
 
     PanelHost& m_host;

@@ -5,6 +5,8 @@
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PauseActions.h"
+#include "ControlPanel/qt/RunActions.h"
+#include "ControlPanel/qt/FieldReadingTips.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
@@ -31,6 +33,8 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     ExamplesMenu::attach(panel);
     KeepLinesAction::attach(panel);
     PauseActions::attach(panel);
+    RunActions::attach(panel);
+    FieldReadingTips::attach(panel);
     ShowPanelAction::attach(panel);
 }
 
