@@ -2,11 +2,11 @@
 
 #include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/FieldReadingTips.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PauseActions.h"
 #include "ControlPanel/qt/RunActions.h"
-#include "ControlPanel/qt/FieldReadingTips.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"

@@ -12,6 +12,7 @@
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PauseActions.h"
+#include "ControlPanel/qt/RunActions.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
 #include "Examples/qt/ExamplesMenu.h"
@@ -82,6 +83,9 @@ const QStringList kPanelMenu = {
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
+    "Stop|Esc|disabled",
+    "Finish|F7|disabled",
+    "Setting and Start|Ctrl+Return",
 };
 
 const QStringList kPlaneMenu = {
@@ -102,6 +106,9 @@ const QStringList kPlaneMenu = {
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
+    "Stop|Esc|disabled",
+    "Finish|F7|disabled",
+    "Setting and Start|Ctrl+Return",
     "-",
     "Show control panel|F3",
 };
@@ -118,6 +125,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { ExamplesMenu::attach(p); },
     [](TControl_Panel& p, auto&) { KeepLinesAction::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
+    [](TControl_Panel& p, auto&) { RunActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
 };
 
@@ -138,9 +146,9 @@ private slots:
     void menusAsUsersSeeThem_data() {
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("the program's") << QList<int>{-1};
-        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("features backwards") << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 7, 3, 1, 5, 2};
+        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("features backwards") << QList<int>{8, 7, 6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 8, 7, 3, 1, 5, 2};
     }
     void menusAsUsersSeeThem() {
         QFETCH(QList<int>, order);

@@ -271,8 +271,7 @@ void TestFieldText::partReading() {
     if (got) {
         QCOMPARE(QByteArray::fromStdString(got->readAs), readAs);
         QCOMPARE(qint64(got->stopsAt), stopsAt);
-        QVERIFY(sameExt(parseFieldText(view(text)).value,
-                        parseFieldText(view(readAs)).value));
+        QVERIFY(sameExt(parseFieldText(view(text)).value, parseFieldText(view(readAs)).value));
     }
 }
 

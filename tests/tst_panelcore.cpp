@@ -237,8 +237,8 @@ void runNested(Core& c, const Nested& n) {
 
 bool samePlace(const AnimationState& a, const AnimationState& b) {
     return a.WheelCenter.x == b.WheelCenter.x && a.WheelCenter.y == b.WheelCenter.y &&
-           a.RimPoint.x == b.RimPoint.x && a.RimPoint.y == b.RimPoint.y &&
-           a.Rolled == b.Rolled && a.LastTip.x == b.LastTip.x && a.LastTip.y == b.LastTip.y;
+           a.RimPoint.x == b.RimPoint.x && a.RimPoint.y == b.RimPoint.y && a.Rolled == b.Rolled &&
+           a.LastTip.x == b.LastTip.x && a.LastTip.y == b.LastTip.y;
 }
 
 } // namespace

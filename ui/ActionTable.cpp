@@ -45,10 +45,7 @@ constexpr std::array kTable{
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},
     ActionEntry{"stop", "Stop", {.own = Qt::Key_Escape}, G::Run},
     ActionEntry{"finish", "Finish", {.own = Qt::Key_F7}, G::Run},
-    ActionEntry{"setting-start",
-                "Setting and Start",
-                {.own = Qt::CTRL | Qt::Key_Return},
-                G::Run},
+    ActionEntry{"setting-start", "Setting and Start", {.own = Qt::CTRL | Qt::Key_Return}, G::Run},
     ActionEntry{"show-panel", "Show control panel", {.own = Qt::Key_F3}, G::ShowPanel, W::Plane},
 };
 

@@ -36,20 +36,22 @@ QString FieldReadingTips::note(const std::string& text, const PartReading& readi
     const QString readAs = QStringLiteral("Read as %1: ").arg(shortened(reading.readAs));
     const QString keeps = QStringLiteral("keeps only the digits before it, without sign or scale.");
     if (reading.stopsAt >= text.size()) {
-        return readAs + QStringLiteral("the text ends where the exponent's digits should come, "
-                                       "and the panel's rule ") +
+        return readAs +
+               QStringLiteral("the text ends where the exponent's digits should come, "
+                              "and the panel's rule ") +
                keeps;
     }
     // The position as the field counts it, in characters.
     const QString before = QString::fromUtf8(text.data(), qsizetype(reading.stopsAt));
-    const QString rest = QString::fromUtf8(text.data() + reading.stopsAt,
-                                           qsizetype(text.size() - reading.stopsAt));
+    const QString rest =
+        QString::fromUtf8(text.data() + reading.stopsAt, qsizetype(text.size() - reading.stopsAt));
     const QString at = rest.left(rest.at(0).isHighSurrogate() ? 2 : 1);
-    const QString what = at == QStringLiteral(" ") ? QStringLiteral("a blank")
-                                                   : QStringLiteral("\"%1\"").arg(at);
-    return readAs + QStringLiteral("the panel's rule stops at character %1, %2, and ")
-                        .arg(before.size() + 1)
-                        .arg(what) +
+    const QString what =
+        at == QStringLiteral(" ") ? QStringLiteral("a blank") : QStringLiteral("\"%1\"").arg(at);
+    return readAs +
+           QStringLiteral("the panel's rule stops at character %1, %2, and ")
+               .arg(before.size() + 1)
+               .arg(what) +
            keeps;
 }
 
