@@ -231,6 +231,10 @@ void runNested(Core& c, const Nested& n) {
         if (round == n.commandAt && n.command) {
             n.command(c.core);
         }
+        // A command that did nothing would leave a held run held for ever.
+        if (n.held && round == n.commandAt + 50) {
+            c.core.resume();
+        }
     };
     c.core.start();
 }

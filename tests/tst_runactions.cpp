@@ -44,6 +44,7 @@ void nestedRun(Panel& p, int at, const std::function<void()>& command) {
     PanelModel& m = *p.panel.model();
     bool nested = false;
     bool done = false;
+    int heldAfter = 0;
     p.duringWait = [&, at](int) {
         if (m.runDepth() == 1 && m.steps() == 5 && !nested) {
             nested = true;
@@ -51,6 +52,9 @@ void nestedRun(Panel& p, int at, const std::function<void()>& command) {
         } else if (m.runDepth() == 2 && m.steps() == at && !done && command) {
             done = true;
             command();
+        } else if (done && m.paused() && ++heldAfter == 50) {
+            // A command that did nothing would leave a held run held for ever.
+            m.resume();
         }
     };
     p.start();
