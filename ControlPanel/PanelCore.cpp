@@ -179,9 +179,16 @@ void PanelCore::start() {
     hooks.begun = [this] { m_host.runBegun(); };
     hooks.goesOn = [this](std::uint64_t) { return !stopping(); };
     hooks.wait = [this](std::uint64_t) {
-        // Finishing, the step goes on at once: no tick, no event.
         if (!m_runs.back().finishing) {
             waitTick();
+        } else {
+            // Finishing, the step goes on at once, without a tick; now and
+            // then the events that came meanwhile are let through.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - m_lastDispatch >= m_finishSlice) {
+                m_lastDispatch = now;
+                m_host.dispatchPending();
+            }
         }
         return !stopping();
     };
@@ -262,6 +269,7 @@ void PanelCore::finish() {
     for (Run& run : m_runs) {
         run.finishing = true;
     }
+    m_lastDispatch = std::chrono::steady_clock::now();
     releaseAll();
 }
 

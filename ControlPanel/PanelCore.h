@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -125,6 +126,9 @@ public:
     // "Finish": every run rolls the rest of its course without waiting for
     // ticks, held or not, to the picture waiting would have given.
     void finish();
+    // How long a finishing run rolls between two rounds of the face's
+    // pending events.
+    void setFinishSlice(std::chrono::milliseconds slice) { m_finishSlice = slice; }
 
     // Saving a picture as geometry follows the trace through this.
     void setTraceObserver(TraceObserver* observer);
@@ -159,4 +163,6 @@ private:
     // Every run going on, the innermost last.
     std::vector<Run> m_runs;
     long long m_lastRunSteps = 0;
+    std::chrono::milliseconds m_finishSlice{100};
+    std::chrono::steady_clock::time_point m_lastDispatch;
 };

@@ -29,6 +29,14 @@ struct Host : PanelHost {
     }
     void runBegun() override { ++begun; }
     int begun = 0;
+    std::function<void()> pending;
+    int pendings = 0;
+    void dispatchPending() override {
+        ++pendings;
+        if (pending) {
+            pending();
+        }
+    }
 };
 
 struct Log : PanelObserver {
@@ -87,6 +95,7 @@ private slots:
     void finishRollsTheRestWithoutWaiting_data();
     void finishRollsTheRestWithoutWaiting();
     void stopAndFinishNeedARun();
+    void finishingLetsEventsThrough();
 };
 
 void PanelCoreTest::runGoesToTheEndOfTheCourse() {
@@ -362,6 +371,37 @@ void PanelCoreTest::stopAndFinishNeedARun() {
     c.core.start();
     QCOMPARE(c.host.rounds, int(defaultCourse()));
     QCOMPARE(c.core.steps(), defaultCourse());
+}
+
+// A finishing run lets the face's pending events through once a slice (here
+// never, then at every step after the one it was in), without waiting for
+// ticks; a Stop among them ends it there.
+void PanelCoreTest::finishingLetsEventsThrough() {
+    Nested n;
+    n.commandAt = 7;
+    n.command = [](PanelCore& core) { core.finish(); };
+    {
+        Core c;
+        c.core.setFinishSlice(std::chrono::hours(1));
+        runNested(c, n);
+        QCOMPARE(c.host.pendings, 0);
+        QCOMPARE(c.log.steps, defaultCourse());
+    }
+    Core c;
+    c.core.setFinishSlice(std::chrono::milliseconds(0));
+    long long stepsAtStop = -1;
+    c.host.pending = [&c, &stepsAtStop] {
+        if (c.host.pendings == 20) {
+            stepsAtStop = c.log.steps;
+            c.core.stop();
+        }
+    };
+    runNested(c, n);
+    QCOMPARE(c.host.rounds, 7);
+    QCOMPARE(c.host.pendings, 20);
+    QCOMPARE(stepsAtStop, 7 + 19);
+    QCOMPARE(c.log.steps, stepsAtStop);
+    QVERIFY(!c.core.running());
 }
 
 QTEST_GUILESS_MAIN(PanelCoreTest)

@@ -3,7 +3,8 @@
 # stops it (the plane then stays as it is while the timer goes on ticking),
 # Ctrl+Return does Setting and Start from there, F7 finishes that run at once
 # with the picture of a run waited out, the same pixels as --render's, and the
-# program still ends with status 0 when the plane is closed.
+# program still ends with status 0 when the plane is closed. A long course
+# being finished shows its progress and stops at Escape.
 # Usage: stop_e2e.sh PATH/TO/rolling-circle
 #
 # Every wait polls until it holds or its time runs out; the one fixed span is
@@ -75,6 +76,22 @@ if ! check "F7 finishes the run with the picture of one waited out (--render's)"
     echo "    differs from --render in $(compare -metric AE "$work/end.png" "$work/waited.png" null: 2>&1) pixels"
 fi
 check "F7 ends the run well before the 20 s it would take" test $((SECONDS - started_at)) -lt 12
+
+# A long course finished: the plane shows the run coming along meanwhile,
+# and Escape stops the finishing run too.
+panel_fill turns 300
+xdotool key ctrl+Return
+check "Ctrl+Return starts the long course" wait_for 5 changed_from "$waited"
+xdotool key F7
+first=$(plane_digest)
+check "the plane shows the finishing run coming along" wait_for -i 0.1 5 changed_from "$first"
+second=$now
+check "and again" wait_for -i 0.1 5 changed_from "$second"
+xdotool key Escape
+stopped=""
+wait_for 5 settled && stopped=$now
+check "Escape stops the finishing run" test -n "$stopped"
+check "the plane stays unchanged for two seconds after that stop" unchanged_for 2 "$stopped"
 
 xpix close "$plane" >/dev/null
 ended() { ended_with 0 10 || { cat "$work/program.log"; return 1; }; }
