@@ -32,7 +32,7 @@ panel_fill x1 "-30 "
 read -r x y < <(panel_point x1)
 xdotool key End
 # A tooltip shows when the pointer rests on the field after moving onto it.
-read -r px py pw ph < <(geometry "$panel")
+read -r px py _ ph < <(geometry "$panel")
 xdotool mousemove $((px + x + 30)) $((py + y + 30)) sleep 0.3 mousemove $((px + x)) $((py + y))
 sleep 2
 import -window root -crop "760x$((ph + 20))+$px+$py" +repage docs/field-read-as.png
