@@ -225,7 +225,8 @@ bool PanelCore::waitEnds() {
 }
 
 void PanelCore::setPaused(bool paused) {
-    if (m_runs.empty() || m_runs.back().paused == paused) {
+    // A finishing run has no wait to be held in.
+    if (m_runs.empty() || m_runs.back().paused == paused || m_runs.back().finishing) {
         return;
     }
     m_runs.back().paused = paused;

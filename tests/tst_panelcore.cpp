@@ -375,7 +375,7 @@ void PanelCoreTest::stopAndFinishNeedARun() {
 
 // A finishing run lets the face's pending events through once a slice (here
 // never, then at every step after the one it was in), without waiting for
-// ticks; a Stop among them ends it there.
+// ticks; a pause among them does not hold it, a Stop ends it there.
 void PanelCoreTest::finishingLetsEventsThrough() {
     Nested n;
     n.commandAt = 7;
@@ -391,6 +391,10 @@ void PanelCoreTest::finishingLetsEventsThrough() {
     c.core.setFinishSlice(std::chrono::milliseconds(0));
     long long stepsAtStop = -1;
     c.host.pending = [&c, &stepsAtStop] {
+        // Nor does a pause hold it.
+        if (c.host.pendings == 10) {
+            c.core.pause();
+        }
         if (c.host.pendings == 20) {
             stepsAtStop = c.log.steps;
             c.core.stop();
@@ -402,6 +406,8 @@ void PanelCoreTest::finishingLetsEventsThrough() {
     QCOMPARE(stepsAtStop, 7 + 19);
     QCOMPARE(c.log.steps, stepsAtStop);
     QVERIFY(!c.core.running());
+    QVERIFY(std::none_of(c.log.lines.begin(), c.log.lines.end(),
+                         [](const std::string& l) { return l.rfind("paused", 0) == 0; }));
 }
 
 QTEST_GUILESS_MAIN(PanelCoreTest)
