@@ -209,6 +209,15 @@ FieldDecimal scanFieldText(std::string_view text) {
     return d;
 }
 
+std::optional<PartReading> partReading(std::string_view text) {
+    const FieldDecimal d = scanFieldText(text);
+    if (d.wellFormed()) {
+        return std::nullopt;
+    }
+    const std::size_t first = d.digits.find_first_not_of('0');
+    return PartReading{first == std::string::npos ? "0" : d.digits.substr(first), d.badChar};
+}
+
 FieldValue parseFieldText(std::string_view text) {
     const FieldDecimal d = scanFieldText(text);
     Ext mantissa = 0;

@@ -4,6 +4,7 @@
 // text is read as a number and how the upper y bound is written back.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,21 @@ struct FieldDecimal {
     bool wellFormed() const { return badChar == std::string_view::npos; }
 };
 
+// What the rule makes of a text it reads only in part: the integer of the
+// mantissa digits before the fault, as decimal digits without leading zeros
+// ("30" for "-30 "), and the index of the character the reading stops at
+// (the size of the text when it ends too soon, as "1e" does). The value is
+// exact: the panel stores it rounded like any other.
+struct PartReading {
+    std::string readAs;
+    std::size_t stopsAt = 0;
+};
+
 // Splits a field text into its decimal pieces; never fails.
 FieldDecimal scanFieldText(std::string_view text);
+
+// How a malformed text is read; none for a text read whole.
+std::optional<PartReading> partReading(std::string_view text);
 
 // Reads a field text at extended precision. Throws FloatError (overflow)
 // when the result lies beyond the extended range.

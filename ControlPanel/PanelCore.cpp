@@ -177,9 +177,20 @@ void PanelCore::start() {
     const RunScope scope(*this);
     RollRun::Hooks hooks;
     hooks.begun = [this] { m_host.runBegun(); };
+    hooks.goesOn = [this](std::uint64_t) { return !stopping(); };
     hooks.wait = [this](std::uint64_t) {
-        waitTick();
-        return true;
+        if (!m_runs.back().finishing) {
+            waitTick();
+        } else {
+            // Finishing, the step goes on at once, without a tick; now and
+            // then the events that came meanwhile are let through.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - m_lastDispatch >= m_finishSlice) {
+                m_lastDispatch = now;
+                m_host.dispatchPending();
+            }
+        }
+        return !stopping();
     };
     hooks.stepped = [this](std::uint64_t) {
         const long long steps = ++m_runs.back().steps;
@@ -197,6 +208,11 @@ void PanelCore::waitTick() {
 }
 
 bool PanelCore::waitEnds() {
+    // Stopped or finishing while waiting: an inner run took the command, or
+    // it came in this wait's events.
+    if (!m_runs.empty() && (m_runs.back().stopping || m_runs.back().finishing)) {
+        return true;
+    }
     // A face closing lets a paused run go, so that it ends and the program
     // with it.
     if (!paused() || m_host.closing()) {
@@ -209,7 +225,8 @@ bool PanelCore::waitEnds() {
 }
 
 void PanelCore::setPaused(bool paused) {
-    if (m_runs.empty() || m_runs.back().paused == paused) {
+    // A finishing run has no wait to be held in.
+    if (m_runs.empty() || m_runs.back().paused == paused || m_runs.back().finishing) {
         return;
     }
     m_runs.back().paused = paused;
@@ -227,6 +244,34 @@ void PanelCore::stepOnce() {
     if (paused()) {
         m_runs.back().stepGranted = true;
     }
+}
+
+void PanelCore::releaseAll() {
+    const bool wasPaused = paused();
+    for (Run& run : m_runs) {
+        run.paused = false;
+        run.stepGranted = false;
+    }
+    if (wasPaused) {
+        const long long now = steps();
+        tell([now](PanelObserver& o) { o.pausedChanged(false, now); });
+    }
+}
+
+void PanelCore::stop() {
+    for (Run& run : m_runs) {
+        run.stopping = true;
+    }
+    // A held outer run would otherwise be told held again on its way out.
+    releaseAll();
+}
+
+void PanelCore::finish() {
+    for (Run& run : m_runs) {
+        run.finishing = true;
+    }
+    m_lastDispatch = std::chrono::steady_clock::now();
+    releaseAll();
 }
 
 void PanelCore::setTraceObserver(TraceObserver* observer) {

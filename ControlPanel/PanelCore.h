@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -115,6 +116,20 @@ public:
     // While paused: one step at once, without waiting for a tick.
     void stepOnce();
 
+    // Ending the runs. Both act on every run going on, the outer ones too,
+    // and do nothing without one; they only mark the runs, which act on it
+    // when their wait comes round: the innermost as soon as the command has
+    // returned, each outer one when the run inside it has ended.
+    // "Stop": every run leaves at its wait, the plane as it stands, and the
+    // panel is ready for a Setting or a Start.
+    void stop();
+    // "Finish": every run rolls the rest of its course without waiting for
+    // ticks, held or not, to the picture waiting would have given.
+    void finish();
+    // How long a finishing run rolls between two rounds of the face's
+    // pending events.
+    void setFinishSlice(std::chrono::milliseconds slice) { m_finishSlice = slice; }
+
     // Saving a picture as geometry follows the trace through this.
     void setTraceObserver(TraceObserver* observer);
 
@@ -123,12 +138,17 @@ private:
         long long steps = 0;
         bool paused = false;
         bool stepGranted = false;
+        bool stopping = false;
+        bool finishing = false;
     };
     class SettingScope;
     class RunScope;
 
     void setPaused(bool paused);
+    // Every run let go of its hold, telling if the innermost was held.
+    void releaseAll();
     bool waitEnds();
+    bool stopping() const { return !m_runs.empty() && m_runs.back().stopping; }
     template <typename Call> void tell(Call&& call);
 
     PanelHost& m_host;
@@ -143,4 +163,6 @@ private:
     // Every run going on, the innermost last.
     std::vector<Run> m_runs;
     long long m_lastRunSteps = 0;
+    std::chrono::milliseconds m_finishSlice{100};
+    std::chrono::steady_clock::time_point m_lastDispatch;
 };

@@ -138,6 +138,9 @@ the wheel still passes over the trace without leaving a mark.</p>
 <tr><td>F4</td><td>explain: the contact point, the path of the wheel's centre, the arm to the pen and the wheel's own turns, over the plane</td></tr>
 <tr><td>F5</td><td>during a run: pause the wheel; F5 again goes on</td></tr>
 <tr><td>F6</td><td>while paused: roll one step</td></tr>
+<tr><td>F7</td><td>during a run: finish it at once, with the picture waiting would give</td></tr>
+<tr><td>Esc</td><td>during a run: stop it where it stands</td></tr>
+<tr><td>Ctrl+Return</td><td>Setting, then Start</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
 <tr><td>Ctrl+Shift+S</td><td>save the run as an animation (GIF or MP4)</td></tr>
 <tr><td>Ctrl+O</td><td>open the settings of a saved picture</td></tr>

@@ -3,9 +3,11 @@
 #include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/ExplainLayer.h"
+#include "ControlPanel/qt/FieldReadingTips.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PauseActions.h"
+#include "ControlPanel/qt/RunActions.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsText.h"
@@ -35,6 +37,8 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     KeepLinesAction::attach(panel);
     ExplainLayer::attach(panel);
     PauseActions::attach(panel);
+    RunActions::attach(panel);
+    FieldReadingTips::attach(panel);
     ShowPanelAction::attach(panel);
     WorksheetAction::attach(panel);
     FitWindowAction::attach(panel);

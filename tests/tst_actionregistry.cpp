@@ -13,6 +13,7 @@
 #include "ControlPanel/qt/ExplainLayer.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
 #include "ControlPanel/qt/PauseActions.h"
+#include "ControlPanel/qt/RunActions.h"
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
 #include "CurveFacts/qt/FitWindowAction.h"
@@ -89,6 +90,9 @@ const QStringList kPanelMenu = {
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
+    "Stop|Esc|disabled",
+    "Finish|F7|disabled",
+    "Setting and Start|Ctrl+Return",
 };
 
 const QStringList kPlaneMenu = {
@@ -113,6 +117,9 @@ const QStringList kPlaneMenu = {
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
+    "Stop|Esc|disabled",
+    "Finish|F7|disabled",
+    "Setting and Start|Ctrl+Return",
     "-",
     "Show control panel|F3",
 };
@@ -130,6 +137,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { KeepLinesAction::attach(p); },
     [](TControl_Panel& p, auto&) { ExplainLayer::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
+    [](TControl_Panel& p, auto&) { RunActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
     [](TControl_Panel& p, auto&) { WorksheetAction::attach(p); },
     [](TControl_Panel& p, auto&) { FitWindowAction::attach(p); },

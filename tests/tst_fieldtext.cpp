@@ -54,6 +54,8 @@ private slots:
     void failedReadLeavesVariableAlone();
     void format_data();
     void format();
+    void partReading_data();
+    void partReading();
 };
 
 void TestFieldText::parse_data() {
@@ -234,6 +236,43 @@ void TestFieldText::format() {
     QFETCH(QString, text);
 
     QCOMPARE(QString::fromStdString(formatTwoDecimals(value)), text);
+}
+
+// What a text read only in part is read as, and where the reading stops; a
+// text read whole has none. The digits are those the value holds.
+void TestFieldText::partReading_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("readAs"); // empty: read whole
+    QTest::addColumn<qint64>("stopsAt");
+    QTest::newRow("-30 ") << QByteArray("-30 ") << QByteArray("30") << qint64(3);
+    QTest::newRow("-30") << QByteArray("-30") << QByteArray() << qint64(0);
+    QTest::newRow(" 16") << QByteArray(" 16") << QByteArray() << qint64(0);
+    QTest::newRow("empty") << QByteArray("") << QByteArray() << qint64(0);
+    QTest::newRow("1.5e1") << QByteArray("1.5e1") << QByteArray() << qint64(0);
+    QTest::newRow("1,5") << QByteArray("1,5") << QByteArray("1") << qint64(1);
+    QTest::newRow("0.25x") << QByteArray("0.25x") << QByteArray("25") << qint64(4);
+    QTest::newRow("007a") << QByteArray("007a") << QByteArray("7") << qint64(3);
+    QTest::newRow("abc") << QByteArray("abc") << QByteArray("0") << qint64(0);
+    QTest::newRow("-.e") << QByteArray("-.e") << QByteArray("0") << qint64(3);
+    QTest::newRow("1e") << QByteArray("1e") << QByteArray("1") << qint64(2);
+    QTest::newRow("2e+x") << QByteArray("2e+x") << QByteArray("2") << qint64(3);
+    QTest::newRow("123456789012345678901234 ")
+        << QByteArray("123456789012345678901234 ") << QByteArray("123456789012345678901234")
+        << qint64(24);
+}
+
+void TestFieldText::partReading() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, readAs);
+    QFETCH(qint64, stopsAt);
+    const std::optional<PartReading> got = ::partReading(view(text));
+    QCOMPARE(got.has_value(), !readAs.isEmpty());
+    QCOMPARE(got.has_value(), parseFieldText(view(text)).badChar != std::string_view::npos);
+    if (got) {
+        QCOMPARE(QByteArray::fromStdString(got->readAs), readAs);
+        QCOMPARE(qint64(got->stopsAt), stopsAt);
+        QVERIFY(sameExt(parseFieldText(view(text)).value, parseFieldText(view(readAs)).value));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestFieldText)

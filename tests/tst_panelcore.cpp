@@ -3,6 +3,7 @@
 // core reports.
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,14 @@ struct Host : PanelHost {
     }
     void runBegun() override { ++begun; }
     int begun = 0;
+    std::function<void()> pending;
+    int pendings = 0;
+    void dispatchPending() override {
+        ++pendings;
+        if (pending) {
+            pending();
+        }
+    }
 };
 
 struct Log : PanelObserver {
@@ -81,6 +90,12 @@ private slots:
     void pauseHoldsTheRunUntilAStep();
     void commandsTellOnlyWhatChanged();
     void failedSettingIsReported();
+    void stopEndsEveryRunAtOnce_data();
+    void stopEndsEveryRunAtOnce();
+    void finishRollsTheRestWithoutWaiting_data();
+    void finishRollsTheRestWithoutWaiting();
+    void stopAndFinishNeedARun();
+    void finishingLetsEventsThrough();
 };
 
 void PanelCoreTest::runGoesToTheEndOfTheCourse() {
@@ -199,6 +214,200 @@ void PanelCoreTest::failedSettingIsReported() {
     QCOMPARE(c.log.lines.back(), std::string("setting failed"));
     QVERIFY(c.core.lastSetting().has_value());
     QCOMPARE(c.core.lastSetting()->x2, std::string("-30"));
+}
+
+namespace {
+
+// A run with runs started inside it at the given rounds, and a command given
+// at a round; the rounds go on until the outermost run ends.
+struct Nested {
+    std::vector<int> startsAt;
+    int commandAt = 0;
+    std::function<void(PanelCore&)> command;
+    // Holds the innermost run a few rounds before the command.
+    bool held = false;
+};
+
+void runNested(Core& c, const Nested& n) {
+    c.core.setting();
+    c.host.round = [&c, &n](int round) {
+        if (std::find(n.startsAt.begin(), n.startsAt.end(), round) != n.startsAt.end()) {
+            c.core.start();
+        }
+        if (n.held && round == n.commandAt - 3) {
+            c.core.pause();
+        }
+        if (round == n.commandAt && n.command) {
+            n.command(c.core);
+        }
+        // A command that did nothing would leave a held run held for ever.
+        if (n.held && round == n.commandAt + 50) {
+            c.core.resume();
+        }
+    };
+    c.core.start();
+}
+
+bool samePlace(const AnimationState& a, const AnimationState& b) {
+    return a.WheelCenter.x == b.WheelCenter.x && a.WheelCenter.y == b.WheelCenter.y &&
+           a.RimPoint.x == b.RimPoint.x && a.RimPoint.y == b.RimPoint.y && a.Rolled == b.Rolled &&
+           a.LastTip.x == b.LastTip.x && a.LastTip.y == b.LastTip.y;
+}
+
+} // namespace
+
+// Stop in the innermost run's wait: no round after it, every run ends, the
+// innermost first, each with the steps it made, the held ones without being
+// told held again; the wheel stays where the stop found it, and a Start then
+// rolls a whole course from there.
+void PanelCoreTest::stopEndsEveryRunAtOnce_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("one run") << 1 << false;
+    QTest::newRow("three runs") << 3 << false;
+    QTest::newRow("three runs, the innermost held") << 3 << true;
+}
+
+void PanelCoreTest::stopEndsEveryRunAtOnce() {
+    QFETCH(int, depth);
+    QFETCH(bool, held);
+    Core c;
+    Nested n;
+    for (int d = 1; d < depth; ++d) {
+        n.startsAt.push_back(5 * d);
+    }
+    n.commandAt = 5 * depth + 7;
+    n.held = held;
+    AnimationState atStop;
+    n.command = [&atStop](PanelCore& core) {
+        core.stop();
+        atStop = core.state();
+    };
+    runNested(c, n);
+    QCOMPARE(c.host.rounds, n.commandAt);
+    QVERIFY(!c.core.running());
+    QVERIFY(!c.core.paused());
+    QVERIFY(samePlace(c.core.state(), atStop));
+    std::vector<std::string> ends;
+    for (const std::string& line : c.log.lines) {
+        if (line.rfind("end ", 0) == 0 || line.rfind("paused", 0) == 0) {
+            ends.push_back(line);
+        }
+    }
+    // The innermost run's first wait is 5 rounds after its start and the
+    // stop is in its 12th: 11 steps, 8 when held from its 9th; each outer
+    // run had made 4 when the next one started, in the order they unwind.
+    std::vector<std::string> expected;
+    if (held) {
+        expected.push_back("paused 8");
+    }
+    expected.push_back(held ? "end 8" : "end 11");
+    for (int d = 1; d < depth; ++d) {
+        expected.push_back("end 4");
+    }
+    QCOMPARE(ends, expected);
+
+    const int rounds = c.host.rounds;
+    c.host.round = nullptr;
+    c.core.start();
+    QCOMPARE(c.core.steps(), defaultCourse());
+    QCOMPARE(c.host.rounds - rounds, int(defaultCourse()));
+}
+
+// Finish in the innermost run's wait: no round after it, and every run, held
+// or not, rolls to its end: the same steps, the same wheel and the same trace
+// as the same runs waited out.
+void PanelCoreTest::finishRollsTheRestWithoutWaiting_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("one run") << 1 << false;
+    QTest::newRow("three runs") << 3 << false;
+    QTest::newRow("three runs, the innermost held") << 3 << true;
+}
+
+void PanelCoreTest::finishRollsTheRestWithoutWaiting() {
+    QFETCH(int, depth);
+    QFETCH(bool, held);
+    Nested n;
+    for (int d = 1; d < depth; ++d) {
+        n.startsAt.push_back(5 * d);
+    }
+    n.commandAt = 5 * depth + 7;
+    Core waited;
+    runNested(waited, n);
+
+    Core c;
+    n.held = held;
+    n.command = [](PanelCore& core) { core.finish(); };
+    runNested(c, n);
+    QCOMPARE(c.host.rounds, n.commandAt);
+    QVERIFY(!c.core.running());
+    QCOMPARE(c.log.steps, waited.log.steps);
+    QVERIFY(samePlace(c.core.state(), waited.core.state()));
+    // Held or not, the runs end as the waited ones did.
+    std::vector<std::string> ends;
+    for (const std::string& line : c.log.lines) {
+        if (line.rfind("end ", 0) == 0) {
+            ends.push_back(line);
+        }
+    }
+    std::vector<std::string> waitedEnds;
+    for (const std::string& line : waited.log.lines) {
+        if (line.rfind("end ", 0) == 0) {
+            waitedEnds.push_back(line);
+        }
+    }
+    QCOMPARE(ends, waitedEnds);
+    QCOMPARE(int(ends.size()), depth);
+}
+
+// Without a run both do nothing, and leave nothing for the next run.
+void PanelCoreTest::stopAndFinishNeedARun() {
+    Core c;
+    c.core.setting();
+    c.core.stop();
+    c.core.finish();
+    QCOMPARE(c.log.lines, std::vector<std::string>{"setting"});
+    c.core.start();
+    QCOMPARE(c.host.rounds, int(defaultCourse()));
+    QCOMPARE(c.core.steps(), defaultCourse());
+}
+
+// A finishing run lets the face's pending events through once a slice (here
+// never, then at every step after the one it was in), without waiting for
+// ticks; a pause among them does not hold it, a Stop ends it there.
+void PanelCoreTest::finishingLetsEventsThrough() {
+    Nested n;
+    n.commandAt = 7;
+    n.command = [](PanelCore& core) { core.finish(); };
+    {
+        Core c;
+        c.core.setFinishSlice(std::chrono::hours(1));
+        runNested(c, n);
+        QCOMPARE(c.host.pendings, 0);
+        QCOMPARE(c.log.steps, defaultCourse());
+    }
+    Core c;
+    c.core.setFinishSlice(std::chrono::milliseconds(0));
+    long long stepsAtStop = -1;
+    c.host.pending = [&c, &stepsAtStop] {
+        // Nor does a pause hold it.
+        if (c.host.pendings == 10) {
+            c.core.pause();
+        }
+        if (c.host.pendings == 20) {
+            stepsAtStop = c.log.steps;
+            c.core.stop();
+        }
+    };
+    runNested(c, n);
+    QCOMPARE(c.host.rounds, 7);
+    QCOMPARE(c.host.pendings, 20);
+    QCOMPARE(stepsAtStop, 7 + 19);
+    QCOMPARE(c.log.steps, stepsAtStop);
+    QVERIFY(!c.core.running());
+    QVERIFY(std::none_of(c.log.lines.begin(), c.log.lines.end(),
+                         [](const std::string& l) { return l.rfind("paused", 0) == 0; }));
 }
 
 QTEST_GUILESS_MAIN(PanelCoreTest)

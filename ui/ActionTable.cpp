@@ -17,7 +17,8 @@ using G = MenuGroup;
 using W = MenuWindows;
 using QKS = QKeySequence;
 
-// F1 to F3 open windows; F4 to F6 are the next keys no control takes. Alt+I
+// F1 to F3 open windows; F4 to F7 are the next keys no control takes, and
+// Escape none of the panel's either. Alt+I
 // and Alt+D click the switches' captions, whose letters they are. Ctrl+C
 // copies the picture only in the plane: in the panel's fields it copies text.
 constexpr std::array kTable{
@@ -46,6 +47,9 @@ constexpr std::array kTable{
     ActionEntry{"fit-window", "Fit window to curve", {}, G::Drawing},
     ActionEntry{"pause", "Pause", {.own = Qt::Key_F5}, G::Run, W::Both, true},
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},
+    ActionEntry{"stop", "Stop", {.own = Qt::Key_Escape}, G::Run},
+    ActionEntry{"finish", "Finish", {.own = Qt::Key_F7}, G::Run},
+    ActionEntry{"setting-start", "Setting and Start", {.own = Qt::CTRL | Qt::Key_Return}, G::Run},
     ActionEntry{"show-panel", "Show control panel", {.own = Qt::Key_F3}, G::ShowPanel, W::Plane},
 };
 

@@ -18,7 +18,7 @@ enum class MenuGroup {
     Windows,  // the other windows, the switches' keys, the help
     Picture,  // what leaves the screen or comes in: files, clipboard, printer
     Drawing,  // how the trace is drawn
-    Run,      // holding the wheel
+    Run,      // holding the wheel, ending the runs, starting one
     ShowPanel // the way back to a closed panel
 };
 

@@ -22,6 +22,10 @@ QString title() {
     return QStringLiteral("Rolling Circle");
 }
 
+void dispatchPending() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 void waitForEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

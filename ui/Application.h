@@ -16,6 +16,8 @@ QString title();
 
 // Dispatches pending events; when there are none, sleeps until some arrive.
 void waitForEvents();
+// Dispatches the events that have come, without waiting for more.
+void dispatchPending();
 
 // Asks the event loop to end. A request that arrives while a handler runs
 // (a run dispatches events inside its handler) is recorded and carried out

@@ -223,6 +223,16 @@ void TControl_Panel::waitForEvents() {
     }
 }
 
+void TControl_Panel::dispatchPending() {
+    // A run driven by ticks of its own sees no other events.
+    if (!m_tickDriver) {
+        // The plane shows its changes when the loop is about to sleep, which
+        // it does not here.
+        Draw2D->Image1->showPending();
+        ui::Application::dispatchPending();
+    }
+}
+
 bool TControl_Panel::closing() const {
     return ui::Application::terminationPending();
 }

@@ -106,6 +106,7 @@ private:
 
     // PanelHost
     void waitForEvents() override;
+    void dispatchPending() override;
     bool closing() const override;
     void runBegun() override;
     // PanelObserver: the controls follow the core.

@@ -109,6 +109,30 @@ void PanelModel::stepOnce() {
     m_core.stepOnce();
 }
 
+void PanelModel::stop() {
+    m_core.stop();
+}
+void PanelModel::finish() {
+    m_core.finish();
+}
+
+void PanelModel::settingThenStart() {
+    bool completed = false;
+    const QMetaObject::Connection done =
+        connect(this, &PanelModel::settingDone, this, [&completed](bool ok) { completed = ok; });
+    setting();
+    disconnect(done);
+    // A failed Setting has shown its error box; a run on what it left would
+    // only show another.
+    if (completed) {
+        start();
+    }
+}
+
+std::optional<PartReading> PanelModel::partReading(PanelField field) const {
+    return ::partReading(m_core.text(field));
+}
+
 void PanelModel::setTraceObserver(TraceObserver* observer) {
     m_core.setTraceObserver(observer);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlPanel/FieldText.h"
 #include "ControlPanel/PlaneShown.h"
 #include "Settings/FieldTable.h"
 #include "Settings/PanelSettings.h"
@@ -94,6 +95,20 @@ public:
     // While paused: one step at once, without waiting for a tick; the run is
     // held again at the wait that follows.
     void stepOnce();
+
+    // Ending the runs: every run going on, the outer ones too; nothing
+    // without one. "Stop" leaves them where they stand, ready for a Setting
+    // or a Start; "Finish" rolls the rest of their courses at once, to the
+    // picture waiting would have given. Either takes effect once the handler
+    // that calls it has returned to the run's wait.
+    void stop();
+    void finish();
+    // "Setting", then "Start" if the Setting completed.
+    void settingThenStart();
+
+    // What the panel's rule makes of a field's text that it reads only in
+    // part (PartReading); none for a text read whole.
+    std::optional<PartReading> partReading(PanelField field) const;
 
     // Saving a picture as geometry follows the trace through this; null when
     // nobody listens. The observer must outlive the panel or be reset first.
