@@ -251,7 +251,9 @@ const std::vector<std::string> kKeys = {"lobes",
                                         "stepsToCloseText",
                                         "exactStepsToCloseText",
                                         "erasedWhere",
-                                        "drawing"};
+                                        "drawing",
+                                        "wheelTurns",
+                                        "equation"};
 
 } // namespace
 
