@@ -86,6 +86,10 @@ const Option kOptions[] = {
      "Keep every line, as checked in the right-click menu: no part of the trace drawn twice "
      "vanishes",
      [](CommandLine& l, const std::string&) { l.settings.solid = true; }},
+    {"--present", "",
+     "start with the plane full screen, drawn anew at the screen's size (F11 or Escape leaves "
+     "it)",
+     [](CommandLine& l, const std::string&) { l.present = true; }},
     {"--facts", "",
      "print the curve's facts (lobes, turns to close, loops, cusps or waves, steps) as one line of "
      "JSON and exit",
@@ -295,6 +299,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         line.settingsGiven = true;
     }
 
+    if (line.mode != Mode::Windows && line.present) {
+        throw Error("--present needs the windows: it cannot be combined with another mode");
+    }
     if (line.mode != Mode::Render && (line.setupOnly || line.maxSteps != kDefaultMaxSteps)) {
         throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
                     " needs --render");

@@ -65,6 +65,9 @@ public:
     // --example: the example's name, empty for none.
     std::string example;
 
+    // --present: the windows start with the plane full screen.
+    bool present = false;
+
     // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;
     // --setup-only: stop after "Setting".

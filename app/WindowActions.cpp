@@ -13,6 +13,7 @@
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/LossCheck.h"
 #include "PictureFiles/qt/PictureActions.h"
+#include "Present/qt/PresentMode.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     KeepLinesAction::attach(panel);
     PauseActions::attach(panel);
     ShowPanelAction::attach(panel);
+    PresentMode::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;

@@ -17,7 +17,8 @@ using G = MenuGroup;
 using W = MenuWindows;
 using QKS = QKeySequence;
 
-// F1 to F3 open windows; F5 and F6 are the next keys no control takes. Alt+I
+// F1 to F3 open windows; F5 and F6 are the next keys no control takes; F11
+// is the desktops' key for full screen. Alt+I
 // and Alt+D click the switches' captions, whose letters they are. Ctrl+C
 // copies the picture only in the plane: in the panel's fields it copies text.
 constexpr std::array kTable{
@@ -30,6 +31,8 @@ constexpr std::array kTable{
                 G::Windows},
     ActionEntry{"help", "Help", {.standard = QKS::HelpContents}, G::Windows, W::Both, false, true},
     ActionEntry{"about", "About Rolling Circle", {}, G::Windows, W::Both, false, true},
+    ActionEntry{"font-larger", "Larger text", {.standard = QKS::ZoomIn}, G::Windows},
+    ActionEntry{"font-smaller", "Smaller text", {.standard = QKS::ZoomOut}, G::Windows},
     ActionEntry{"save-picture", "Save picture...", {.standard = QKS::Save}, G::Picture},
     ActionEntry{"save-animation",
                 "Save animation...",
@@ -40,6 +43,8 @@ constexpr std::array kTable{
     ActionEntry{"open-settings", "Open settings...", {.standard = QKS::Open}, G::Picture},
     ActionEntry{"examples", "Examples", {}, G::Picture},
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
+    ActionEntry{"present", "Present (full screen)", {.own = Qt::Key_F11}, G::Drawing, W::Both, true},
+    ActionEntry{"present-view", "Present view", {}, G::Drawing},
     ActionEntry{"pause", "Pause", {.own = Qt::Key_F5}, G::Run, W::Both, true},
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},
     ActionEntry{"show-panel", "Show control panel", {.own = Qt::Key_F3}, G::ShowPanel, W::Plane},
