@@ -118,8 +118,8 @@ private slots:
         QTest::addColumn<int>("centreY");
         QTest::addColumn<double>("pixelsPerUnit");
         // 1280 x 1024: a square of 1024 from x = 128.
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << -30.0 << 30.0 << 640 << 512
-                                   << 1024 / 60.0;
+        QTest::newRow("1280x1024")
+            << QSize(1280, 1024) << -30.0 << 30.0 << 640 << 512 << 1024 / 60.0;
         QTest::newRow("800x600 window off-centre")
             << QSize(800, 600) << -10.0 << 50.0 << 200 << 300 << 10.0;
         QTest::newRow("800x600 window mirrored")
@@ -229,8 +229,8 @@ private slots:
         bool traced = false;
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
-                traced = traced || near(whole.pixel(at + QPoint(dx, dy)),
-                                        PresentStyle{}.trace(), 8);
+                traced =
+                    traced || near(whole.pixel(at + QPoint(dx, dy)), PresentStyle{}.trace(), 8);
             }
         }
         QVERIFY2(traced, "no trace at the pen's last place");
@@ -293,10 +293,10 @@ private slots:
         larger->trigger();
         QCOMPARE(mode->fontScale()->factor(), 1.5);
         QCOMPARE(x1->font().pixelSize(), int(std::lround(font.pixelSize() * 1.5)));
-        QCOMPARE(x1->geometry(), QRect(int(std::lround(place.x() * 1.5)),
-                                       int(std::lround(place.y() * 1.5)),
-                                       int(std::lround(place.width() * 1.5)),
-                                       int(std::lround(place.height() * 1.5))));
+        QCOMPARE(x1->geometry(),
+                 QRect(int(std::lround(place.x() * 1.5)), int(std::lround(place.y() * 1.5)),
+                       int(std::lround(place.width() * 1.5)),
+                       int(std::lround(place.height() * 1.5))));
         QCOMPARE(p.panel.size(), panelSize * 1.5);
 
         smaller->trigger();

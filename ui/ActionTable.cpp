@@ -43,7 +43,8 @@ constexpr std::array kTable{
     ActionEntry{"open-settings", "Open settings...", {.standard = QKS::Open}, G::Picture},
     ActionEntry{"examples", "Examples", {}, G::Picture},
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
-    ActionEntry{"present", "Present (full screen)", {.own = Qt::Key_F11}, G::Drawing, W::Both, true},
+    ActionEntry{
+        "present", "Present (full screen)", {.own = Qt::Key_F11}, G::Drawing, W::Both, true},
     ActionEntry{"present-view", "Present view", {}, G::Drawing},
     ActionEntry{"pause", "Pause", {.own = Qt::Key_F5}, G::Run, W::Both, true},
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},

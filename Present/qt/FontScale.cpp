@@ -66,7 +66,7 @@ void FontScale::apply() {
     };
     const auto scaledRect = [k](const QRect& r) {
         return QRect(int(std::lround(r.x() * k)), int(std::lround(r.y() * k)),
-                      int(std::lround(r.width() * k)), int(std::lround(r.height() * k)));
+                     int(std::lround(r.width() * k)), int(std::lround(r.height() * k)));
     };
     for (const Original& o : m_originals) {
         QWidget* w = o.widget;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ControlPanel/RollMath.h"
 #include "Graph2d_2006/FloatCheck.h"
@@ -21,6 +22,23 @@ constexpr double kFar = 1 << 22;
 
 double clampFar(double v) {
     return std::isfinite(v) ? std::clamp(v, -kFar, kFar) : (v > 0 ? kFar : -kFar);
+}
+
+// The boxes a line's repaint is made of are this long at most, and a ring
+// is cut into so many of them at most (a larger one repaints its square).
+constexpr double kPiece = 32;
+constexpr int kMostPieces = 512;
+
+void addStroke(QRegion& region, QPointF a, QPointF b, double margin) {
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const int n = std::clamp(int(std::ceil(length / kPiece)), 1, kMostPieces);
+    QPointF p = a;
+    for (int i = 1; i <= n; ++i) {
+        const QPointF q = a + (b - a) * (double(i) / n);
+        region +=
+            QRectF(p, q).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+        p = q;
+    }
 }
 
 QPen penOf(const QColor& colour, double width, Qt::PenCapStyle cap) {
@@ -100,35 +118,52 @@ void PresentDrawing::drawWheel(QPainter& p, const Wheel& w) const {
     }
 }
 
-QRect PresentDrawing::segmentBounds(TVector from, TVector to) const {
-    if (!m_valid) {
-        return {};
+QRegion PresentDrawing::segmentRegion(TVector from, TVector to) const {
+    QRegion region;
+    if (m_valid) {
+        // Half the width each side, and a pixel for the antialiased edge.
+        addStroke(region, at(from), at(to), m_style.traceWidth / 2.0 + 2);
     }
-    // Half the width each side, and a pixel for the antialiased edge.
-    const double margin = m_style.traceWidth / 2.0 + 2;
-    return QRectF(at(from), at(to))
-        .normalized()
-        .adjusted(-margin, -margin, margin, margin)
-        .toAlignedRect();
+    return region;
 }
 
-QRect PresentDrawing::wheelBounds(const Wheel& w) const {
+QRegion PresentDrawing::wheelRegion(const Wheel& w) const {
+    QRegion region;
     if (!m_valid) {
-        return {};
+        return region;
     }
+    const double margin = ringWidth() / 2 + 2;
     const QPointF c = at(w.center);
     const double rx = clampFar(w.radius * std::fabs(m_sx));
     const double ry = clampFar(w.radius * std::fabs(m_sy));
-    QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-    for (const PictureGeometry::Segment& s : {w.longSpoke, w.crossSpoke}) {
-        box |= QRectF(at(s.from), at(s.to)).normalized();
+    const double r = std::max(rx, ry);
+    const int sides = int(std::ceil(2 * std::numbers::pi * r / kPiece));
+    if (sides > kMostPieces) {
+        // A ring larger than the screen: all of it that shows.
+        region +=
+            QRectF(c.x() - rx - margin, c.y() - ry - margin, 2 * (rx + margin), 2 * (ry + margin))
+                .toAlignedRect()
+                .intersected(m_square.toAlignedRect().adjusted(-kPiece, -kPiece, kPiece, kPiece));
+    } else {
+        // The ring as a polygon: its sides lie inside the ring by at most
+        // the sagitta, which the margin takes in.
+        const int n = std::max(8, sides);
+        const double sagitta = r * (1 - std::cos(std::numbers::pi / n));
+        QPointF last(c.x() + rx, c.y());
+        for (int i = 1; i <= n; ++i) {
+            const double a = 2 * std::numbers::pi * i / n;
+            const QPointF next(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
+            addStroke(region, last, next, margin + sagitta);
+            last = next;
+        }
     }
-    const double margin = ringWidth() / 2 + 2;
-    return box.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    for (const PictureGeometry::Segment& s : {w.longSpoke, w.crossSpoke}) {
+        addStroke(region, at(s.from), at(s.to), margin);
+    }
+    return region;
 }
 
-std::optional<PresentDrawing::Wheel> PresentDrawing::wheelOf(const PlaneShown& shown,
-                                                             TRgb colour) {
+std::optional<PresentDrawing::Wheel> PresentDrawing::wheelOf(const PlaneShown& shown, TRgb colour) {
     try {
         Wheel w;
         w.center = shown.wheelCenter;

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include <optional>
@@ -16,9 +17,9 @@ class QPainter;
 // The plane's picture drawn anew for a screen: the plane's world window
 // mapped onto the largest square centred in the screen (y upward; a window
 // given right to left or top to bottom mirrored, as the plane mirrors it),
-// everything drawn as lines and circles at that size, antialiased. The
-// circles and the spokes keep the plane's two pixels in proportion; the
-// trace takes the style's width in screen pixels.
+// everything drawn as lines and circles at that size (antialiased as the
+// painter's hints say). The circles and the spokes keep the plane's two
+// pixels in proportion; the trace takes the style's width in screen pixels.
 class PresentDrawing {
 public:
     using Wheel = PictureGeometry::Wheel;
@@ -39,9 +40,11 @@ public:
     void drawSegment(QPainter& p, TVector from, TVector to) const;
     void drawWheel(QPainter& p, const Wheel& wheel) const;
 
-    // The pixels a segment or the wheel touches, for repainting them alone.
-    QRect segmentBounds(TVector from, TVector to) const;
-    QRect wheelBounds(const Wheel& wheel) const;
+    // The pixels a segment or the wheel touches, for repainting them alone:
+    // small boxes along each line and round each ring, so that a step
+    // repaints the wheel's lines and not the square round it.
+    QRegion segmentRegion(TVector from, TVector to) const;
+    QRegion wheelRegion(const Wheel& wheel) const;
 
     // The wheel where the plane shows it, built as the panel's wheel figure
     // is; none when its arithmetic fails.

@@ -77,8 +77,7 @@ PresentMode* PresentMode::attach(TControl_Panel& panel) {
     registry.setCheckedWhen("present", [mode] { return mode->m_presenting; });
     registry.add("present-view", mode->m_menu->menuAction());
     connect(registry.add("font-larger"), &QAction::triggered, mode->m_fonts, &FontScale::larger);
-    connect(registry.add("font-smaller"), &QAction::triggered, mode->m_fonts,
-            &FontScale::smaller);
+    connect(registry.add("font-smaller"), &QAction::triggered, mode->m_fonts, &FontScale::smaller);
     return mode;
 }
 
@@ -108,6 +107,12 @@ void PresentMode::enter() {
     m_view->showFullScreen();
     m_view->raise();
     m_view->activateWindow();
+    // The full screen stands for the plane: its window goes while its
+    // picture goes on being drawn, so that the X server is not sent both.
+    m_planeHidden = plane->isWindow() && plane->isVisible();
+    if (m_planeHidden) {
+        plane->hide();
+    }
     // Escape leaves present mode before anything else takes it.
     qApp->installEventFilter(this);
     panelActions(m_panel).follow();
@@ -124,6 +129,10 @@ void PresentMode::leave() {
         m_view->removeAction(a);
     }
     QWidget* plane = m_model.planeWindow();
+    if (m_planeHidden) {
+        plane->show();
+        m_planeHidden = false;
+    }
     if (plane->isVisible()) {
         plane->raise();
         plane->activateWindow();

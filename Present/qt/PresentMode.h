@@ -14,8 +14,9 @@ class PresentView;
 class TControl_Panel;
 
 // Present mode, for a classroom's projector: the plane's picture drawn anew
-// full screen (PresentView) following every step, while the plane's own
-// 600 x 600 picture goes on as before behind it. F11 and both windows'
+// full screen (PresentView) following every step, in place of the plane's
+// window, whose 600 x 600 picture goes on being drawn as before and shows
+// again when present mode ends. F11 and both windows'
 // menus enter and leave it; Escape leaves it first, before any other use
 // of that key. The "Present view" submenu sets the trace's width and the
 // high-contrast colours of the full-screen picture; Ctrl+plus and Ctrl+minus
@@ -57,4 +58,6 @@ private:
     QAction* m_highContrast = nullptr;
     FontScale* m_fonts = nullptr;
     bool m_presenting = false;
+    // Present mode hid the plane's window, and shows it again when it ends.
+    bool m_planeHidden = false;
 };

@@ -74,7 +74,7 @@ void PresentView::wheelDrawn(TRgb colour, TVector from, TVector to) {
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(m_base.devicePixelRatio(), m_base.devicePixelRatio());
         m_baseDrawing.drawSegment(p, from, to);
-        update(m_baseDrawing.segmentBounds(from, to));
+        update(m_baseDrawing.segmentRegion(from, to));
     }
     moveWheel(PresentDrawing::wheelOf(m_shown(), colour));
 }
@@ -91,10 +91,10 @@ void PresentView::moveWheel(std::optional<PresentDrawing::Wheel> wheel) {
     if (isVisible() && !m_stale) {
         const PresentDrawing d = drawing();
         if (m_wheel) {
-            update(d.wheelBounds(*m_wheel));
+            update(d.wheelRegion(*m_wheel));
         }
         if (wheel) {
-            update(d.wheelBounds(*wheel));
+            update(d.wheelRegion(*wheel));
         }
     }
     m_wheel = std::move(wheel);
@@ -126,14 +126,18 @@ void PresentView::paintEvent(QPaintEvent* event) {
     if (m_stale) {
         rebuild();
     }
+    // One copy of the region's bounding rectangle: the painter is clipped
+    // to the region, and one call costs less than one for each of its many
+    // small rectangles.
     QPainter p(this);
-    for (const QRect& r : event->region()) {
-        p.drawImage(r, m_base, QRectF(r.topLeft() * m_base.devicePixelRatio(),
-                                      r.size() * m_base.devicePixelRatio()));
-    }
+    const QRect r = event->region().boundingRect();
+    p.drawImage(
+        r, m_base,
+        QRectF(r.topLeft() * m_base.devicePixelRatio(), r.size() * m_base.devicePixelRatio()));
+    // The wheel, drawn again at every step, without antialiasing: it moves
+    // on at once, and smoothing its edges at a full screen's scale cost the
+    // program about a tenth more per step (bench/screen_cost.sh, PRESENT=1).
     if (m_wheel && m_hasScene) {
-        p.setClipRegion(event->region());
-        p.setRenderHint(QPainter::Antialiasing);
         m_baseDrawing.drawWheel(p, *m_wheel);
     }
 }

@@ -43,13 +43,11 @@ panel_click start # the panel keeps the keyboard
 check "the run gets under way" wait_for 15 changed_from "$setup" plane_digest
 xdotool key F11
 
-shown=""
 full_screen() {
     local id x y w h
     id=$(visible_window "$present_title") || return 1
     read -r x y w h < <(geometry "$id")
     [ "$x $y $w $h" = "0 0 1280 1024" ] || { echo "at $x $y, $w x $h"; return 1; }
-    shown=$id
 }
 check "F11 shows the picture full screen (1280 x 1024 at 0, 0)" wait_for 10 full_screen
 # The default window, -30 to 30, on the screen's square of 1024 from x = 128:
