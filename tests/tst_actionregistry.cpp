@@ -17,6 +17,7 @@
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
+#include "Present/qt/PresentMode.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 #include "ui/ActionTable.h"
@@ -71,6 +72,8 @@ const QStringList kPanelMenu = {
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
     "About Rolling Circle|",
+    "Larger text|Ctrl++",
+    "Smaller text|Ctrl+-",
     "-",
     "Save picture...|Ctrl+S",
     "Save animation...|Ctrl+Shift+S",
@@ -79,6 +82,8 @@ const QStringList kPanelMenu = {
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
+    "Present (full screen)|F11|unchecked",
+    "Present view||submenu",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -90,6 +95,8 @@ const QStringList kPlaneMenu = {
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
     "About Rolling Circle|",
+    "Larger text|Ctrl++",
+    "Smaller text|Ctrl+-",
     "-",
     "Save picture...|Ctrl+S",
     "Save animation...|Ctrl+Shift+S",
@@ -99,6 +106,8 @@ const QStringList kPlaneMenu = {
     "Examples||submenu",
     "-",
     "Keep every line||unchecked",
+    "Present (full screen)|F11|unchecked",
+    "Present view||submenu",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -119,6 +128,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { KeepLinesAction::attach(p); },
     [](TControl_Panel& p, auto&) { PauseActions::attach(p); },
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
+    [](TControl_Panel& p, auto&) { PresentMode::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.
@@ -138,9 +148,9 @@ private slots:
     void menusAsUsersSeeThem_data() {
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("the program's") << QList<int>{-1};
-        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("features backwards") << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
-        QTest::newRow("features shuffled") << QList<int>{4, 6, 0, 7, 3, 1, 5, 2};
+        QTest::newRow("features one by one") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("features backwards") << QList<int>{8, 7, 6, 5, 4, 3, 2, 1, 0};
+        QTest::newRow("features shuffled") << QList<int>{4, 6, 8, 0, 7, 3, 1, 5, 2};
     }
     void menusAsUsersSeeThem() {
         QFETCH(QList<int>, order);
