@@ -267,6 +267,30 @@ private slots:
         QCOMPARE(others, 1);
     }
 
+    // The full screen stands for the plane's window: entering hides it, a
+    // run begun meanwhile shows the full screen and not the plane (whose
+    // picture goes on being drawn), and leaving shows the plane again.
+    void standsForThePlaneWindow() {
+        Panel p;
+        PresentMode* mode = PresentMode::attach(p.panel);
+        PanelModel& m = *p.panel.model();
+        m.setText(PanelField::Turns, "0.1");
+        QWidget* plane = m.planeWindow();
+        plane->show();
+        mode->enter();
+        QVERIFY(!plane->isVisible());
+        p.setting();
+        int shownDuringRun = 0;
+        p.duringWait = [&](int) { shownDuringRun += plane->isVisible() ? 1 : 0; };
+        mode->view()->hide();
+        QVERIFY(p.start() > 0);
+        QCOMPARE(shownDuringRun, 0);
+        QVERIFY(mode->view()->isVisible());
+        QVERIFY(p.anyPixel(qRgb(0, 50, 50)) || p.anyPixel(qRgb(255, 205, 205)));
+        mode->leave();
+        QVERIFY(plane->isVisible());
+    }
+
     // Larger and smaller text: the panel grows as a whole, its controls'
     // fonts and places with it, and back at the first step every font and
     // geometry is the one it had.

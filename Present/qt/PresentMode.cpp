@@ -113,6 +113,8 @@ void PresentMode::enter() {
     if (m_planeHidden) {
         plane->hide();
     }
+    // A run that begins shows the full screen, not the plane's window.
+    m_panel.setPlaneStandIn(m_view.get());
     // Escape leaves present mode before anything else takes it.
     qApp->installEventFilter(this);
     panelActions(m_panel).follow();
@@ -128,8 +130,11 @@ void PresentMode::leave() {
     for (QAction* a : m_view->actions()) {
         m_view->removeAction(a);
     }
+    m_panel.setPlaneStandIn(nullptr);
     QWidget* plane = m_model.planeWindow();
-    if (m_planeHidden) {
+    // Shown again where present mode hid it, or where a run begun meanwhile
+    // would have shown it.
+    if (m_planeHidden || m_model.running()) {
         plane->show();
         m_planeHidden = false;
     }
