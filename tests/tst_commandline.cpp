@@ -150,6 +150,12 @@ void TestCommandLine::parse_data() {
     QTest::newRow("--example deltoid --facts") << "--example deltoid --facts"
                                                << "mode"
                                                << "facts";
+    QTest::newRow("--present -R 5") << "--present -R 5"
+                                    << "present"
+                                    << "windows, present";
+    QTest::newRow("-R 5 (not present)") << "-R 5"
+                                        << "present"
+                                        << "windows";
 }
 
 void TestCommandLine::parse() {
@@ -178,6 +184,10 @@ void TestCommandLine::parse() {
         got = line.mode == app::CommandLine::Mode::Facts          ? "facts"
               : line.mode == app::CommandLine::Mode::ListExamples ? "list"
                                                                   : "windows";
+    }
+    if (field == "present") {
+        got = QStringLiteral("windows") + (line.present ? ", present" : "");
+        QCOMPARE(line.mode, app::CommandLine::Mode::Windows);
     }
     QCOMPARE(got, value);
     QCOMPARE(line.settingsGiven, !args.isEmpty() && args != "--facts" && args != "--list-examples");
@@ -210,6 +220,12 @@ void TestCommandLine::refused_data() {
            "flower-20";
     QTest::newRow("--example") << "--example"
                                << "option --example needs a text";
+    QTest::newRow("--present --facts") << "--present --facts"
+                                       << "--present needs the windows: it cannot be combined "
+                                          "with another mode";
+    QTest::newRow("--render a.png --present")
+        << "--render a.png --present"
+        << "--present needs the windows: it cannot be combined with another mode";
     QTest::newRow("--example astroid --example deltoid") << "--example astroid --example deltoid"
                                                          << "--example can be given only once";
     QTest::newRow("--list-examples --facts") << "--list-examples --facts"
