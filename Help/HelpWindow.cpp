@@ -141,6 +141,9 @@ the wheel still passes over the trace without leaving a mark.</p>
 <tr><td>F7</td><td>during a run: finish it at once, with the picture waiting would give</td></tr>
 <tr><td>Esc</td><td>during a run: stop it where it stands</td></tr>
 <tr><td>Ctrl+Return</td><td>Setting, then Start</td></tr>
+<tr><td>F11</td><td>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</td></tr>
+<tr><td>Ctrl++</td><td>larger text in the panel and the curve's facts</td></tr>
+<tr><td>Ctrl+-</td><td>smaller text again</td></tr>
 <tr><td>Ctrl+S</td><td>save the picture and the settings</td></tr>
 <tr><td>Ctrl+Shift+S</td><td>save the run as an animation (GIF or MP4)</td></tr>
 <tr><td>Ctrl+O</td><td>open the settings of a saved picture</td></tr>

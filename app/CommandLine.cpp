@@ -92,6 +92,10 @@ const Option kOptions[] = {
      "fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, "
      "the fixed circle and the wheel show whole, as the menus' Fit window to curve does",
      [](CommandLine& l, const std::string&) { l.fit = true; }},
+    {"--present", "",
+     "start with the plane full screen, drawn anew at the screen's size (F11 or Escape leaves "
+     "it)",
+     [](CommandLine& l, const std::string&) { l.present = true; }},
     {"--facts", "",
      "print the curve's facts (lobes, turns to close, loops, cusps or waves, steps) as one line of "
      "JSON and exit",
@@ -351,6 +355,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
                     " curves");
     }
 
+    if (line.mode != Mode::Windows && line.present) {
+        throw Error("--present needs the windows: it cannot be combined with another mode");
+    }
     if (line.mode != Mode::Render && (line.setupOnly || line.maxSteps != kDefaultMaxSteps)) {
         throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
                     " needs --render");

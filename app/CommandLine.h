@@ -74,6 +74,9 @@ public:
     // every other field is set; given bounds give way to it.
     bool fit = false;
 
+    // --present: the windows start with the plane full screen.
+    bool present = false;
+
     // --render: the file to write, .png, .svg or .gif.
     std::string renderFile;
     // --setup-only: stop after "Setting".

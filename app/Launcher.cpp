@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "PictureFiles/qt/PanelRender.h"
 #include "PictureFiles/qt/PictureReader.h"
 #include "PictureFiles/qt/WorksheetPrinter.h"
+#include "Present/qt/PresentMode.h"
 
 namespace app {
 
@@ -157,6 +159,14 @@ int Launcher::writeWorksheet() {
 void Launcher::prepareWindows(TControl_Panel& panel) const {
     if (m_line.settingsGiven) {
         PanelSettingsIO::apply(panel, m_line.settings);
+    }
+    if (m_line.present) {
+        // Once the windows are laid out and present mode is attached.
+        QTimer::singleShot(0, &panel, [&panel] {
+            if (PresentMode* mode = PresentMode::of(panel)) {
+                mode->enter();
+            }
+        });
     }
 }
 

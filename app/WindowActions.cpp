@@ -18,6 +18,7 @@
 #include "PictureFiles/qt/LossCheck.h"
 #include "PictureFiles/qt/PictureActions.h"
 #include "PictureFiles/qt/WorksheetAction.h"
+#include "Present/qt/PresentMode.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     ShowPanelAction::attach(panel);
     WorksheetAction::attach(panel);
     FitWindowAction::attach(panel);
+    PresentMode::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;

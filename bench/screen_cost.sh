@@ -14,6 +14,11 @@
 # Usage: bench/screen_cost.sh [ROUNDS]        (default 5)
 # Environment: BUILD_DIR (default build-bench), as bench/run.sh; FACTS=1 opens
 # the Curve facts window (F2) before the runs, so that they cost it too.
+# SCREEN sets Xvfb's screen (default 1024x768x24). PRESENT=1 runs in present
+# mode (F11: the picture drawn anew full screen) on a screen of 1280x1024x24
+# unless SCREEN says otherwise: the panel is raised over the full screen to
+# be clicked, and the probe is the set-up wheel's ring on the full screen.
+# The windowed run to hold it against: SCREEN=1280x1024x24 without PRESENT.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,9 +45,19 @@ stop_programs() {
 }
 rc_at_exit stop_programs
 
+present=${PRESENT:-0}
+screen=${SCREEN:-}
+if [ "$present" = 1 ]; then
+    screen=${screen:-1280x1024x24}
+fi
+screen_width=${screen%%x*}
+screen_rest=${screen#*x}
+screen_height=${screen_rest%%x*}
+
 # Every round on a fresh server: a first run is a first run for it too.
 start_xvfb() {
-    rc_xvfb_start || exit 1
+    # shellcheck disable=SC2086
+    rc_xvfb_start $screen || exit 1
     xvfb_pid=$RC_XVFB_PID
 }
 stop() { # PID-variable
@@ -57,12 +72,27 @@ watch() { "$python" "$root/bench/screen_watch.py" "$@"; }
 # watcher's figures. The probe is a pixel of the set-up wheel's ring (see
 # bench/run.sh): it leaves green when the run starts and turns (255, 85, 75)
 # with the final wheel. The CPU is sampled over 6 of the run's 6.4 seconds.
+# In present mode the same point of the world on the full screen: the world
+# window's 60 units on the screen's centred square; the final wheel is drawn
+# there in its own colour, not inverted.
+probe() {
+    if [ "$present" = 1 ]; then
+        local side=$((screen_width < screen_height ? screen_width : screen_height))
+        awk -v w="$screen_width" -v h="$screen_height" -v s="$side" 'BEGIN {
+            printf "%d %d 0,0,180\n", (w - s) / 2 + 52.8 * s / 60, h / 2 - 2.8 * s / 60 }'
+    else
+        echo "$((qx + 528)) $((qy + 272)) 255,85,75"
+    fi
+}
+
 one_run() {
+    local px py end
+    read -r px py end < <(probe)
     panel_click setting
-    xpix wait 10 $((qx + 528)) $((qy + 272)) 0,170,0 >/dev/null
+    xpix wait 10 "$px" "$py" 0,170,0 >/dev/null
     sleep 0.3
     nice -n -10 "$python" "$root/bench/screen_watch.py" run "$app_pid" "$xvfb_pid" \
-        $((qx + 528)) $((qy + 272)) 255,85,75 320 6.0 >"$work/clock" &
+        "$px" "$py" "$end" 320 6.0 >"$work/clock" &
     local clock_pid=$!
     wait_for -i 0.01 10 grep -qs ready "$work/clock" || return 1
     panel_click start
@@ -71,6 +101,7 @@ one_run() {
 }
 
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "screen: ${screen:-1024x768x24}, present mode: $([ "$present" = 1 ] && echo on || echo off)"
 : >"$work/results"
 for i in $(seq "$rounds"); do
     start_xvfb
@@ -85,6 +116,14 @@ for i in $(seq "$rounds"); do
         xdotool key F2
         wait_for 5 visible_window "Curve facts" >/dev/null ||
             { echo "the Curve facts window did not open" >&2; exit 1; }
+    fi
+    if [ "$present" = 1 ]; then
+        panel_click caption-scale
+        xdotool key F11
+        wait_for 5 visible_window "Rolling Circle: present" >/dev/null ||
+            { echo "present mode did not start" >&2; exit 1; }
+        # Over the full screen, where the runs click it.
+        xdotool windowraise "$panel"
     fi
     # The timer's first period is 1 s from the panel's creation: a run
     # started sooner would include the rest of it.

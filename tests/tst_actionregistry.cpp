@@ -21,6 +21,7 @@
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
 #include "PictureFiles/qt/WorksheetAction.h"
+#include "Present/qt/PresentMode.h"
 #include "app/WindowActions.h"
 #include "ui/ActionRegistry.h"
 #include "ui/ActionTable.h"
@@ -76,6 +77,8 @@ const QStringList kPanelMenu = {
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
     "About Rolling Circle|",
+    "Larger text|Ctrl++",
+    "Smaller text|Ctrl+-",
     "-",
     "Save picture...|Ctrl+S",
     "Save animation...|Ctrl+Shift+S",
@@ -87,6 +90,8 @@ const QStringList kPanelMenu = {
     "Keep every line||unchecked",
     "Explain|F4|unchecked",
     "Fit window to curve|",
+    "Present (full screen)|F11|unchecked",
+    "Present view||submenu",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -102,6 +107,8 @@ const QStringList kPlaneMenu = {
     "Switch turn direction (+ / -)|Alt+D",
     "Help|F1",
     "About Rolling Circle|",
+    "Larger text|Ctrl++",
+    "Smaller text|Ctrl+-",
     "-",
     "Save picture...|Ctrl+S",
     "Save animation...|Ctrl+Shift+S",
@@ -114,6 +121,8 @@ const QStringList kPlaneMenu = {
     "Keep every line||unchecked",
     "Explain|F4|unchecked",
     "Fit window to curve|",
+    "Present (full screen)|F11|unchecked",
+    "Present view||submenu",
     "-",
     "Pause|F5|unchecked|disabled",
     "Step|F6|disabled",
@@ -141,6 +150,7 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { ShowPanelAction::attach(p); },
     [](TControl_Panel& p, auto&) { WorksheetAction::attach(p); },
     [](TControl_Panel& p, auto&) { FitWindowAction::attach(p); },
+    [](TControl_Panel& p, auto&) { PresentMode::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.

@@ -163,6 +163,12 @@ void TestCommandLine::parse_data() {
     QTest::newRow("--fit --example limacon") << "--fit --example limacon"
                                              << "all"
                                              << "-21.00 27.00 -24.00 24.00 6 6 2 1 1 out plus";
+    QTest::newRow("--present -R 5") << "--present -R 5"
+                                    << "present"
+                                    << "windows, present";
+    QTest::newRow("-R 5 (not present)") << "-R 5"
+                                        << "present"
+                                        << "windows";
 }
 
 void TestCommandLine::parse() {
@@ -191,6 +197,10 @@ void TestCommandLine::parse() {
         got = line.mode == app::CommandLine::Mode::Facts          ? "facts"
               : line.mode == app::CommandLine::Mode::ListExamples ? "list"
                                                                   : "windows";
+    }
+    if (field == "present") {
+        got = QStringLiteral("windows") + (line.present ? ", present" : "");
+        QCOMPARE(line.mode, app::CommandLine::Mode::Windows);
     }
     QCOMPARE(got, value);
     QCOMPARE(line.settingsGiven, !args.isEmpty() && args != "--facts" && args != "--list-examples");
@@ -281,6 +291,12 @@ void TestCommandLine::refused_data() {
     QTest::newRow("--fit -r 0") << "--fit -r 0"
                                 << "--fit: No curve to fit: r is 0: a wheel of no size draws "
                                    "nothing.";
+    QTest::newRow("--present --facts") << "--present --facts"
+                                       << "--present needs the windows: it cannot be combined "
+                                          "with another mode";
+    QTest::newRow("--render a.png --present")
+        << "--render a.png --present"
+        << "--present needs the windows: it cannot be combined with another mode";
     QTest::newRow("--list-examples --facts") << "--list-examples --facts"
                                              << "option --facts cannot be combined with another "
                                                 "mode";

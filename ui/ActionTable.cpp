@@ -18,7 +18,8 @@ using W = MenuWindows;
 using QKS = QKeySequence;
 
 // F1 to F3 open windows; F4 to F7 are the next keys no control takes, and
-// Escape none of the panel's either. Alt+I
+// Escape none of the panel's either; F11 is the desktops' key for full
+// screen. Alt+I
 // and Alt+D click the switches' captions, whose letters they are. Ctrl+C
 // copies the picture only in the plane: in the panel's fields it copies text.
 constexpr std::array kTable{
@@ -32,6 +33,8 @@ constexpr std::array kTable{
                 G::Windows},
     ActionEntry{"help", "Help", {.standard = QKS::HelpContents}, G::Windows, W::Both, false, true},
     ActionEntry{"about", "About Rolling Circle", {}, G::Windows, W::Both, false, true},
+    ActionEntry{"font-larger", "Larger text", {.standard = QKS::ZoomIn}, G::Windows},
+    ActionEntry{"font-smaller", "Smaller text", {.standard = QKS::ZoomOut}, G::Windows},
     ActionEntry{"save-picture", "Save picture...", {.standard = QKS::Save}, G::Picture},
     ActionEntry{"save-animation",
                 "Save animation...",
@@ -45,6 +48,9 @@ constexpr std::array kTable{
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
     ActionEntry{"explain", "Explain", {.own = Qt::Key_F4}, G::Drawing, W::Both, true},
     ActionEntry{"fit-window", "Fit window to curve", {}, G::Drawing},
+    ActionEntry{
+        "present", "Present (full screen)", {.own = Qt::Key_F11}, G::Drawing, W::Both, true},
+    ActionEntry{"present-view", "Present view", {}, G::Drawing},
     ActionEntry{"pause", "Pause", {.own = Qt::Key_F5}, G::Run, W::Both, true},
     ActionEntry{"step", "Step", {.own = Qt::Key_F6}, G::Run},
     ActionEntry{"stop", "Stop", {.own = Qt::Key_Escape}, G::Run},

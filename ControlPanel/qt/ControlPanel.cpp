@@ -238,7 +238,11 @@ bool TControl_Panel::closing() const {
 }
 
 void TControl_Panel::runBegun() {
-    Draw2D->show();
+    if (m_planeStandIn) {
+        m_planeStandIn->show();
+    } else {
+        Draw2D->show();
+    }
 }
 
 void TControl_Panel::fieldChanged(PanelField field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -81,6 +82,11 @@ public:
     // What the other windows and modules follow and drive the panel through.
     PanelModel* model() const { return m_model; }
 
+    // A window that stands for the plane on screen meanwhile (a full-screen
+    // picture of it): a run's beginning shows that one instead of the
+    // plane's own window. Null for none.
+    void setPlaneStandIn(QWidget* window) { m_planeStandIn = window; }
+
     // The controls by what they are, for those that dress them (names for
     // screen readers, tooltips) without knowing the form's names.
     QLineEdit* fieldEdit(PanelField field) const {
@@ -116,4 +122,5 @@ private:
 
     std::function<void()> m_tickDriver;
     PanelModel* m_model = nullptr;
+    QPointer<QWidget> m_planeStandIn;
 };

@@ -1,6 +1,10 @@
 #include "ControlPanel/qt/PanelModel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ControlPanel/PanelCore.h"
+#include "ControlPanel/TraceObserver.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ui/ActionRegistry.h"
 #include "ui/Application.h"
@@ -23,12 +27,41 @@ private:
     PanelModel& m;
 };
 
+class PanelModel::TraceFan : public TraceObserver {
+public:
+    void settingBegun() override {
+        for (TraceObserver* o : all) {
+            o->settingBegun();
+        }
+    }
+    void traceStarted(TVector tip) override {
+        for (TraceObserver* o : all) {
+            o->traceStarted(tip);
+        }
+    }
+    void wheelDrawn(TRgb colour, TVector from, TVector to) override {
+        for (TraceObserver* o : all) {
+            o->wheelDrawn(colour, from, to);
+        }
+    }
+
+    // The picture's observer first, then the followers.
+    TraceObserver* observer = nullptr;
+    std::vector<TraceObserver*> followers;
+    std::vector<TraceObserver*> all;
+};
+
 PanelModel::PanelModel(TControl_Panel& panel, PanelCore& core)
-    : QObject(&panel), m_panel(panel), m_core(core), m_relay(std::make_unique<Relay>(*this)) {
+    : QObject(&panel), m_panel(panel), m_core(core), m_relay(std::make_unique<Relay>(*this)),
+      m_traceFan(std::make_unique<TraceFan>()) {
     m_core.addObserver(m_relay.get());
 }
 
 PanelModel::~PanelModel() {
+    // The core outlives the model; its listeners may not.
+    if (!m_traceFan->all.empty()) {
+        m_core.setTraceObserver(nullptr);
+    }
     m_core.removeObserver(m_relay.get());
 }
 
@@ -134,7 +167,36 @@ std::optional<PartReading> PanelModel::partReading(PanelField field) const {
 }
 
 void PanelModel::setTraceObserver(TraceObserver* observer) {
-    m_core.setTraceObserver(observer);
+    m_traceFan->observer = observer;
+    installTrace();
+}
+
+void PanelModel::addTraceFollower(TraceObserver* follower) {
+    m_traceFan->followers.push_back(follower);
+    installTrace();
+}
+
+void PanelModel::removeTraceFollower(TraceObserver* follower) {
+    std::erase(m_traceFan->followers, follower);
+    installTrace();
+}
+
+void PanelModel::installTrace() {
+    TraceFan& fan = *m_traceFan;
+    fan.all.clear();
+    if (fan.observer) {
+        fan.all.push_back(fan.observer);
+    }
+    fan.all.insert(fan.all.end(), fan.followers.begin(), fan.followers.end());
+    // With one listener the core tells it straight, as before there were
+    // several; with none it tells nobody.
+    if (fan.all.empty()) {
+        m_core.setTraceObserver(nullptr);
+    } else if (fan.all.size() == 1) {
+        m_core.setTraceObserver(fan.all.front());
+    } else {
+        m_core.setTraceObserver(&fan);
+    }
 }
 
 ui::Form* PanelModel::panelWindow() const {

@@ -113,6 +113,11 @@ public:
     // Saving a picture as geometry follows the trace through this; null when
     // nobody listens. The observer must outlive the panel or be reset first.
     void setTraceObserver(TraceObserver* observer);
+    // Others that follow the trace beside it (a view that draws the picture
+    // anew at another size), told after it in the order added. Each must be
+    // removed before it goes.
+    void addTraceFollower(TraceObserver* follower);
+    void removeTraceFollower(TraceObserver* follower);
 
     // The two windows, the plane's view of its image and the image itself.
     ui::Form* panelWindow() const;
@@ -153,8 +158,12 @@ signals:
 private:
     // Turns the core's reports into the signals above.
     class Relay;
+    // Passes the trace on to the observer and the followers.
+    class TraceFan;
+    void installTrace();
 
     TControl_Panel& m_panel;
     PanelCore& m_core;
     std::unique_ptr<Relay> m_relay;
+    std::unique_ptr<TraceFan> m_traceFan;
 };

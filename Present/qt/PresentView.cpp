@@ -1,0 +1,157 @@
+#include "Present/qt/PresentView.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ControlPanel/RollMath.h"
+#include "Graph2d_2006/FloatCheck.h"
+
+PresentView::PresentView(std::function<PlaneShown()> shown, QWidget* parent)
+    : QWidget(parent), m_shown(std::move(shown)) {
+    // Every pixel comes from the picture: nothing to clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PresentView::setStyle(const PresentStyle& style) {
+    if (style == m_style) {
+        return;
+    }
+    m_style = style;
+    m_stale = true;
+    update();
+}
+
+void PresentView::adoptShown() {
+    m_window = m_shown();
+    TVector tip{0, 0, 1};
+    try {
+        penTipOf(m_window.wheelCenter, m_window.rimPoint, m_window.penFactor, tip);
+    } catch (const FloatError&) {
+    }
+    m_record = TraceRecord();
+    m_record.traceStarted(tip);
+    m_hasScene = true;
+    m_wheel = PresentDrawing::wheelOf(m_window, m_record.wheelColour());
+    m_stale = true;
+    update();
+}
+
+void PresentView::clearScene() {
+    m_hasScene = false;
+    m_record = TraceRecord();
+    m_wheel.reset();
+    m_stale = true;
+    update();
+}
+
+void PresentView::settingBegun() {
+    clearScene();
+}
+
+void PresentView::traceStarted(TVector tip) {
+    // The window, the fixed circle and the wheel's radius are read by now.
+    m_window = m_shown();
+    m_record.traceStarted(tip);
+    m_hasScene = true;
+    m_stale = true;
+    update();
+}
+
+void PresentView::wheelDrawn(TRgb colour, TVector from, TVector to) {
+    m_record.wheelDrawn(colour, from, to);
+    if (!m_hasScene) {
+        return;
+    }
+    const bool segment = from.x != to.x || from.y != to.y;
+    // Hidden, the whole picture is drawn when it shows again.
+    if (segment && !isVisible()) {
+        m_stale = true;
+    }
+    if (segment && !m_stale) {
+        QPainter p(&m_base);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(m_base.devicePixelRatio(), m_base.devicePixelRatio());
+        m_baseDrawing.drawSegment(p, from, to);
+        update(m_baseDrawing.segmentRegion(from, to));
+    }
+    moveWheel(PresentDrawing::wheelOf(m_shown(), colour));
+}
+
+void PresentView::moveWheel(std::optional<PresentDrawing::Wheel> wheel) {
+    const auto same = [](const PresentDrawing::Wheel& a, const PresentDrawing::Wheel& b) {
+        return a.center == b.center && a.radius == b.radius && a.colour == b.colour &&
+               a.longSpoke.from == b.longSpoke.from && a.longSpoke.to == b.longSpoke.to &&
+               a.crossSpoke.from == b.crossSpoke.from && a.crossSpoke.to == b.crossSpoke.to;
+    };
+    if (wheel.has_value() == m_wheel.has_value() && (!wheel || same(*wheel, *m_wheel))) {
+        return;
+    }
+    if (isVisible() && !m_stale) {
+        const PresentDrawing d = drawing();
+        if (m_wheel) {
+            update(d.wheelRegion(*m_wheel));
+        }
+        if (wheel) {
+            update(d.wheelRegion(*wheel));
+        }
+    }
+    m_wheel = std::move(wheel);
+}
+
+PresentDrawing PresentView::drawing() const {
+    return PresentDrawing(m_window, size(), m_style);
+}
+
+void PresentView::rebuild() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_base.size() != pixels) {
+        m_base = QImage(pixels, QImage::Format_RGB32);
+    }
+    m_base.setDevicePixelRatio(ratio);
+    m_base.fill(m_style.paper());
+    m_baseDrawing = drawing();
+    if (m_hasScene) {
+        QPainter p(&m_base);
+        p.setRenderHint(QPainter::Antialiasing);
+        m_baseDrawing.drawFixedCircle(p, m_window.fixedCenter, m_window.bigR);
+        m_baseDrawing.drawTrace(p, m_record.points());
+    }
+    m_stale = false;
+}
+
+void PresentView::paintEvent(QPaintEvent* event) {
+    if (m_stale) {
+        rebuild();
+    }
+    // One copy of the region's bounding rectangle: the painter is clipped
+    // to the region, and one call costs less than one for each of its many
+    // small rectangles.
+    QPainter p(this);
+    const QRect r = event->region().boundingRect();
+    p.drawImage(
+        r, m_base,
+        QRectF(r.topLeft() * m_base.devicePixelRatio(), r.size() * m_base.devicePixelRatio()));
+    // The wheel, drawn again at every step, without antialiasing: it moves
+    // on at once, and smoothing its edges at a full screen's scale cost the
+    // program about a tenth more per step (bench/screen_cost.sh, PRESENT=1).
+    if (m_wheel && m_hasScene) {
+        m_baseDrawing.drawWheel(p, *m_wheel);
+    }
+}
+
+void PresentView::resizeEvent(QResizeEvent* event) {
+    m_stale = true;
+    QWidget::resizeEvent(event);
+}
+
+void PresentView::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+QImage PresentView::picture() {
+    return grab().toImage();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "ControlPanel/TraceObserver.h"
+#include "PictureFiles/TraceRecord.h"
+#include "Present/qt/PresentDrawing.h"
+
+// The plane's picture drawn anew at the view's size (PresentDrawing): the
+// fixed circle, the trace so far and the wheel as it stands. It follows the
+// trace as the panel draws it and keeps the fixed circle and the trace in an
+// image of its own size; a step repaints only the new segment and the
+// wheel's old and new places, so that a full screen costs about what the
+// plane does.
+class PresentView : public QWidget, public TraceObserver {
+    Q_OBJECT
+public:
+    // shown: what the plane shows now, read when the trace starts and
+    // whenever the wheel is drawn.
+    explicit PresentView(std::function<PlaneShown()> shown, QWidget* parent = nullptr);
+
+    void setStyle(const PresentStyle& style);
+    const PresentStyle& style() const { return m_style; }
+
+    // Takes up the picture the plane shows now, for a view made after its
+    // "Setting": the trace starts at the pen where the wheel stands.
+    void adoptShown();
+    // The plane was cleared and nothing stands on it yet (a Setting that
+    // failed before it placed the wheel).
+    void clearScene();
+
+    // The picture as the view paints it, at its size.
+    QImage picture();
+
+    // TraceObserver.
+    void settingBegun() override;
+    void traceStarted(TVector tip) override;
+    void wheelDrawn(TRgb colour, TVector from, TVector to) override;
+
+signals:
+    // The user closed the window.
+    void closed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PresentDrawing drawing() const;
+    void rebuild();
+    void moveWheel(std::optional<PresentDrawing::Wheel> wheel);
+
+    std::function<PlaneShown()> m_shown;
+    PresentStyle m_style;
+    // The scene: the window and fixed circle of the last Setting, the trace.
+    bool m_hasScene = false;
+    PlaneShown m_window;
+    TraceRecord m_record;
+    std::optional<PresentDrawing::Wheel> m_wheel;
+    // The fixed circle and the trace at the view's size; rebuilt whole when
+    // the scene, the size or the style changed, else drawn on a segment at a
+    // time.
+    QImage m_base;
+    PresentDrawing m_baseDrawing;
+    bool m_stale = true;
+};
