@@ -40,6 +40,9 @@ public:
         }
     }
     ~RunScope() {
+        // Whichever way a finishing run ends, the picture is whole before
+        // anyone is told.
+        m_core.deferFigures(false);
         const bool wasPaused = m_core.paused();
         m_core.m_lastRunSteps = m_core.m_runs.back().steps;
         m_core.m_runs.pop_back();
@@ -183,12 +186,16 @@ void PanelCore::start() {
             waitTick();
         } else {
             // Finishing, the step goes on at once, without a tick; now and
-            // then the events that came meanwhile are let through.
+            // then the events that came meanwhile are let through, with the
+            // picture whole. In between, the plane may hold back the wheel
+            // and the fixed circle it draws and undraws at every step.
             const auto now = std::chrono::steady_clock::now();
             if (now - m_lastDispatch >= m_finishSlice) {
                 m_lastDispatch = now;
+                deferFigures(false);
                 m_host.dispatchPending();
             }
+            deferFigures(true);
         }
         return !stopping();
     };
@@ -197,6 +204,13 @@ void PanelCore::start() {
         tell([steps](PanelObserver& o) { o.stepMade(steps); });
     };
     m_run->roll(hooks);
+}
+
+void PanelCore::deferFigures(bool on) {
+    if (on != m_deferring) {
+        m_deferring = on;
+        m_plane->setDeferring(on);
+    }
 }
 
 void PanelCore::waitTick() {

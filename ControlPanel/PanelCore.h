@@ -149,6 +149,8 @@ private:
     void releaseAll();
     bool waitEnds();
     bool stopping() const { return !m_runs.empty() && m_runs.back().stopping; }
+    // Only while a finishing run rolls between two lets-through of events.
+    void deferFigures(bool on);
     template <typename Call> void tell(Call&& call);
 
     PanelHost& m_host;
@@ -165,4 +167,5 @@ private:
     long long m_lastRunSteps = 0;
     std::chrono::milliseconds m_finishSlice{100};
     std::chrono::steady_clock::time_point m_lastDispatch;
+    bool m_deferring = false;
 };

@@ -41,6 +41,12 @@ public:
 
     virtual void setPenWidth(int width) = 0;
     virtual void setRasterMode(RasterMode mode) = 0;
+    // On, a plane may hold inverting figures back, only counting them, for a
+    // picture wanted as it stands at the end rather than at every figure;
+    // turned off, it draws what they leave, and its pixels are those of every
+    // figure drawn as it came. A plane that draws each figure at once
+    // ignores it.
+    virtual void setDeferring(bool /*on*/) {}
 
 protected:
     virtual int planeWidth() const = 0;

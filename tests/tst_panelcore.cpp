@@ -39,6 +39,19 @@ struct Host : PanelHost {
     }
 };
 
+// A plane that counts the figures it was given while asked to hold them back.
+struct DeferringPlane : BlindPlane {
+    using BlindPlane::BlindPlane;
+    bool deferring = false;
+    long long heldBack = 0;
+    void setDeferring(bool on) override { deferring = on; }
+
+protected:
+    void paintLine(int, int, int, int, TRgb) override { heldBack += deferring; }
+    void paintLineOver(int, int, int, int, TRgb) override { heldBack += deferring; }
+    void paintEllipse(int, int, int, int, TRgb) override { heldBack += deferring; }
+};
+
 struct Log : PanelObserver {
     std::vector<std::string> lines;
     void fieldChanged(PanelField f) override {
@@ -52,7 +65,13 @@ struct Log : PanelObserver {
     void settingDone(bool ok) override { lines.push_back(ok ? "setting" : "setting failed"); }
     void runStarted() override { lines.push_back("run"); }
     void stepMade(long long) override { ++steps; }
-    void runEnded(long long n) override { lines.push_back("end " + std::to_string(n)); }
+    void runEnded(long long n) override {
+        lines.push_back("end " + std::to_string(n));
+        if (ended) {
+            ended();
+        }
+    }
+    std::function<void()> ended;
     void pausedChanged(bool paused, long long n) override {
         lines.push_back((paused ? "paused " : "resumed ") + std::to_string(n));
     }
@@ -61,7 +80,7 @@ struct Log : PanelObserver {
 
 struct Core {
     Host host;
-    BlindPlane plane{600, 600};
+    DeferringPlane plane{600, 600};
     PanelCore core{host};
     Log log;
     Core() {
@@ -96,6 +115,8 @@ private slots:
     void finishRollsTheRestWithoutWaiting();
     void stopAndFinishNeedARun();
     void finishingLetsEventsThrough();
+    void finishHoldsFiguresBackBetweenLetsThrough_data();
+    void finishHoldsFiguresBackBetweenLetsThrough();
 };
 
 void PanelCoreTest::runGoesToTheEndOfTheCourse() {
@@ -408,6 +429,80 @@ void PanelCoreTest::finishingLetsEventsThrough() {
     QVERIFY(!c.core.running());
     QVERIFY(std::none_of(c.log.lines.begin(), c.log.lines.end(),
                          [](const std::string& l) { return l.rfind("paused", 0) == 0; }));
+}
+
+// Finishing, the plane is asked to hold figures back only while the run
+// rolls between two lets-through of events: never in a waited step, never
+// while the events go through (a run started among them is a waited one),
+// and no longer once a run has ended, however it ended.
+void PanelCoreTest::finishHoldsFiguresBackBetweenLetsThrough_data() {
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<int>("sliceMs"); // between lets-through
+    QTest::addColumn<int>("startAt"); // the let-through with a Start, 0: none
+    QTest::addColumn<int>("stopAt");  // the let-through with a Stop, 0: none
+    QTest::newRow("waited") << false << 0 << 0 << 0;
+    QTest::newRow("finished, no let-through") << true << 3600000 << 0 << 0;
+    QTest::newRow("finished, every step let through") << true << 0 << 0 << 0;
+    QTest::newRow("finished, stopped at the 20th let-through") << true << 0 << 0 << 20;
+    QTest::newRow("finished, a run started at the 5th let-through") << true << 0 << 5 << 0;
+}
+
+void PanelCoreTest::finishHoldsFiguresBackBetweenLetsThrough() {
+    QFETCH(bool, finish);
+    QFETCH(int, sliceMs);
+    QFETCH(int, startAt);
+    QFETCH(int, stopAt);
+    Core c;
+    c.core.setting();
+    c.core.setFinishSlice(std::chrono::milliseconds(sliceMs));
+    std::vector<std::string> faults;
+    const auto notHolding = [&c, &faults](const char* where) {
+        if (c.plane.deferring) {
+            faults.push_back(where);
+        }
+    };
+    c.host.round = [&](int round) {
+        notHolding("held back in a wait");
+        if (finish && round == 7) {
+            c.core.finish();
+        }
+    };
+    long long heldAtStart = -1;
+    c.host.pending = [&] {
+        notHolding("held back while the events go through");
+        if (c.host.pendings == startAt) {
+            heldAtStart = c.plane.heldBack;
+            c.core.start();
+            // The run inside drew every figure at once.
+            if (c.plane.heldBack != heldAtStart) {
+                faults.push_back("held back in the run inside");
+            }
+        }
+        if (c.host.pendings == stopAt) {
+            c.core.stop();
+        }
+    };
+    c.log.ended = [&] { notHolding("held back at a run's end"); };
+    c.core.start();
+    QVERIFY(!c.core.running());
+    QCOMPARE(faults, std::vector<std::string>{});
+    QVERIFY(!c.plane.deferring);
+    // A step draws the wheel twice and the fixed circle once, and those of
+    // every step after the first let-through are held back (the run started
+    // inside rolls the rest of the course, and the finishing one then ends).
+    const long long finishedSteps = startAt != 0 ? startAt : c.log.steps - 7;
+    if (finish) {
+        QVERIFY2(c.plane.heldBack >= 3 * (finishedSteps - 1),
+                 qPrintable(QString::number(c.plane.heldBack)));
+    } else {
+        QCOMPARE(c.plane.heldBack, 0LL);
+    }
+    if (stopAt != 0) {
+        QCOMPARE(c.host.pendings, stopAt);
+    }
+    if (startAt != 0) {
+        QVERIFY(heldAtStart >= 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(PanelCoreTest)

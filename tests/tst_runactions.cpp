@@ -7,11 +7,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+
 #include "Accessibility/qt/PanelAccessibility.h"
+#include "ControlPanel/PanelCore.h"
 #include "ControlPanel/qt/FieldReadingTips.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "ControlPanel/qt/PauseActions.h"
@@ -21,13 +25,58 @@
 namespace {
 
 // Speed 8: the default course in 80 steps.
-PanelModel& shortCourse(Panel& p, const char* turns = "1") {
+PanelModel& shortCourse(Panel& p, const char* turns = "1", bool inside = false,
+                        bool solid = false) {
     PanelModel& m = *p.panel.model();
     m.setText(PanelField::Speed, "8");
     m.setText(PanelField::Turns, turns);
+    m.setSwitch(PanelSwitch::Inside, inside);
+    m.setSolid(solid);
     p.setting();
     return m;
 }
+
+// The core alone on the windows' plane, its events in the test's hands:
+// each wait runs `round` and ticks, each let-through of a finishing run runs
+// `pending`.
+struct PlaneRun : PanelHost, PanelObserver {
+    TDraw2D plane;
+    PanelCore core{*this};
+    std::function<void()> round;
+    std::function<void()> pending;
+    std::function<void()> stepped;
+    PlaneRun(bool inside, bool solid, const char* turns) {
+        plane.SetPlaneSize(kPlaneSize, kPlaneSize);
+        core.attachPlane(plane);
+        core.addObserver(this);
+        core.setText(PanelField::Speed, "8");
+        core.setText(PanelField::Turns, turns);
+        core.setSwitch(PanelSwitch::Inside, inside);
+        core.setSolid(solid);
+        core.setting();
+    }
+    void waitForEvents() override {
+        if (round) {
+            round();
+        }
+        core.tick();
+    }
+    void dispatchPending() override {
+        if (pending) {
+            pending();
+        }
+    }
+    void stepMade(long long) override {
+        if (stepped) {
+            stepped();
+        }
+    }
+    QByteArray digest() const {
+        const QImage& im = const_cast<TDraw2D&>(plane).canvas().image();
+        return QCryptographicHash::hash(QByteArrayView(im.constBits(), im.sizeInBytes()),
+                                        QCryptographicHash::Md5);
+    }
+};
 
 QAction* planeAction(Panel& p, const QString& text) {
     for (QAction* a : p.plane().actions()) {
@@ -136,27 +185,34 @@ private slots:
         QTest::addColumn<bool>("byKey");
         QTest::addColumn<bool>("held");
         QTest::addColumn<QString>("turns");
-        QTest::newRow("F7") << true << false << "1";
-        QTest::newRow("F7, held") << true << true << "1";
-        QTest::newRow("the plane's menu entry, 2.5 turns") << false << false << "2.5";
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("solid");
+        QTest::newRow("F7") << true << false << "1" << false << false;
+        QTest::newRow("F7, held") << true << true << "1" << false << false;
+        QTest::newRow("the plane's menu entry, 2.5 turns")
+            << false << false << "2.5" << false << false;
+        QTest::newRow("F7, inside, Keep every line, 3 turns")
+            << true << false << "3" << true << true;
     }
     void finishGivesTheWaitedPicture() {
         QFETCH(bool, byKey);
         QFETCH(bool, held);
         QFETCH(QString, turns);
+        QFETCH(bool, inside);
+        QFETCH(bool, solid);
         const QByteArray t = turns.toLatin1();
         QImage waited;
         long long waitedSteps = 0;
         {
             Panel ref;
-            PanelModel& m = shortCourse(ref, t.constData());
+            PanelModel& m = shortCourse(ref, t.constData(), inside, solid);
             QSignalSpy made(&m, &PanelModel::stepMade);
             nestedRun(ref, 10, nullptr);
             waited = ref.image();
             waitedSteps = made.count();
         }
         Panel p;
-        PanelModel& m = shortCourse(p, t.constData());
+        PanelModel& m = shortCourse(p, t.constData(), inside, solid);
         RunActions::attach(p.panel);
         PauseActions::attach(p.panel);
         QVERIFY(QTest::qWaitForWindowActive(&p.panel));
@@ -180,6 +236,74 @@ private slots:
         QCOMPARE(made.count(), waitedSteps);
         QVERIFY(p.image() == waited);
         QVERIFY(errors.isEmpty());
+    }
+
+    // Finished at step 10 and let through at every step after: each time
+    // the events go through, the plane shows the picture a waited run shows
+    // at that step, and between two lets-through nothing it shows changes
+    // (the wheel and the fixed circle, and the trace unless every line is
+    // kept, wait for the next). Stopped among those events, it keeps the
+    // picture of a waited run stopped at the same step; not stopped, it ends
+    // with the waited run's.
+    void finishShowsWholePictures_data() {
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("solid");
+        QTest::addColumn<int>("stopAt"); // the let-through with a Stop, 0: none
+        QTest::newRow("inside, Keep every line, 3 turns") << true << true << 0;
+        QTest::newRow("inside, Keep every line, 3 turns, Stop at the 30th let-through")
+            << true << true << 30;
+        QTest::newRow("3 turns, Stop at the 30th let-through") << false << false << 30;
+        QTest::newRow("3 turns") << false << false << 0;
+    }
+    void finishShowsWholePictures() {
+        QFETCH(bool, inside);
+        QFETCH(bool, solid);
+        QFETCH(int, stopAt);
+        std::map<long long, QByteArray> waited;
+        QByteArray waitedEnd;
+        {
+            PlaneRun ref(inside, solid, "3");
+            ref.round = [&ref, &waited] { waited[ref.core.steps()] = ref.digest(); };
+            ref.core.start();
+            waitedEnd = ref.digest();
+        }
+        PlaneRun r(inside, solid, "3");
+        r.core.setFinishSlice(std::chrono::milliseconds(0));
+        r.round = [&r] {
+            if (r.core.steps() == 10) {
+                r.core.finish();
+            }
+        };
+        QStringList faults;
+        int lets = 0;
+        QByteArray shown;
+        long long stoppedAt = -1;
+        r.pending = [&] {
+            ++lets;
+            shown = r.digest();
+            if (shown != waited[r.core.steps()]) {
+                faults << QStringLiteral("let through at step %1").arg(r.core.steps());
+            }
+            if (lets == stopAt) {
+                stoppedAt = r.core.steps();
+                r.core.stop();
+            }
+        };
+        r.stepped = [&] {
+            if (lets > 0 && !solid && r.digest() != shown) {
+                faults << QStringLiteral("changed at step %1").arg(r.core.steps());
+            }
+        };
+        r.core.start();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral(", "))));
+        QVERIFY(lets >= 30);
+        if (stopAt != 0) {
+            QCOMPARE(lets, stopAt);
+            QCOMPARE(r.core.steps(), stoppedAt);
+            QVERIFY(r.digest() == waited[stoppedAt]);
+        } else {
+            QVERIFY(r.digest() == waitedEnd);
+        }
     }
 
     // During a run End, Home and the arrows stay the field's and the

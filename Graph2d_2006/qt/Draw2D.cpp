@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Graph2d_2006/qt/FigurePainter.h"
+
 TDraw2D::TDraw2D() : ui::Form(QStringLiteral("2D Graphic Plane")) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -17,18 +19,25 @@ TDraw2D::TDraw2D() : ui::Form(QStringLiteral("2D Graphic Plane")) {
     Panel1->setGeometry(0, 0, 500, 500);
     Image1 = new ui::ImageView(Panel1);
     Image1->setPictureSize(500, 500);
+    m_figures = std::make_unique<FigurePainter>(Image1->canvas());
     place(363, 99);
     setClientSize(508, 527);
     show();
 }
 
+TDraw2D::~TDraw2D() = default;
+
 void TDraw2D::SetPlaneSize(int Width, int Height) {
+    // A new picture, white: nothing counted lies on it.
+    m_figures->forget();
     Panel1->resize(Width, Height);
     Image1->setPictureSize(Width, Height);
     show();
 }
 
 void TDraw2D::ClearPlane(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+    // Whatever was counted lies under the new paint.
+    m_figures->forget();
     ui::Canvas& c = canvas();
     // The control's size bounds the loops; it never exceeds the picture.
     const int rows = std::min(Image1->height(), c.height());
@@ -50,27 +59,26 @@ void TDraw2D::ClearPlane(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     Image1->repaintNow();
 }
 
+void TDraw2D::setPenWidth(int width) {
+    m_figures->setPenWidth(width);
+}
+
 void TDraw2D::setRasterMode(RasterMode mode) {
-    canvas().setMode(mode == RasterMode::Copy ? ui::Canvas::Mode::Copy : ui::Canvas::Mode::NotXor);
+    m_figures->setRasterMode(mode);
+}
+
+void TDraw2D::setDeferring(bool on) {
+    m_figures->setDeferring(on);
 }
 
 void TDraw2D::paintLine(int x1, int y1, int x2, int y2, TRgb colour) {
-    ui::Canvas& c = canvas();
-    c.setPenColor(QColor(colour.r, colour.g, colour.b));
-    c.moveTo(x1, y1);
-    c.lineTo(x2, y2);
+    m_figures->line(x1, y1, x2, y2, colour);
 }
 
 void TDraw2D::paintLineOver(int x1, int y1, int x2, int y2, TRgb colour) {
-    ui::Canvas& c = canvas();
-    const ui::Canvas::Mode mode = c.mode();
-    c.setMode(ui::Canvas::Mode::Copy);
-    paintLine(x1, y1, x2, y2, colour);
-    c.setMode(mode);
+    m_figures->lineOver(x1, y1, x2, y2, colour);
 }
 
 void TDraw2D::paintEllipse(int x1, int y1, int x2, int y2, TRgb colour) {
-    ui::Canvas& c = canvas();
-    c.setPenColor(QColor(colour.r, colour.g, colour.b));
-    c.ellipse(x1, y1, x2, y2);
+    m_figures->ellipse(x1, y1, x2, y2, colour);
 }

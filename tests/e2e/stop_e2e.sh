@@ -78,8 +78,9 @@ fi
 check "F7 ends the run well before the 20 s it would take" test $((SECONDS - started_at)) -lt 12
 
 # A long course finished: the plane shows the run coming along meanwhile,
-# and Escape stops the finishing run too.
-panel_fill turns 300
+# and Escape stops the finishing run too. 3000 turns take Finish some ten
+# seconds, at the render's speed.
+panel_fill turns 3000
 xdotool key ctrl+Return
 check "Ctrl+Return starts the long course" wait_for 5 changed_from "$waited"
 xdotool key F7
