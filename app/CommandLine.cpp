@@ -8,8 +8,8 @@
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
 #include "ControlPanel/ScaleLink.h"
-#include "CurveFacts/Worksheet.h"
 #include "CurveFacts/CurveFit.h"
+#include "CurveFacts/Worksheet.h"
 #include "Examples/ExampleTable.h"
 #include "Settings/FieldTable.h"
 
