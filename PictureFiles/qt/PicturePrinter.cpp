@@ -12,15 +12,21 @@
 
 QString PicturePrinter::print(QPrinter& printer, const PictureGeometry& geometry,
                               const QString& caption) {
+    return printPages(printer, [&](QPainter& painter, QPagedPaintDevice&) {
+        return paint(painter, geometry, caption);
+    });
+}
+
+QString PicturePrinter::printPages(QPrinter& printer, const Pages& pages) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
         QPainter painter;
         if (!painter.begin(&printer)) {
             return QStringLiteral("the printer could not be started");
         }
-        return paint(painter, geometry, caption);
+        return pages(painter, printer);
     }
     // The printer would write its file in place, a full disk leaving half a
-    // PDF: the same page goes through a whole file instead.
+    // PDF: the same pages go through a whole file instead.
     return WholeFile::write(printer.outputFileName(), [&](QIODevice& file) {
         QPdfWriter pdf(&file);
         pdf.setPdfVersion(printer.pdfVersion());
@@ -32,7 +38,7 @@ QString PicturePrinter::print(QPrinter& printer, const PictureGeometry& geometry
         if (!painter.begin(&pdf)) {
             return QStringLiteral("the printer could not be started");
         }
-        return paint(painter, geometry, caption);
+        return pages(painter, pdf);
     });
 }
 

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "PictureFiles/PictureGeometry.h"
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -17,6 +20,12 @@ public:
     // a file is written whole or not at all, as a saved picture is.
     static QString print(QPrinter& printer, const PictureGeometry& geometry,
                          const QString& caption);
+
+    // Pages painted to the printer, as print() paints its one: a PDF
+    // printed to a file goes through a whole file. Returns the reason of a
+    // failure, or an empty string.
+    using Pages = std::function<QString(QPainter&, QPagedPaintDevice&)>;
+    static QString printPages(QPrinter& printer, const Pages& pages);
 
 private:
     static QString paint(QPainter& painter, const PictureGeometry& geometry,

@@ -14,6 +14,7 @@
 
 #include "CurveFacts/CurveOutline.h"
 #include "CurveFacts/ExactField.h"
+#include "PictureFiles/qt/PicturePrinter.h"
 #include "ui/WholeFile.h"
 
 namespace {
@@ -167,26 +168,8 @@ QString WorksheetPrinter::writePdf(const QString& path, const Worksheet& sheet) 
 }
 
 QString WorksheetPrinter::print(QPrinter& printer, const Worksheet& sheet) {
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            return QStringLiteral("the printer could not be started");
-        }
-        return paint(painter, printer, sheet);
-    }
-    // Printed to a file, the PDF goes through a whole file, as a picture does.
-    return WholeFile::write(printer.outputFileName(), [&](QIODevice& file) {
-        QPdfWriter pdf(&file);
-        pdf.setPdfVersion(printer.pdfVersion());
-        pdf.setResolution(printer.resolution());
-        pdf.setPageLayout(printer.pageLayout());
-        pdf.setTitle(printer.docName());
-        pdf.setCreator(printer.creator());
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            return QStringLiteral("the printer could not be started");
-        }
-        return paint(painter, pdf, sheet);
+    return PicturePrinter::printPages(printer, [&](QPainter& painter, QPagedPaintDevice& device) {
+        return paint(painter, device, sheet);
     });
 }
 
