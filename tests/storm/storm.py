@@ -118,9 +118,20 @@ def load_menus(tool):
     return json.loads(out)
 
 
+# Qt's names of keys whose X keysyms are spelt otherwise.
+X_KEYSYMS = {'+': 'plus', '-': 'minus', 'Esc': 'Escape'}
+
+
 def x_key(portable):
-    """Qt's portable text of a key ('Ctrl+Shift+S', 'F1') as xlib.py names it."""
-    *mods, key = portable.split('+')
+    """Qt's portable text of a key ('Ctrl+Shift+S', 'F1', 'Ctrl++') as
+    xlib.py names it."""
+    # The plus key is itself the separator: 'Ctrl++' is Ctrl and plus.
+    if portable.endswith('++') or portable == '+':
+        mods, key = portable[:-2].split('+') if len(portable) > 1 else [], '+'
+        mods = [m for m in mods if m]
+    else:
+        *mods, key = portable.split('+')
+    key = X_KEYSYMS.get(key, key)
     return '+'.join([m.lower() for m in mods] + [key.lower() if len(key) == 1 else key])
 
 
@@ -957,10 +968,24 @@ class Storm:
             time.sleep(0.3)
             self.handle_boxes()
 
+    def plain_text_size(self):
+        """The panel's text back to its own size: larger text moves its
+        controls, and Exit is clicked where the panel has it."""
+        smaller = self.entries.get('font-smaller')
+        if smaller is None or PANEL_TITLE not in self.lasting():
+            return
+        self.x.focus(self.panel.id)
+        time.sleep(0.03)
+        # More steps than there are sizes; at the smallest one does nothing.
+        for _ in range(10):
+            self.x.key(x_key(smaller['key']))
+        time.sleep(0.2)
+
     def exit_program(self):
         for _ in range(5):
             self.handle_boxes()
             self.show_panel()
+            self.plain_text_size()
             self.click(BUTTONS['Exit'], anywhere=False)
             try:
                 return self.app.wait(10)
