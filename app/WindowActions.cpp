@@ -1,5 +1,7 @@
 #include "app/WindowActions.h"
 
+#include <QPointer>
+
 #include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/ExplainLayer.h"
@@ -23,15 +25,18 @@
 namespace app {
 
 WindowActions::WindowActions(TControl_Panel& panel) {
-    CurveFactsWindow::attach(panel)->setDrawingCheck(&LossCheck::run);
+    QPointer<CurveFactsWindow> facts = CurveFactsWindow::attach(panel);
+    facts->setDrawingCheck(&LossCheck::run);
     // Names, switches and help laid over the finished windows; the plane's
-    // description tells the curve's shape from the fields of each Setting.
+    // description tells the curve's shape from the fields of each Setting,
+    // except while the facts window keeps the facts for a student to guess.
     auto* access = new PanelAccessibility(panel);
     access->setCurveFacts([&panel] {
         const PanelModel& model = *panel.model();
         const PanelSettings settings = model.lastSetting().value_or(model.settings());
         return curveFactsSummary(computeCurveFacts(settings), settings);
     });
+    access->setFactsHidden([facts] { return facts && facts->factsHidden(); });
     HelpWindow::attachTo({panel.model()->panelWindow(), panel.model()->planeWindow()});
     m_pictures = std::make_unique<PictureActions>(panel);
     ExamplesMenu::attach(panel);

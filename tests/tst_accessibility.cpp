@@ -225,6 +225,14 @@ private slots:
         QVERIFY(picture->text(QAccessible::Description).contains("Facts here."));
         a.setting();
         QVERIFY(picture->text(QAccessible::Description).endsWith("New facts."));
+        // While a student guesses, the facts are not read out; they come
+        // back as soon as they may be shown.
+        bool hidden = true;
+        a.access->setFactsHidden([&hidden] { return hidden; });
+        QVERIFY2(!picture->text(QAccessible::Description).contains("New facts."),
+                 qPrintable(picture->text(QAccessible::Description)));
+        hidden = false;
+        QVERIFY(picture->text(QAccessible::Description).endsWith("New facts."));
         QVERIFY(errors.isEmpty());
     }
 

@@ -168,6 +168,9 @@ void PanelAccessibility::recordSettings() {
 
 QString PanelAccessibility::planeDescription() const {
     PlaneSummary summary = m_summary;
+    if (m_factsHidden && m_factsHidden()) {
+        summary.facts.clear();
+    }
     const PlaneShown shown = m_model.shown();
     summary.step = stepsRolled(shown.rolled, shown.stepArc);
     if (m_model.paused()) {

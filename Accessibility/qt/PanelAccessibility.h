@@ -26,6 +26,9 @@ public:
     // asked right after each "Setting", while the fields still say what the
     // picture was drawn from.
     void setCurveFacts(std::function<std::string()> facts) { m_facts = std::move(facts); }
+    // While this says so (a student is guessing them), the description leaves
+    // the facts out: it would otherwise read the answer aloud.
+    void setFactsHidden(std::function<bool()> hidden) { m_factsHidden = std::move(hidden); }
 
     // The plane's description as it reads now.
     QString planeDescription() const;
@@ -45,4 +48,5 @@ private:
     PlaneSummary m_summary;
     bool m_ranSinceSetup = false;
     std::function<std::string()> m_facts;
+    std::function<bool()> m_factsHidden;
 };
