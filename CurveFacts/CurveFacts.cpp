@@ -503,3 +503,18 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
     describeTheDrawing(facts, s, draw);
     return facts;
 }
+
+const char* lobeKindName(CurveFacts::Kind kind) {
+    switch (kind) {
+    case CurveFacts::Kind::Loops:
+        return "loops";
+    case CurveFacts::Kind::Cusps:
+        return "cusps";
+    case CurveFacts::Kind::Waves:
+        return "waves";
+    case CurveFacts::Kind::Circle:
+    case CurveFacts::Kind::Point:
+        break;
+    }
+    return nullptr;
+}

@@ -142,3 +142,7 @@ struct CurveFacts {
 // a drawing check is given (it is called only for a run of at most
 // kDrawnSteps steps that ends).
 CurveFacts computeCurveFacts(const PanelSettings& settings, const DrawingCheck& draw = {});
+
+// The lobes' kind as the JSON and a guess spell it ("loops", "cusps",
+// "waves"); null for a circle or a point, which have no lobes.
+const char* lobeKindName(CurveFacts::Kind kind);

@@ -45,21 +45,6 @@ void tell(GuessCheck& check, const char* what, const std::string& typed, const s
 
 } // namespace
 
-std::string kindWord(const CurveFacts& facts) {
-    switch (facts.kind) {
-    case CurveFacts::Kind::Loops:
-        return "loops";
-    case CurveFacts::Kind::Cusps:
-        return "cusps";
-    case CurveFacts::Kind::Waves:
-        return "waves";
-    case CurveFacts::Kind::Circle:
-    case CurveFacts::Kind::Point:
-        break;
-    }
-    return "none";
-}
-
 GuessCheck checkGuess(const FactsGuess& guess, const CurveFacts& facts) {
     GuessCheck check;
     if (!facts.hasShape()) {
@@ -80,7 +65,8 @@ GuessCheck checkGuess(const FactsGuess& guess, const CurveFacts& facts) {
          turnsRead && facts.closes && value == mpz_class(std::to_string(facts.turnsToClose), 10),
          turnsRead);
 
-    const std::string kind = kindWord(facts);
+    const char* lobeKind = lobeKindName(facts.kind);
+    const std::string kind = lobeKind ? lobeKind : "none";
     tell(check, "Kind", guess.kind, kind, guess.kind == kind, true);
     return check;
 }

@@ -97,22 +97,6 @@ const char* erasedName(CurveFacts::Erased erased) {
     return nullptr;
 }
 
-const char* kindName(CurveFacts::Kind kind) {
-    switch (kind) {
-    case CurveFacts::Kind::Loops:
-        return "loops";
-    case CurveFacts::Kind::Cusps:
-        return "cusps";
-    case CurveFacts::Kind::Waves:
-        return "waves";
-    case CurveFacts::Kind::Circle:
-    case CurveFacts::Kind::Point:
-        break;
-    }
-    // No lobes, so no kind of lobe; "name" says what it is.
-    return nullptr;
-}
-
 const char* coverageName(CurveFacts::Coverage coverage) {
     switch (coverage) {
     case CurveFacts::Coverage::Closes:
@@ -172,7 +156,8 @@ std::string curveFactsJson(const CurveFacts& f) {
     std::string out = "{";
     out += "\"lobes\":" + wholeNumber(shape, f.lobes);
     out += ",\"turnsToClose\":" + orNull(shape && f.closes, std::to_string(f.turnsToClose));
-    const char* kind = kindName(f.kind);
+    // No lobes, so no kind of lobe; "name" says what it is.
+    const char* kind = lobeKindName(f.kind);
     out += ",\"kind\":" + orNull(shape && kind != nullptr, kind ? quoted(kind) : "");
     out += ",\"name\":" + textOrNull(f.name);
     out += ",\"steps\":" + wholeNumber(steps, stepsDigits);
