@@ -14,11 +14,6 @@ e2e_start build/rolling-circle stop-screenshot
 app_pid=$!
 wait_for 20 both_windows || give_up "the windows did not show"
 read -r qx qy < <(origin "$plane")
-plane_digest() { xpix digest "$qx" "$qy" 600 600; }
-settled() {
-    local a b
-    a=$(plane_digest) && sleep 0.25 && b=$(plane_digest) && [ "$a" = "$b" ]
-}
 panel_click setting
 wait_for 10 settled || give_up "Setting drew nothing"
 panel_click start

@@ -44,6 +44,18 @@
 #                              right-clicks at X,Y of the window, waits for its
 #                              menu to show and picks an entry with the keys
 #   window_id TITLE [SECONDS]  visible_window, waiting up to SECONDS (15)
+#   e2e_open [OPTIONS...]      starts the program with the options (its output
+#                              in $work/program.log), waits for both windows
+#                              and sets panel, plane and qx qy, the plane's
+#                              client origin; a window that does not show
+#                              fails a check and ends the test (finish)
+#   plane_digest               the digest of the plane's 600 x 600 picture on
+#                              the screen
+#   settled                    succeeds when the plane's picture stays the same
+#                              for a quarter of a second, leaving its digest
+#                              in now
+#   e2e_finish LABEL           prints "LABEL: N passed, M failed" and ends the
+#                              script, with status 0 only if none failed
 #   both_windows               succeeds when the panel and the plane show, and
 #                              leaves their ids in panel and plane
 #   exited PID                 succeeds when the process has ended
@@ -188,8 +200,31 @@ menu_click() {
 
 window_id() { wait_for "${2:-15}" visible_window "$1"; }
 
+rc_plane_title='Rolling the Circle on the Circle'
+
+e2e_open() {
+    "$prog" "$@" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
+    plane=$(window_id "$rc_plane_title") || { check "the plane shows" false; finish; }
+    read -r qx qy < <(origin "$plane")
+}
+
+plane_digest() { xpix digest "$qx" "$qy" 600 600; }
+
+settled() {
+    local a b
+    a=$(plane_digest) && sleep 0.25 && b=$(plane_digest) && [ "$a" = "$b" ] && now=$a
+}
+
+e2e_finish() {
+    echo "$1: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
+    exit $?
+}
+
 both_windows() {
-    panel=$(visible_window 'Control panel') && plane=$(visible_window 'Rolling the Circle on the Circle')
+    panel=$(visible_window 'Control panel') && plane=$(visible_window "$rc_plane_title")
 }
 
 # A child that has ended stays a zombie until it is waited for. The state

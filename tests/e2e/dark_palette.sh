@@ -14,11 +14,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: dark_palette.sh PATH/TO/rolling-circle}" dark
 
-finish() {
-    echo "dark palette: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "dark palette"; }
 
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$prog" >>"$work/program.log" 2>&1 &
 app_pid=$!

@@ -13,11 +13,7 @@ source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: desktop_e2e.sh PATH/TO/rolling-circle}" desktop
 entry="$(dirname "$0")/../../data/org.rollingcircle.RollingCircle.desktop"
 
-finish() {
-    echo "desktop e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "desktop e2e"; }
 
 # Started through a link of another name, as a launcher or a wrapper might:
 # the X11 instance follows the name, the class must not.

@@ -15,11 +15,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: explain_e2e.sh PATH/TO/rolling-circle}" explain
 
-finish() {
-    echo "explain e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "explain e2e"; }
 
 # Two turns: 640 steps at 20 ms, long enough to catch the run under way on a
 # loaded machine.
@@ -28,12 +24,7 @@ options=(--turns 2)
     { check "--explain --render writes the run's picture" false; finish; }
 explained=$(png_digest "$work/explained.png")
 
-"$prog" "${options[@]}" >>"$work/program.log" 2>&1 &
-app_pid=$!
-panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
-plane=$(window_id 'Rolling the Circle on the Circle') || { check "the plane shows" false; finish; }
-read -r qx qy < <(origin "$plane")
-plane_digest() { xpix digest "$qx" "$qy" 600 600; }
+e2e_open "${options[@]}"
 # The layer's own colours on the screen: the contact point's crimson and the
 # counter's black text at the top left; the plane draws neither.
 layer_pixels() {
@@ -42,10 +33,6 @@ layer_pixels() {
 }
 layer_shows() { [ "$(layer_pixels)" -gt 50 ]; }
 layer_gone() { [ "$(layer_pixels)" -eq 0 ]; }
-settled() {
-    local a b
-    a=$(plane_digest) && sleep 0.25 && b=$(plane_digest) && [ "$a" = "$b" ] && now=$a
-}
 changed_from() { now=$(plane_digest) && [ "$now" != "$1" ]; }
 unchanged_for() {
     local end=$((SECONDS + $1)) got

@@ -15,11 +15,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: facts_e2e.sh PATH/TO/rolling-circle}" facts
 
-finish() {
-    echo "facts e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "facts e2e"; }
 
 # Waits until the facts window is shown ($1 = yes) or hidden ($1 = no).
 facts_shown() {

@@ -16,11 +16,7 @@ source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: large_scale.sh PATH/TO/rolling-circle}" scale 1920x1080x24
 export QT_SCALE_FACTOR=2
 
-finish() {
-    echo "large scale: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "large scale"; }
 
 # The lower bound -20 puts the fixed circle's bottom at the picture's row
 # 560 of 600: below what 540 logical pixels of screen can show at once.

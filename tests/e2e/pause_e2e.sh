@@ -14,11 +14,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: pause_e2e.sh PATH/TO/rolling-circle}" pause
 
-finish() {
-    echo "pause e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "pause e2e"; }
 
 # Three turns: 960 steps at 20 ms, long enough to catch the run under way on
 # a loaded machine.
@@ -27,19 +23,10 @@ options=(--turns 3)
     { check "--render writes the unheld run's picture" false; finish; }
 unheld=$(png_digest "$work/unheld.png")
 
-"$prog" "${options[@]}" >>"$work/program.log" 2>&1 &
-app_pid=$!
-panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
-plane=$(window_id 'Rolling the Circle on the Circle') || { check "the plane shows" false; finish; }
-read -r qx qy < <(origin "$plane")
-plane_digest() { xpix digest "$qx" "$qy" 600 600; }
+e2e_open "${options[@]}"
 
 panel_click setting
 setup=""
-settled() {
-    local a b
-    a=$(plane_digest) && sleep 0.25 && b=$(plane_digest) && [ "$a" = "$b" ] && now=$a
-}
 wait_for 10 settled && setup=$now
 check "Setting draws the set-up picture" test -n "$setup"
 

@@ -12,11 +12,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: present_e2e.sh PATH/TO/rolling-circle}" present 1280x1024x24
 
-finish() {
-    echo "present e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "present e2e"; }
 
 present_title='Rolling Circle: present'
 plane_title='Rolling the Circle on the Circle'
@@ -27,12 +23,7 @@ options=(--turns 2)
     { check "--render writes the run's picture" false; finish; }
 plain=$(png_digest "$work/plain.png")
 
-"$prog" "${options[@]}" >>"$work/program.log" 2>&1 &
-app_pid=$!
-panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
-plane=$(window_id "$plane_title") || { check "the plane shows" false; finish; }
-read -r qx qy < <(origin "$plane")
-plane_digest() { xpix digest "$qx" "$qy" 600 600; }
+e2e_open "${options[@]}"
 screen_digest() { xpix digest 0 0 1280 1024; }
 changed_from() { now=$($2) && [ "$now" != "$1" ]; }
 

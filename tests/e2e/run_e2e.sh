@@ -20,11 +20,7 @@ e2e_start "${1:?usage: run_e2e.sh PATH/TO/rolling-circle}" e2e
 
 # --- reporting ----------------------------------------------------------------
 
-finish() {
-    echo "e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "e2e"; }
 
 # --- the program and its windows ---------------------------------------------
 

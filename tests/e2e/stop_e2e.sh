@@ -17,11 +17,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: stop_e2e.sh PATH/TO/rolling-circle}" stop
 
-finish() {
-    echo "stop e2e: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "stop e2e"; }
 
 # Three turns: 960 steps at 20 ms, nearly 20 s waited out; F7 must end it
 # far sooner.
@@ -30,17 +26,8 @@ options=(--turns 3)
     { check "--render writes the waited run's picture" false; finish; }
 waited=$(png_digest "$work/waited.png")
 
-"$prog" "${options[@]}" >>"$work/program.log" 2>&1 &
-app_pid=$!
-panel=$(window_id 'Control panel') || { check "the panel shows" false; finish; }
-plane=$(window_id 'Rolling the Circle on the Circle') || { check "the plane shows" false; finish; }
-read -r qx qy < <(origin "$plane")
-plane_digest() { xpix digest "$qx" "$qy" 600 600; }
+e2e_open "${options[@]}"
 
-settled() {
-    local a b
-    a=$(plane_digest) && sleep 0.25 && b=$(plane_digest) && [ "$a" = "$b" ] && now=$a
-}
 unchanged_for() {
     local end=$((SECONDS + $1)) got
     while [ "$SECONDS" -lt "$end" ]; do

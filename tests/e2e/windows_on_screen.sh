@@ -12,11 +12,7 @@ set -u
 source "$(dirname "$0")/../../scripts/lib/windows.sh"
 e2e_start "${1:?usage: windows_on_screen.sh PATH/TO/rolling-circle}" on-screen 1366x768x24
 
-finish() {
-    echo "windows on screen: $passed passed, $failed failed"
-    [ "$failed" -eq 0 ]
-    exit $?
-}
+finish() { e2e_finish "windows on screen"; }
 
 # inside ID: the window lies within the screen of $width x $height pixels.
 inside() {
