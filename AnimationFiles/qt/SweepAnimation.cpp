@@ -33,52 +33,31 @@ bool SweepAnimation::isSweepName(const QString& path) {
     return hasSuffix(path, QLatin1String("gif")) || hasSuffix(path, QLatin1String("mp4"));
 }
 
-SweepAnimation::SweepAnimation(const PanelSettings& settings, const SweepPlan& plan, int size)
-    : m_settings(settings), m_plan(plan), m_size(size) {
-    m_outlines.reserve(std::size_t(plan.frames));
-    for (int k = 0; k < plan.frames; ++k) {
-        const PanelSettings s = plan.frameSettings(settings, k);
-        m_outlines.push_back(outlineOfCurve(s, computeCurveFacts(s)));
-    }
-    // One world window for all: the box of every frame's drawing.
-    bool any = false;
-    double left = 0, right = 0, bottom = 0, top = 0;
-    for (const CurveOutline& o : m_outlines) {
-        if (o.points.empty()) {
-            continue;
-        }
-        left = any ? std::min(left, o.left) : o.left;
-        right = any ? std::max(right, o.right) : o.right;
-        bottom = any ? std::min(bottom, o.bottom) : o.bottom;
-        top = any ? std::max(top, o.top) : o.top;
-        any = true;
-    }
-    for (CurveOutline& o : m_outlines) {
-        if (!o.points.empty()) {
-            o.left = left;
-            o.right = right;
-            o.bottom = bottom;
-            o.top = top;
-        }
-    }
-}
+namespace {
 
-QImage SweepAnimation::frame(int k) const {
-    QImage image(m_size, m_size, QImage::Format_RGB32);
+QImage drawOutline(CurveOutline outline, const QString& label, const SweepAnimation::Box& box,
+                   int size) {
+    if (!outline.points.empty()) {
+        outline.left = box.left;
+        outline.right = box.right;
+        outline.bottom = box.bottom;
+        outline.top = box.top;
+    }
+    QImage image(size, size, QImage::Format_RGB32);
     {
         CurvePreview preview;
-        preview.setOutline(m_outlines[std::size_t(k)]);
+        preview.setOutline(std::move(outline));
         QPainter painter(&image);
         // The label's line is kept free of the drawing.
-        const qreal labelHeight = std::max(20, m_size / 20);
+        const int labelHeight = std::max(20, size / 20);
         painter.fillRect(image.rect(), Qt::white);
-        preview.paintPreview(painter, QRectF(0, labelHeight, m_size, m_size - labelHeight));
+        preview.paintPreview(painter, QRectF(0, labelHeight, size, size - labelHeight * 1.5));
         QFont font = preview.font();
-        font.setPixelSize(int(labelHeight * 0.7));
+        font.setPixelSize(labelHeight * 7 / 10);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(labelHeight / 4, 0, m_size, labelHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(m_plan.label(k)));
+        painter.drawText(QRectF(labelHeight / 4.0, 0, size, labelHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     // The preview's smooth lines blend their colours into many more where
     // they cross: a GIF frame holds 256 at most. A frame that has more takes
@@ -86,6 +65,38 @@ QImage SweepAnimation::frame(int k) const {
     const QImage indexed =
         image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     return indexed.convertToFormat(QImage::Format_BGR888);
+}
+
+} // namespace
+
+SweepAnimation::SweepAnimation(const PanelSettings& settings, const SweepPlan& plan, int size)
+    : m_settings(settings), m_plan(plan), m_size(size) {
+    m_outlines.reserve(std::size_t(plan.frames));
+    for (int k = 0; k < plan.frames; ++k) {
+        const PanelSettings s = plan.frameSettings(settings, k);
+        m_outlines.push_back(outlineOfCurve(s, computeCurveFacts(s)));
+    }
+    bool any = false;
+    for (const CurveOutline& o : m_outlines) {
+        if (o.points.empty()) {
+            continue;
+        }
+        m_box.left = any ? std::min(m_box.left, o.left) : o.left;
+        m_box.right = any ? std::max(m_box.right, o.right) : o.right;
+        m_box.bottom = any ? std::min(m_box.bottom, o.bottom) : o.bottom;
+        m_box.top = any ? std::max(m_box.top, o.top) : o.top;
+        any = true;
+    }
+}
+
+QImage SweepAnimation::drawFrame(const PanelSettings& settings, const QString& label,
+                                 const Box& box, int size) {
+    return drawOutline(outlineOfCurve(settings, computeCurveFacts(settings)), label, box, size);
+}
+
+QImage SweepAnimation::frame(int k) const {
+    return drawOutline(m_outlines[std::size_t(k)], QString::fromStdString(m_plan.label(k)), m_box,
+                       m_size);
 }
 
 QString SweepAnimation::write(const QString& path, const Progress& progress) const {

@@ -24,10 +24,25 @@ public:
 
     SweepAnimation(const PanelSettings& settings, const SweepPlan& plan, int size = kSize);
 
+    // The world window every frame shows: the box of all their curves.
+    struct Box {
+        double left = 0;
+        double right = 0;
+        double bottom = 0;
+        double top = 0;
+    };
+    const Box& box() const { return m_box; }
+
     int frameCount() const { return int(m_outlines.size()); }
-    // Frame k (0 to frameCount() - 1) as it goes into the file: 24-bit
-    // pixels, at most 256 colours, as a GIF frame must have.
+    // Frame k (0 to frameCount() - 1) as it goes into the file: the curve of
+    // its settings and its label, drawn by drawFrame.
     QImage frame(int k) const;
+
+    // The whole closed curve of the settings in the box, the label above
+    // it: 24-bit pixels (B, G, R), at most 256 colours, as a GIF frame must
+    // have.
+    static QImage drawFrame(const PanelSettings& settings, const QString& label, const Box& box,
+                            int size);
 
     // Writes every frame to path (.gif or .mp4), whole or not at all;
     // progress, if given, hears of each frame drawn. The reason of a
@@ -42,4 +57,5 @@ private:
     SweepPlan m_plan;
     int m_size;
     std::vector<CurveOutline> m_outlines;
+    Box m_box;
 };
