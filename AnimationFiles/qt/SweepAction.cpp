@@ -1,7 +1,9 @@
 #include "AnimationFiles/qt/SweepAction.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include "AnimationFiles/qt/SweepAnimation.h"
 #include "AnimationFiles/qt/SweepDialog.h"
@@ -42,6 +44,14 @@ void SweepAction::saveWithDialog() {
     std::string problem;
     const std::optional<SweepPlan> plan = dialog.plan(&problem);
     QString error = plan ? QString() : QString::fromStdString(problem);
+    // Typed rather than chosen in the file dialog, which asks itself: an
+    // existing file is replaced only when the user says so.
+    if (plan && QFileInfo::exists(dialog.fileName()) &&
+        QMessageBox::question(parent, tr("Save sweep"),
+                              tr("%1 already exists. Replace it?").arg(dialog.fileName())) !=
+            QMessageBox::Yes) {
+        return;
+    }
     if (plan) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         error = save(*plan, dialog.fileName());
