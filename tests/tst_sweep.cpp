@@ -3,18 +3,23 @@
 // windows' "Save sweep..." writing the same.
 
 #include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <cmath>
 
 #include "AnimationFiles/SweepPlan.h"
 #include "AnimationFiles/qt/EncoderModule.h"
 #include "AnimationFiles/qt/SweepAction.h"
 #include "AnimationFiles/qt/SweepAnimation.h"
+#include "AnimationFiles/qt/SweepDialog.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "PanelFixture.h"
 #include "tests/common/WallClock.h"
@@ -65,6 +70,7 @@ private slots:
     void programWritesEveryFrame();
     void sweepSmallAndQuick();
     void windowsWriteTheCommandLinesFile();
+    void dialogReadsAsTheCommandLine();
 
 private:
     QTemporaryDir m_dir;
@@ -242,6 +248,34 @@ void TestSweep::windowsWriteTheCommandLinesFile() {
 
     QVERIFY(!action->save(planOf("R:10:14", 4), m_dir.filePath(QStringLiteral("a.png"))).isEmpty());
     QVERIFY(fixture::errors.isEmpty());
+}
+
+// The dialog's choices are read by the command line's rule: the pen from
+// 0.2 to 2 at first, a radius from its field's value, a radius of 0 refused.
+void TestSweep::dialogReadsAsTheCommandLine() {
+    PanelSettings s;
+    s.smallR = "4.5";
+    SweepDialog dialog(nullptr, s);
+    std::string problem;
+    std::optional<SweepPlan> plan = dialog.plan(&problem);
+    QVERIFY(plan.has_value());
+    QCOMPARE(plan->field, PanelField::Pen);
+    QCOMPARE(plan->frames, SweepPlan::kDefaultFrames);
+    QCOMPARE(plan->valueText(0), std::string("0.2"));
+    QCOMPARE(plan->valueText(plan->frames - 1), std::string("2"));
+
+    dialog.field->setCurrentIndex(dialog.field->findData(QStringLiteral("r")));
+    QCOMPARE(dialog.from->text(), QStringLiteral("4.5"));
+    dialog.to->setText(QStringLiteral(" 8.5 "));
+    dialog.frames->setValue(3);
+    plan = dialog.plan(&problem);
+    QVERIFY(plan.has_value());
+    QCOMPARE(plan->field, PanelField::SmallR);
+    QCOMPARE(plan->valueText(1), std::string("6.5"));
+
+    dialog.from->setText(QStringLiteral("0"));
+    QVERIFY(!dialog.plan(&problem).has_value());
+    QCOMPARE(QString::fromStdString(problem), QStringLiteral("r 0: a radius must be positive"));
 }
 
 QTEST_MAIN(TestSweep)
