@@ -42,10 +42,10 @@ Run runProgram(const QStringList& args) {
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
 }
 
-SweepPlan planOf(const char* spec, int frames) {
-    const SweepReading reading = readSweep(spec, frames);
+SweepPlan planOf(const char* sweepText, int frames) {
+    const SweepReading reading = readSweep(sweepText, frames);
     if (!reading.plan) {
-        qFatal("%s: %s", spec, reading.problem.c_str());
+        qFatal("%s: %s", sweepText, reading.problem.c_str());
     }
     return *reading.plan;
 }
@@ -79,7 +79,7 @@ private:
 // Evenly from FROM to TO, both included; the label with the decimals that
 // tell neighbours apart.
 void TestSweep::valuesAndLabels_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("sweep");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("labels");
@@ -100,11 +100,11 @@ void TestSweep::valuesAndLabels_data() {
 }
 
 void TestSweep::valuesAndLabels() {
-    QFETCH(QString, spec);
+    QFETCH(QString, sweep);
     QFETCH(int, frames);
     QFETCH(QStringList, values);
     QFETCH(QStringList, labels);
-    const SweepPlan plan = planOf(qPrintable(spec), frames);
+    const SweepPlan plan = planOf(qPrintable(sweep), frames);
     QStringList gotValues;
     QStringList gotLabels;
     for (int k = 0; k < plan.frames; ++k) {
@@ -120,7 +120,7 @@ void TestSweep::valuesAndLabels() {
 }
 
 void TestSweep::refused_data() {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("sweep");
     QTest::addColumn<int>("frames");
     QTest::newRow("x1:1:2") << "x1:1:2" << 10;
     QTest::newRow("turns:1:2") << "turns:1:2" << 10;
@@ -136,9 +136,9 @@ void TestSweep::refused_data() {
 }
 
 void TestSweep::refused() {
-    QFETCH(QString, spec);
+    QFETCH(QString, sweep);
     QFETCH(int, frames);
-    const SweepReading reading = readSweep(spec.toStdString(), frames);
+    const SweepReading reading = readSweep(sweep.toStdString(), frames);
     QVERIFY(!reading.plan);
     QVERIFY(!reading.problem.empty());
     QVERIFY(reading.problem.find('\n') == std::string::npos);

@@ -81,10 +81,10 @@ void SweepDialog::browse() {
 }
 
 std::optional<SweepPlan> SweepDialog::plan(std::string* problem) const {
-    const std::string spec = field->currentData().toString().toStdString() + ":" +
-                             from->text().trimmed().toStdString() + ":" +
-                             to->text().trimmed().toStdString();
-    SweepReading reading = readSweep(spec, frames->value());
+    const std::string sweepText = field->currentData().toString().toStdString() + ":" +
+                                  from->text().trimmed().toStdString() + ":" +
+                                  to->text().trimmed().toStdString();
+    SweepReading reading = readSweep(sweepText, frames->value());
     if (problem != nullptr) {
         *problem = reading.problem;
     }
