@@ -9,6 +9,7 @@
 #include "ControlPanel/RollMath.h"
 #include "CurveFacts/CurveEquation.h"
 #include "CurveFacts/ExactField.h"
+#include "CurveFacts/Gears.h"
 #include "CurveFacts/SettingCheck.h"
 
 namespace {
@@ -437,6 +438,12 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
             facts.turnsToClose = b.get_ui();
         }
         nameTheCurve(facts, ratio, pen.exact.value, s.inside);
+        const std::optional<GearPair> gears = teethOf(s);
+        if (gears && gearsFit(*gears, s.inside) && !noLobes) {
+            facts.ringTeeth = gears->ring;
+            facts.wheelTeeth = gears->wheel;
+            facts.sharedTeeth = sharedTeeth(*gears);
+        }
     }
 
     // The run, as "Setting" stores the fields and "Start" rolls them.

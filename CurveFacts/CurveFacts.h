@@ -123,6 +123,14 @@ struct CurveFacts {
     // (CurveEquation), plain and for LaTeX; empty without a shape.
     std::string equation;
     std::string equationLatex;
+    // R and r as gears' teeth (CurveFacts/Gears.h): set where both are whole
+    // numbers of teeth, the wheel fits the ring on its side and the curve
+    // has lobes; 0 otherwise. sharedTeeth is their greatest common divisor.
+    long long ringTeeth = 0;
+    long long wheelTeeth = 0;
+    long long sharedTeeth = 0;
+
+    bool inTeeth() const { return sharedTeeth > 0; }
 
     bool hasShape() const { return shapeProblem.empty(); }
     bool hasRun() const { return runProblem.empty(); }

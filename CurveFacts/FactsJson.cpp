@@ -185,5 +185,9 @@ std::string curveFactsJson(const CurveFacts& f) {
     out += ",\"drawing\":" + drawingJson(f.drawing);
     out += ",\"wheelTurns\":" + textOrNull(f.wheelTurns);
     out += ",\"equation\":" + textOrNull(f.equation);
+    out += ",\"teeth\":" +
+           orNull(f.inTeeth(), "{\"ring\":" + std::to_string(f.ringTeeth) +
+                                   ",\"wheel\":" + std::to_string(f.wheelTeeth) +
+                                   ",\"shared\":" + std::to_string(f.sharedTeeth) + "}");
     return out + "}";
 }

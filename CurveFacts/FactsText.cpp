@@ -66,6 +66,17 @@ std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& 
                          ? "The curve closes after " + plural(f.turnsToClose, "turn", "turns") +
                                " round the fixed circle."
                          : "The curve does not close within 10^9 turns.");
+        if (f.inTeeth()) {
+            const std::string g = std::to_string(f.sharedTeeth);
+            add("teeth", "In teeth (one tooth, one unit): a wheel of " +
+                             std::to_string(f.wheelTeeth) + " teeth " +
+                             (s.inside ? "inside" : "outside") + " a ring of " +
+                             std::to_string(f.ringTeeth) + ", sharing " + g + ": " +
+                             std::to_string(f.ringTeeth) + " / " + g + " = " + f.lobes +
+                             (f.lobes == "1" ? " lobe" : " lobes") + ", closed after " +
+                             std::to_string(f.wheelTeeth) + " / " + g + " = " +
+                             plural(f.turnsToClose, "turn", "turns") + " round the ring.");
+        }
         if (!f.name.empty()) {
             add("name", "Special curve: " + f.name + ". " + f.nameSentence);
         }

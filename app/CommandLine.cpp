@@ -92,6 +92,12 @@ const Option kOptions[] = {
      "fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, "
      "the fixed circle and the wheel show whole, as the menus' Fit window to curve does",
      [](CommandLine& l, const std::string&) { l.fit = true; }},
+    {"--gears", "RING/WHEEL",
+     "gears by their teeth, one tooth one unit: R set to the ring's teeth, r to the wheel's, No "
+     "of Turn to the turns the curve takes to close (unless --turns is given), and the window "
+     "fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth "
+     "(rings have 96, 105, 144 or 150; wheels 24 to 84)",
+     [](CommandLine& l, const std::string& t) { l.gearsText = t; }},
     {"--present", "",
      "start with the plane full screen, drawn anew at the screen's size (F11 or Escape leaves "
      "it)",
@@ -175,6 +181,15 @@ const Option kOptions[] = {
     {"--frame-step", "N", "with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)",
      [](CommandLine& l, const std::string& t) {
          l.frameStep = wholeNumber("--frame-step", t, 1, AnimationOptions::kMaxFrameStep);
+     }},
+    {"--sweep", "FIELD:FROM:TO",
+     "with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed "
+     "curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value "
+     "written on each (pen:0.2:2 shows waves turn into cusps, then loops)",
+     [](CommandLine& l, const std::string& t) { l.sweepText = t; }},
+    {"--frames", "N", "with --sweep: the number of frames, 1 to 1000 (default 60)",
+     [](CommandLine& l, const std::string& t) {
+         l.sweepFrames = int(wholeNumber("--frames", t, 1, SweepPlan::kMostFrames));
      }},
     {"--help", "", "print this help and exit", [](CommandLine&, const std::string&) {}},
     {"--version", "", "print the program's version and exit",
@@ -355,6 +370,48 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
                     " curves");
     }
 
+    if (line.gearsText) {
+        for (const char* radius : {"-R", "-r"}) {
+            if (given.count(radius) != 0) {
+                throw Error(std::string("--gears sets R and r: it cannot be combined with ") +
+                            radius);
+            }
+        }
+        const GearsReading reading = readGears(*line.gearsText, line.settings.inside);
+        if (!reading.gears) {
+            throw Error("--gears " + reading.problem);
+        }
+        line.gears = reading.gears;
+        const auto geared = [&](PanelSettings s) {
+            const std::string turns = s.turns;
+            s = withGears(std::move(s), *reading.gears);
+            if (given.count("--turns") != 0) {
+                s.turns = turns;
+            }
+            return s;
+        };
+        line.settings = geared(line.settings);
+        for (PanelSettings& curve : line.worksheetCurves) {
+            curve = geared(curve);
+        }
+        if (worksheet && line.worksheetCurves.empty()) {
+            line.worksheetCurves.push_back(line.settings);
+        }
+        line.settingsGiven = true;
+        line.fit = true;
+    }
+    if (line.sweepFrames != 0 && !line.sweepText) {
+        throw Error("--frames needs --sweep");
+    }
+    if (line.sweepText) {
+        const SweepReading reading = readSweep(
+            *line.sweepText, line.sweepFrames != 0 ? line.sweepFrames : SweepPlan::kDefaultFrames);
+        if (!reading.plan) {
+            throw Error("--sweep " + reading.problem);
+        }
+        line.sweep = reading.plan;
+    }
+
     if (line.mode != Mode::Windows && line.present) {
         throw Error("--present needs the windows: it cannot be combined with another mode");
     }
@@ -367,6 +424,14 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !animation) {
         throw Error(std::string(line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step") +
                     " needs --render FILE.gif or FILE.mp4");
+    }
+    if (line.sweep && !animation) {
+        throw Error("--sweep needs --render FILE.gif or FILE.mp4");
+    }
+    if (line.sweep && (line.setupOnly || line.maxSteps != kDefaultMaxSteps ||
+                       line.pauseMs != kDefaultPauseMs || line.frameStep != 1)) {
+        throw Error("--sweep draws whole curves, not a run: it cannot be combined with "
+                    "--setup-only, --max-steps, --pause or --frame-step");
     }
     if (line.explain && (line.mode != Mode::Render || animation)) {
         throw Error("--explain needs --render FILE.png or FILE.svg");
@@ -506,7 +571,9 @@ std::string CommandLine::usageText(std::string_view program) {
            "  " +
            p + " --render curve.png\n  " + p + " -R 16 -r 6.4 --turns 100 --render long.svg\n  " +
            p + " --settings curve.png --inside --render inside.png\n  " + p +
-           " --example astroid --render astroid.png\n\n"
+           " --example astroid --render astroid.png\n  " + p +
+           " --gears 96/30 --inside --render gears.png\n  " + p +
+           " --sweep pen:0.2:2 --frames 30 --render sweep.gif\n\n"
            "Exit status: 0 done, 1 the calculation failed, the run passes\n"
            "--max-steps, the file could not be written or the windows could not\n"
            "start, 2 the command line could not be followed.\n";

@@ -8,11 +8,14 @@
 // more Mode and the code that runs it (app/Launcher.cpp).
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "AnimationFiles/SweepPlan.h"
+#include "CurveFacts/Gears.h"
 #include "CurveFacts/Worksheet.h"
 #include "Settings/PanelSettings.h"
 
@@ -74,6 +77,12 @@ public:
     // every other field is set; given bounds give way to it.
     bool fit = false;
 
+    // --gears RING/WHEEL: R and r from the teeth (one tooth, one unit) and
+    // No of Turn to close the curve, unless --turns is given; the window is
+    // fitted as with --fit.
+    std::optional<GearPair> gears;
+    std::optional<std::string> gearsText;
+
     // --present: the windows start with the plane full screen.
     bool present = false;
 
@@ -92,6 +101,13 @@ public:
     static constexpr int kDefaultPauseMs = 20;
     int pauseMs = kDefaultPauseMs;
     long long frameStep = 1;
+
+    // --sweep FIELD:FROM:TO with --frames N and --render FILE.gif or
+    // FILE.mp4: a frame of the whole closed curve for each of N values.
+    std::optional<SweepPlan> sweep;
+    std::optional<std::string> sweepText;
+    // 0 when --frames is not given.
+    int sweepFrames = 0;
 
     // --worksheet: the PDF to write, with --count curves from --seed. The
     // curves given come first: each --example, with the fields and switches

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "AnimationFiles/qt/SweepAnimation.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/PanelSettingsIO.h"
 #include "CurveFacts/FactsJson.h"
@@ -118,6 +119,9 @@ int Launcher::render() {
     int qtArgc = 1;
     char* qtArgv[] = {m_argv0.data(), nullptr};
     QApplication app(qtArgc, qtArgv);
+    if (m_line.sweep) {
+        return renderSweep();
+    }
     PanelRender::Job job;
     job.settings = m_line.settings;
     job.output = QString::fromLocal8Bit(m_line.renderFile);
@@ -132,6 +136,22 @@ int Launcher::render() {
         std::fprintf(stderr, "%s: %s\n", kProgram, outcome.message.toLocal8Bit().constData());
     }
     return outcome.status;
+}
+
+int Launcher::renderSweep() {
+    const QString file = QString::fromLocal8Bit(m_line.renderFile);
+    QString error;
+    try {
+        error = SweepAnimation(m_line.settings, *m_line.sweep).write(file);
+    } catch (const FloatError& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (error.isEmpty()) {
+        return 0;
+    }
+    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
+                 error.toLocal8Bit().constData());
+    return 1;
 }
 
 int Launcher::writeWorksheet() {

@@ -27,6 +27,8 @@ public:
 private:
     int runWithoutWindows();
     int render();
+    // --sweep: the frames of the whole curve instead of the run.
+    int renderSweep();
     int writeWorksheet();
 
     std::string m_argv0;

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "Accessibility/qt/PanelAccessibility.h"
+#include "AnimationFiles/qt/SweepAction.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/ExplainLayer.h"
 #include "ControlPanel/qt/FieldReadingTips.h"
@@ -15,6 +16,7 @@
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
 #include "CurveFacts/qt/FitWindowAction.h"
+#include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/LossCheck.h"
@@ -49,6 +51,8 @@ WindowActions::WindowActions(TControl_Panel& panel) {
     WorksheetAction::attach(panel);
     FitWindowAction::attach(panel);
     PresentMode::attach(panel);
+    GearsMenu::attach(panel);
+    SweepAction::attach(panel);
 }
 
 WindowActions::~WindowActions() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Accessibility/qt/PanelAccessibility.h"
+#include "AnimationFiles/qt/SweepAction.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/ExplainLayer.h"
 #include "ControlPanel/qt/KeepLinesAction.h"
@@ -17,6 +18,7 @@
 #include "ControlPanel/qt/ShowPanelAction.h"
 #include "CurveFacts/qt/CurveFactsWindow.h"
 #include "CurveFacts/qt/FitWindowAction.h"
+#include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Help/HelpWindow.h"
 #include "PictureFiles/qt/PictureActions.h"
@@ -86,6 +88,8 @@ const QStringList kPanelMenu = {
     "Open settings...|Ctrl+O",
     "Print worksheet...|",
     "Examples||submenu",
+    "Gears||submenu",
+    "Save sweep...|",
     "-",
     "Keep every line||unchecked",
     "Explain|F4|unchecked",
@@ -117,6 +121,8 @@ const QStringList kPlaneMenu = {
     "Open settings...|Ctrl+O",
     "Print worksheet...|",
     "Examples||submenu",
+    "Gears||submenu",
+    "Save sweep...|",
     "-",
     "Keep every line||unchecked",
     "Explain|F4|unchecked",
@@ -151,6 +157,8 @@ const std::vector<Attach> kFeatures = {
     [](TControl_Panel& p, auto&) { WorksheetAction::attach(p); },
     [](TControl_Panel& p, auto&) { FitWindowAction::attach(p); },
     [](TControl_Panel& p, auto&) { PresentMode::attach(p); },
+    [](TControl_Panel& p, auto&) { GearsMenu::attach(p); },
+    [](TControl_Panel& p, auto&) { SweepAction::attach(p); },
 };
 
 // A row of a made-up table, in the given windows with the given key.

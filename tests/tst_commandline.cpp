@@ -52,6 +52,10 @@ private slots:
     void refused();
     void worksheetCurves_data();
     void worksheetCurves();
+    void gearsAsTheirFields_data();
+    void gearsAsTheirFields();
+    void sweepOption_data();
+    void sweepOption();
     void refusedInOneLine_data();
     void refusedInOneLine();
     void programFactsWithoutDisplay();
@@ -243,6 +247,71 @@ void TestCommandLine::worksheetCurves() {
     QCOMPARE(line.worksheetSeed, seed);
 }
 
+// --gears is R and r from the teeth, No of Turn to close the curve unless
+// given, and the window fitted, wherever it stands; --inside from anywhere.
+void TestCommandLine::gearsAsTheirFields_data() {
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("same");
+    QTest::newRow("--gears 96/30 --inside") << "--gears 96/30 --inside"
+                                            << "-R 96 -r 30 --turns 5 --inside --fit";
+    QTest::newRow("--inside --gears=96/30") << "--inside --gears=96/30"
+                                            << "-R 96 -r 30 --turns 5 --inside --fit";
+    QTest::newRow("--gears 105/24") << "--gears 105/24"
+                                    << "-R 105 -r 24 --turns 8 --fit";
+    QTest::newRow("--turns 2 --gears 105/24 --pen 0.6") << "--turns 2 --gears 105/24 --pen 0.6"
+                                                        << "-R 105 -r 24 --turns 2 --pen 0.6 --fit";
+    QTest::newRow("--x1 -5 --gears 150/84") << "--x1 -5 --gears 150/84"
+                                            << "-R 150 -r 84 --turns 14 --fit";
+    QTest::newRow("--example astroid --gears 96/24")
+        << "--example astroid --gears 96/24"
+        << "--example astroid -R 96 -r 24 --turns 1 --fit";
+}
+
+void TestCommandLine::gearsAsTheirFields() {
+    QFETCH(QString, args);
+    QFETCH(QString, same);
+    const app::CommandLine line = app::CommandLine::parse(split(args));
+    QCOMPARE(line.settings, app::CommandLine::parse(split(same)).settings);
+    QVERIFY(line.settingsGiven);
+    QVERIFY(line.gears.has_value());
+}
+
+// --sweep and --frames: the field by its key or option, the values.
+void TestCommandLine::sweepOption_data() {
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<QString>("sweep");
+    QTest::newRow("--sweep pen:0.2:2") << "--sweep pen:0.2:2 --render a.gif"
+                                       << "pen 60: 0.2 .. 2";
+    QTest::newRow("--sweep=rolling-radius:2:8 --frames 4")
+        << "--sweep=rolling-radius:2:8 --frames 4 --render a.MP4"
+        << "r 4: 2 4 6 8";
+    QTest::newRow("--frames 3 --sweep -R:8:4") << "--frames 3 --render a.gif --sweep -R:8:4"
+                                               << "R 3: 8 6 4";
+    QTest::newRow("--gears 96/30 --sweep pen:0:1") << "--gears 96/30 --sweep pen:0:1 --frames 2 "
+                                                      "--render a.gif"
+                                                   << "pen 2: 0 1";
+}
+
+void TestCommandLine::sweepOption() {
+    QFETCH(QString, args);
+    QFETCH(QString, sweep);
+    const app::CommandLine line = app::CommandLine::parse(split(args));
+    QCOMPARE(line.mode, app::CommandLine::Mode::Render);
+    QVERIFY(line.sweep.has_value());
+    const SweepPlan& plan = *line.sweep;
+    QString got = QString::fromUtf8(sweepFieldName(plan.field).data()) +
+                  QStringLiteral(" %1:").arg(plan.frames);
+    if (plan.frames > 5) {
+        got += QString::fromStdString(" " + plan.valueText(0) + " .. " +
+                                      plan.valueText(plan.frames - 1));
+    } else {
+        for (int k = 0; k < plan.frames; ++k) {
+            got += QString::fromStdString(" " + plan.valueText(k));
+        }
+    }
+    QCOMPARE(got, sweep);
+}
+
 void TestCommandLine::refused_data() {
     QTest::addColumn<QString>("args");
     QTest::addColumn<QString>("message");
@@ -297,6 +366,49 @@ void TestCommandLine::refused_data() {
     QTest::newRow("--render a.png --present")
         << "--render a.png --present"
         << "--present needs the windows: it cannot be combined with another mode";
+    QTest::newRow("--gears 0/30") << "--gears 0/30"
+                                  << "--gears \"0/30\": the ring's and the wheel's teeth must be "
+                                     "whole numbers from 1 to 9999";
+    QTest::newRow("--gears 96/30.5") << "--gears 96/30.5"
+                                     << "--gears \"96/30.5\": the ring's and the wheel's teeth "
+                                        "must be whole numbers from 1 to 9999";
+    QTest::newRow("--gears 96/-30") << "--gears 96/-30"
+                                    << "--gears \"96/-30\": the ring's and the wheel's teeth "
+                                       "must be whole numbers from 1 to 9999";
+    QTest::newRow("--gears 96") << "--gears 96"
+                                << "--gears \"96\" is not RING/WHEEL: two whole numbers of "
+                                   "teeth from 1 to 9999 with a / between (96/30)";
+    QTest::newRow("--gears 96/96 --inside")
+        << "--gears 96/96 --inside"
+        << "--gears \"96/96\" with --inside: a wheel of 96 teeth does not roll inside a ring "
+           "of 96; it needs fewer teeth than the ring";
+    QTest::newRow("--inside --gears 24/96")
+        << "--inside --gears 24/96"
+        << "--gears \"24/96\" with --inside: a wheel of 96 teeth does not roll inside a ring "
+           "of 24; it needs fewer teeth than the ring";
+    QTest::newRow("--gears 96/30 -r 5") << "--gears 96/30 -r 5"
+                                        << "--gears sets R and r: it cannot be combined with -r";
+    QTest::newRow("--frames 5") << "--frames 5 --render a.gif"
+                                << "--frames needs --sweep";
+    QTest::newRow("--frames 0") << "--sweep pen:1:2 --frames 0 --render a.gif"
+                                << "--frames needs a whole number from 1 to 1000";
+    QTest::newRow("--sweep --render a.png") << "--sweep pen:1:2 --render a.png"
+                                            << "--sweep needs --render FILE.gif or FILE.mp4";
+    QTest::newRow("--sweep --facts") << "--sweep pen:1:2 --facts"
+                                     << "--sweep needs --render FILE.gif or FILE.mp4";
+    QTest::newRow("--sweep x1:1:2") << "--sweep x1:1:2 --render a.gif"
+                                    << "--sweep \"x1\": a sweep takes pen, r or R";
+    QTest::newRow("--sweep pen:1") << "--sweep pen:1 --render a.gif"
+                                   << "--sweep \"pen:1\" is not FIELD:FROM:TO (pen:0.2:2, "
+                                      "r:2:8, R:8:24)";
+    QTest::newRow("--sweep r:0:2") << "--sweep r:0:2 --render a.gif"
+                                   << "--sweep r 0: a radius must be positive";
+    QTest::newRow("--sweep pen:1:x") << "--sweep pen:1:x --render a.gif"
+                                     << "--sweep \"x\" is not a number for pen";
+    QTest::newRow("--sweep --pause 40") << "--sweep pen:1:2 --render a.gif --pause 40"
+                                        << "--sweep draws whole curves, not a run: it cannot be "
+                                           "combined with --setup-only, --max-steps, --pause or "
+                                           "--frame-step";
     QTest::newRow("--list-examples --facts") << "--list-examples --facts"
                                              << "option --facts cannot be combined with another "
                                                 "mode";
@@ -361,6 +473,9 @@ void TestCommandLine::programRefusesInOneLine_data() {
     // Refused before any window is made: no display is needed to say so.
     QTest::newRow("-R 1e5000") << QStringList{"-R", "1e5000"};
     QTest::newRow("--example nosuch") << QStringList{"--example", "nosuch"};
+    QTest::newRow("--gears 96/96 --inside") << QStringList{"--gears", "96/96", "--inside"};
+    QTest::newRow("--sweep pen --render a.gif")
+        << QStringList{"--sweep", "pen", "--render", "a.gif"};
 }
 
 void TestCommandLine::programRefusesInOneLine() {

@@ -583,7 +583,8 @@ void TestCurveFacts::json() {
                             "\"stepsToCloseText\":\"2880\",\"exactStepsToCloseText\":\"2880\","
                             "\"erasedWhere\":[],\"drawing\":null,\"wheelTurns\":\"11/3\","
                             "\"equation\":\"x(t) = 66 cos t + 27 cos(11t/3), y(t) = 66 sin t + "
-                            "27 sin(11t/3)\"}"));
+                            "27 sin(11t/3)\",\"teeth\":{\"ring\":48,\"wheel\":18,"
+                            "\"shared\":6}}"));
     s.smallR = "4\"\n";
     const std::string json = curveFactsJson(computeCurveFacts(s));
     QVERIFY2(json.find(R"(r \"4\"\u000a\" is not a number)") != std::string::npos, json.c_str());

@@ -45,6 +45,8 @@ constexpr std::array kTable{
     ActionEntry{"open-settings", "Open settings...", {.standard = QKS::Open}, G::Picture},
     ActionEntry{"print-worksheet", "Print worksheet...", {}, G::Picture},
     ActionEntry{"examples", "Examples", {}, G::Picture},
+    ActionEntry{"gears", "Gears", {}, G::Picture},
+    ActionEntry{"save-sweep", "Save sweep...", {}, G::Picture},
     ActionEntry{"keep-every-line", "Keep every line", {}, G::Drawing, W::Both, true},
     ActionEntry{"explain", "Explain", {.own = Qt::Key_F4}, G::Drawing, W::Both, true},
     ActionEntry{"fit-window", "Fit window to curve", {}, G::Drawing},
