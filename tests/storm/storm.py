@@ -79,8 +79,11 @@ PARKED = {FACTS_TITLE: (910, 20), HELP_TITLE: (1380, 20)}
 # "Save animation" is answered as a save: with a picture's name it must
 # refuse with a box; its progress dialog, titled the same, is cancelled by
 # the Return or Escape that ends every answer.
+# "Save sweep" is only opened and closed: writing a sweep is the command
+# line's own code, tested there, and its sixty frames would hold the
+# sanitized program long enough to look like a hang.
 DIALOGS = {'Save picture': 'save', 'Save animation': 'save', 'Open settings': 'open',
-           'Print picture': 'print', 'Print worksheet': 'print'}
+           'Print picture': 'print', 'Print worksheet': 'print', 'Save sweep': 'dismiss'}
 
 # Texts longer than this go into a field by pasting.
 LONGEST_TYPED = 100
@@ -548,7 +551,7 @@ class Storm:
         rng = self.hrng
         self.x.focus(dialog.id)
         time.sleep(0.1)
-        if attempt > 3 or rng.random() < 0.3:
+        if kind == 'dismiss' or attempt > 3 or rng.random() < 0.3:
             self.note('%s dialog: cancelled' % kind)
             self.x.key('Escape')
         elif kind == 'print':
