@@ -37,13 +37,25 @@ struct Curve {
     // A bound of |z'''|: how fast the acceleration can change.
     double jerk() const { return std::fabs(d) + std::fabs(h) * std::fabs(k * k * k); }
 
-    // The next step from t that keeps the chord within tolerance: s^2 / 8
-    // times (a + j s) at most, a / 8 s^2 and j / 8 s^3 each at most half of it.
+    // The next step from t that keeps the chord within tolerance: the s at
+    // which s^2 / 8 times (a + j s) reaches it, the root of j s^3 + a s^2 =
+    // 8 tolerance. Where either term alone reaches it is above the root, and
+    // Newton's steps from there come down to it without passing it, the
+    // cubic being convex for s > 0.
     double step(double t, double tolerance) const {
         const double a = acceleration(t);
-        const double byBend =
-            a > 0 ? std::sqrt(4 * tolerance / a) : std::numeric_limits<double>::infinity();
-        return std::min(byBend, std::cbrt(4 * tolerance / jerk()));
+        const double j = jerk();
+        const double goal = 8 * tolerance;
+        double s = std::cbrt(goal / j);
+        if (a > 0) {
+            s = std::min(s, std::sqrt(goal / a));
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double excess = (j * s + a) * s * s - goal;
+            s -= excess / ((3 * j * s + 2 * a) * s);
+        }
+        // What rounding leaves above the root, and a little more.
+        return s * (1 - 1e-6);
     }
 
     // Calls emit(t) for each point from 0 to course; false when more than
