@@ -10,6 +10,9 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "ControlPanel/RollRun.h"
 #include "Present/qt/PresentDrawing.h"
@@ -17,16 +20,26 @@
 
 namespace {
 
+// The rows drawn beyond a band's own, above and below.
+constexpr int kBandOverlap = 8;
+
 // The fixed circle, the trace and the wheel in the order the plane draws
 // them, then whatever goes over them.
+// rows, when given, are the only ones that will be kept (from, to): the
+// trace is stroked only where it comes near them.
 void drawPoster(QPainter& p, const PlaneShown& shown, const TraceRecord& trace,
-                const PosterPicture::Options& options, const PictureWriter::Over& over) {
+                const PosterPicture::Options& options, const PictureWriter::Over& over,
+                std::optional<std::pair<int, int>> rows = std::nullopt) {
     PresentStyle style;
     style.traceWidth = PosterPicture::traceWidth(options);
     const PresentDrawing drawing(shown, QSize(options.size, options.size), style);
     p.setRenderHint(QPainter::Antialiasing);
     drawing.drawFixedCircle(p, shown.fixedCenter, std::fabs(shown.bigR));
-    drawing.drawTrace(p, trace.points());
+    if (rows) {
+        drawing.drawTrace(p, trace.points(), rows->first, rows->second);
+    } else {
+        drawing.drawTrace(p, trace.points());
+    }
     // No wheel before the first "Setting", as on the blank plane.
     if (!trace.points().empty()) {
         if (const auto wheel = PresentDrawing::wheelOf(shown, trace.wheelColour())) {
@@ -39,6 +52,18 @@ void drawPoster(QPainter& p, const PlaneShown& shown, const TraceRecord& trace,
         over(p);
         p.restore();
     }
+}
+
+// The rows from top down of the poster, as many as the image holds, drawn
+// into it.
+void drawBand(QImage& image, const PlaneShown& shown, const TraceRecord& trace,
+              const PosterPicture::Options& options, int top, const PictureWriter::Over& over) {
+    // White is every byte at its highest; Qt's fill goes pixel by pixel
+    // through a 24-bit image.
+    std::memset(image.bits(), 0xff, std::size_t(image.sizeInBytes()));
+    QPainter p(&image);
+    p.translate(0, -top);
+    drawPoster(p, shown, trace, options, over, std::pair(top, top + image.height()));
 }
 
 // The PNG library reports a failure by jumping back to where it was set up;
@@ -70,7 +95,10 @@ void pngFlush(png_structp) {}
 // one above it and deflated as runs of equal bytes is a few times faster
 // than the PNG library's own choice of filter per row, and as small. The
 // plane's own pictures keep Qt's writer, byte for byte.
-bool encodePng(const QImage& image, png_text* texts, int textCount, QByteArray& out,
+// rowAt(y) gives row y's bytes, asked for in order from the top.
+using RowAt = std::function<const uchar*(int y)>;
+
+bool encodePng(int side, const RowAt& rowAt, png_text* texts, int textCount, QByteArray& out,
                PngFailure& failure) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, pngError, pngWarning);
@@ -84,24 +112,23 @@ bool encodePng(const QImage& image, png_text* texts, int textCount, QByteArray& 
         return false;
     }
     png_set_write_fn(png, &out, pngWrite, pngFlush);
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(side), png_uint_32(side), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_strategy(png, Z_RLE);
     // Before the pixels, so that a reader finds the settings without
     // decoding a poster's many megapixels.
     png_set_text(png, info, texts, textCount);
     png_write_info(png, info);
-    for (int y = 0; y < image.height(); ++y) {
-        png_write_row(png, const_cast<png_bytep>(image.constScanLine(y)));
+    for (int y = 0; y < side; ++y) {
+        png_write_row(png, const_cast<png_bytep>(rowAt(y)));
     }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
-QString writeLargePng(const QString& path, const QImage& image,
+QString writeLargePng(const QString& path, int side, const RowAt& rowAt,
                       const std::vector<SettingsEntry>& settings) {
     // Keys and values as the plane's pictures hold them: the program, then
     // the settings, each value in Latin-1 as the encoding keeps it.
@@ -122,7 +149,7 @@ QString writeLargePng(const QString& path, const QImage& image,
     }
     QByteArray bytes;
     PngFailure failure;
-    if (!encodePng(image, texts.data(), int(texts.size()), bytes, failure)) {
+    if (!encodePng(side, rowAt, texts.data(), int(texts.size()), bytes, failure)) {
         return QString::fromLatin1(failure.message);
     }
     return PictureWriter::writeBytes(path, bytes);
@@ -137,17 +164,15 @@ int PosterPicture::traceWidth(const Options& options) {
     return std::max(1, int(std::lround(double(options.size) / kPlaneSize)));
 }
 
-QImage PosterPicture::image(const PlaneShown& shown, const TraceRecord& trace,
-                            const Options& options, const PictureWriter::Over& over) {
+QImage PosterPicture::band(const PlaneShown& shown, const TraceRecord& trace,
+                           const Options& options, int top, int rows,
+                           const PictureWriter::Over& over) {
     // 24 bits a pixel, as the plane's: the PNG encoder then has a quarter
     // less to go through than with a padding byte.
-    QImage image(options.size, options.size, QImage::Format_RGB888);
-    if (image.isNull()) {
-        return image;
+    QImage image(options.size, rows, QImage::Format_RGB888);
+    if (!image.isNull()) {
+        drawBand(image, shown, trace, options, top, over);
     }
-    image.fill(Qt::white);
-    QPainter p(&image);
-    drawPoster(p, shown, trace, options, over);
     return image;
 }
 
@@ -160,11 +185,31 @@ QString PosterPicture::write(const QString& path, const PlaneShown& shown, const
             .arg(kMaxSize);
     }
     if (!PictureWriter::isSvgName(path)) {
-        const QImage picture = image(shown, trace, options, over);
-        if (picture.isNull()) {
-            return QStringLiteral("not enough memory for %1 x %1 pixels").arg(options.size);
+        // A band at a time: the same few megabytes drawn over again, where
+        // the whole poster's 192 MB would cost more in the system's fresh
+        // pages than in drawing and encoding together.
+        // Each band is drawn with a few rows more above and below, and only
+        // its own rows are kept: an edge's antialiasing then comes out as in
+        // the whole picture drawn at once, which a band cut at its rows does
+        // not quite do.
+        const int rows = std::min(options.size, kBandRows);
+        QImage strip = band(shown, trace, options, -kBandOverlap, rows + 2 * kBandOverlap, over);
+        if (strip.isNull()) {
+            return QStringLiteral("not enough memory for %1 x %2 pixels")
+                .arg(options.size)
+                .arg(rows + 2 * kBandOverlap);
         }
-        return writeLargePng(path, picture, settings);
+        int top = 0;
+        return writeLargePng(
+            path, options.size,
+            [&](int y) {
+                if (y >= top + rows) {
+                    top = y;
+                    drawBand(strip, shown, trace, options, top - kBandOverlap, over);
+                }
+                return strip.constScanLine(y - top + kBandOverlap);
+            },
+            settings);
     }
     return WholeFile::write(path, [&](QIODevice& file) {
         QSvgGenerator svg;

@@ -31,10 +31,14 @@ public:
     // The width the trace is drawn with.
     static int traceWidth(const Options& options);
 
-    // over, when given, draws last, on top, in the plane's 600 pixels
-    // scaled to the poster's.
-    static QImage image(const PlaneShown& shown, const TraceRecord& trace, const Options& options,
-                        const PictureWriter::Over& over = {});
+    // A PNG is drawn and encoded this many rows at a time.
+    static constexpr int kBandRows = 512;
+
+    // The poster's rows from top on, as many as rows (the whole poster: 0
+    // and its size). over, when given, draws last, on top, in the plane's
+    // 600 pixels scaled to the poster's.
+    static QImage band(const PlaneShown& shown, const TraceRecord& trace, const Options& options,
+                       int top, int rows, const PictureWriter::Over& over = {});
     // .svg as lines in a view box of the poster's pixels, anything else as
     // PNG; the settings inside, as in every picture the program saves.
     static QString write(const QString& path, const PlaneShown& shown, const TraceRecord& trace,
