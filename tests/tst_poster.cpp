@@ -2,13 +2,22 @@
 // the page they lie on, and the poster drawn anew at its size, from the
 // command line's render and from the windows.
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -22,6 +31,7 @@
 #include "PictureFiles/qt/PictureActions.h"
 #include "PictureFiles/qt/PictureReader.h"
 #include "PictureFiles/qt/PlotterWriter.h"
+#include "PictureFiles/qt/PosterDialog.h"
 
 Q_DECLARE_METATYPE(PanelSettings)
 Q_DECLARE_METATYPE(PlotterPage::Paper)
@@ -107,12 +117,62 @@ QImage rendered(const QString& file, int size) {
     return image;
 }
 
+// Answers Save picture's dialogs as a user would: the file type by its
+// place in the list and the name, then the poster's size and width or the
+// plotter's page. What it met, in order, in seen.
+class SaveAnswers {
+public:
+    SaveAnswers(const QString& file, int type) : m_file(file), m_type(type) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start();
+    }
+    QStringList seen;
+
+private:
+    void answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || m_answered.contains(modal)) {
+            return;
+        }
+        m_answered << modal;
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            seen << QStringLiteral("file");
+            files->selectNameFilter(files->nameFilters().value(m_type));
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(m_file);
+            QMetaObject::invokeMethod(files, &QDialog::accept, Qt::QueuedConnection);
+        } else if (auto* choices = qobject_cast<PosterDialog*>(modal)) {
+            seen << (choices->size ? QStringLiteral("poster") : QStringLiteral("plotter"));
+            if (choices->size) {
+                choices->size->setValue(900);
+                choices->lineWidth->setValue(3);
+            } else {
+                choices->page->setCurrentIndex(1);
+            }
+            QMetaObject::invokeMethod(
+                choices->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save),
+                &QAbstractButton::click, Qt::QueuedConnection);
+        } else {
+            seen << QString::fromLatin1(modal->metaObject()->className());
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        }
+    }
+
+    QString m_file;
+    int m_type;
+    QTimer m_timer;
+    QSet<QObject*> m_answered;
+};
+
 } // namespace
 
 class TestPoster : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        ui::Application::setErrorHandler([](const QString& m) { errors << m; });
+    }
 
     // Between each two points of the page, the exact curve stays within
     // 0.05 mm of the chord; the points lie on the curve, from its start to
@@ -367,6 +427,46 @@ private slots:
         QFile f(page);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("width=\"297.000mm\""));
+    }
+
+    // Save picture's dialog: the plain PNG as ever, with no more questions;
+    // a poster and a plotter's page as types of their own, each with its
+    // choices asked after the name.
+    void saveDialogOffersPosterAndPlotter_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addRow("plain PNG") << 0 << "plain.png" << QStringList{"file"};
+        QTest::addRow("poster") << 2 << "poster-900.png" << QStringList{"file", "poster"};
+        QTest::addRow("plotter") << 3 << "page-a3.svg" << QStringList{"file", "plotter"};
+    }
+    void saveDialogOffersPosterAndPlotter() {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QStringList, dialogs);
+        Panel p;
+        PictureActions pictures{p.panel};
+        p.setting();
+        p.start();
+        errors.clear();
+        const QString file = m_dir.filePath(name);
+        SaveAnswers answers(file, type);
+        pictures.saveAction->trigger();
+        QCOMPARE(answers.seen, dialogs);
+        QCOMPARE(errors, QStringList());
+        if (type == 3) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().contains("width=\"297.000mm\" height=\"420.000mm\""));
+            return;
+        }
+        QImageReader::setAllocationLimit(0);
+        const QImage saved(file);
+        QCOMPARE(saved.size(), type == 2 ? QSize(900, 900) : QSize(600, 600));
+        if (type == 0) {
+            QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                     p.image().convertToFormat(QImage::Format_RGB32));
+        }
     }
 
 private:
