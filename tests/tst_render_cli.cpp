@@ -399,7 +399,8 @@ private slots:
         const QString point = m_dir.filePath(QStringLiteral("point.svg"));
         r = runProgram({"--plotter", "-R", "4", "-r", "4", "--inside", "--render", point});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("nothing to plot")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("no plotter's page: the pen stays at one point")),
+                 qPrintable(r.err));
         QVERIFY(!QFileInfo::exists(point));
     }
 

@@ -189,7 +189,7 @@ PanelRender::Outcome PanelRender::plot(const Job& job) {
     if (!page.ok()) {
         out.status = 1;
         out.message =
-            QStringLiteral("nothing to plot: %1").arg(QString::fromStdString(page.problem));
+            QStringLiteral("no plotter's page: %1").arg(QString::fromStdString(page.problem));
         return out;
     }
     const QString error =
