@@ -11,6 +11,7 @@
 #include "CurveFacts/CurveFit.h"
 #include "CurveFacts/Worksheet.h"
 #include "Examples/ExampleTable.h"
+#include "PictureFiles/PlotterPage.h"
 #include "Settings/FieldTable.h"
 
 namespace app {
@@ -160,6 +161,31 @@ const Option kOptions[] = {
      "picture: the contact point, the path of the wheel's centre, the arm to the pen and the "
      "wheel's own turns",
      [](CommandLine& l, const std::string&) { l.explain = true; }},
+    {"--size", "N",
+     "with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N "
+     "pixels, 600 to 8000, with the same world window and sharp lines",
+     [](CommandLine& l, const std::string& t) {
+         l.posterSize = int(
+             wholeNumber("--size", t, CommandLine::kMinPosterSize, CommandLine::kMaxPosterSize));
+     }},
+    {"--line-width", "W",
+     "with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture "
+     "drawn anew as --size draws it (at 600 pixels without --size; default the plane's one "
+     "pixel in proportion)",
+     [](CommandLine& l, const std::string& t) {
+         l.lineWidth = int(wholeNumber("--line-width", t, 1, CommandLine::kMaxLineWidth));
+     }},
+    {"--plotter", "",
+     "with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page "
+     "in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact curve",
+     [](CommandLine& l, const std::string&) { l.plotter = true; }},
+    {"--page", "SIZE", "with --plotter: the page, A4, A3 or Letter (default A4)",
+     [](CommandLine& l, const std::string& t) {
+         if (!PlotterPage::paperNamed(t)) {
+             throw CommandLine::Error("--page \"" + t + "\": the page is A4, A3 or Letter");
+         }
+         l.page = t;
+     }},
     {"--max-steps", "N", "with --render: refuse a run of more than N steps (default 1000000)",
      [](CommandLine& l, const std::string& t) {
          const bool digits =
@@ -435,6 +461,21 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     }
     if (line.explain && (line.mode != Mode::Render || animation)) {
         throw Error("--explain needs --render FILE.png or FILE.svg");
+    }
+    const bool picture = line.mode == Mode::Render && !animation;
+    if ((line.posterSize != 0 || line.lineWidth != 0) && (!picture || line.plotter)) {
+        throw Error(std::string(line.posterSize != 0 ? "--size" : "--line-width") +
+                    " needs --render FILE.png or FILE.svg, without --plotter");
+    }
+    if (!line.page.empty() && !line.plotter) {
+        throw Error("--page needs --plotter");
+    }
+    if (line.plotter && (line.mode != Mode::Render || !hasSuffix(line.renderFile, ".svg"))) {
+        throw Error("--plotter needs --render FILE.svg");
+    }
+    if (line.plotter && (line.setupOnly || line.explain)) {
+        throw Error(std::string(line.setupOnly ? "--setup-only" : "--explain") +
+                    " cannot be combined with --plotter: its page holds only the curve");
     }
     if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
         !hasSuffix(line.renderFile, ".svg") && !animation) {

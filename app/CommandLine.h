@@ -96,6 +96,19 @@ public:
     static constexpr long long kDefaultMaxSteps = 1000000;
     long long maxSteps = kDefaultMaxSteps;
 
+    // --size, --line-width: the picture drawn anew for posterSize x
+    // posterSize pixels (0: the plane's own), the trace lineWidth pixels wide
+    // (0: the plane's in proportion).
+    static constexpr int kMinPosterSize = 600;
+    static constexpr int kMaxPosterSize = 8000;
+    static constexpr int kMaxLineWidth = 100;
+    int posterSize = 0;
+    int lineWidth = 0;
+    // --plotter, --page: only the curve, on a page for a pen plotter; the
+    // page's name as given (A4 when empty).
+    bool plotter = false;
+    std::string page;
+
     // --pause, --frame-step: the animation's pause between steps and the
     // steps per frame.
     static constexpr int kDefaultPauseMs = 20;

@@ -17,6 +17,7 @@
 #include "PictureFiles/qt/LossCheck.h"
 #include "PictureFiles/qt/PanelRender.h"
 #include "PictureFiles/qt/PictureReader.h"
+#include "PictureFiles/qt/PosterPicture.h"
 #include "PictureFiles/qt/WorksheetPrinter.h"
 #include "Present/qt/PresentMode.h"
 
@@ -130,6 +131,16 @@ int Launcher::render() {
     job.maxSteps = m_line.maxSteps;
     job.animation.pauseMs = m_line.pauseMs;
     job.animation.frameStep = m_line.frameStep;
+    static_assert(CommandLine::kMinPosterSize == PosterPicture::kMinSize &&
+                  CommandLine::kMaxPosterSize == PosterPicture::kMaxSize &&
+                  CommandLine::kMaxLineWidth == PosterPicture::kMaxLineWidth);
+    // A width alone draws anew at the plane's size.
+    job.posterSize = m_line.posterSize != 0 || m_line.lineWidth != 0
+                         ? std::max(m_line.posterSize, CommandLine::kMinPosterSize)
+                         : 0;
+    job.lineWidth = m_line.lineWidth;
+    job.plotter = m_line.plotter;
+    job.paper = PlotterPage::paperNamed(m_line.page).value_or(PlotterPage::Paper::A4);
     job.progress = isatty(STDERR_FILENO) != 0;
     const PanelRender::Outcome outcome = PanelRender::run(job);
     if (outcome.status != 0) {

@@ -102,6 +102,41 @@ void BM_RenderLongGif(benchmark::State& st) {
 }
 BENCHMARK(BM_RenderLongGif)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// A poster: the default run drawn anew for 8000 x 8000 pixels, the largest
+// --size, and written as PNG; the figure to hold is 3 s at most.
+void BM_RenderPoster8000(benchmark::State& st) {
+    PanelRender::Job job;
+    job.output = outputDir->filePath(QStringLiteral("bench-poster.png"));
+    job.posterSize = 8000;
+    for (auto _ : st) {
+        const PanelRender::Outcome out = PanelRender::run(job);
+        if (out.status != 0) {
+            st.SkipWithError(out.message.toUtf8().constData());
+            return;
+        }
+    }
+    st.counters["bytes"] = benchmark::Counter(double(QFileInfo(job.output).size()));
+}
+BENCHMARK(BM_RenderPoster8000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A plotter's page of the long curve (100 turns, closing after 5): its
+// exact points at 0.05 mm on A4.
+void BM_RenderPlotterLong(benchmark::State& st) {
+    PanelRender::Job job;
+    job.settings = longCurve();
+    job.output = outputDir->filePath(QStringLiteral("bench-plotter.svg"));
+    job.plotter = true;
+    for (auto _ : st) {
+        const PanelRender::Outcome out = PanelRender::run(job);
+        if (out.status != 0) {
+            st.SkipWithError(out.message.toUtf8().constData());
+            return;
+        }
+    }
+    st.counters["bytes"] = benchmark::Counter(double(QFileInfo(job.output).size()));
+}
+BENCHMARK(BM_RenderPlotterLong)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -3,7 +3,9 @@
 #   a) the whole program, start to exit, for the default picture
 #      (rolling-circle --render OUT.png), RUNS times: median wall and CPU time;
 #   b) in process (rc_bench_render): the default picture and a long one
-#      (R = 16, r = 6.4, 100 turns: 32000 steps), per render and per step.
+#      (R = 16, r = 6.4, 100 turns: 32000 steps), per render and per step;
+#      a poster of the default run at 8000 x 8000 pixels and a plotter's page
+#      of the long curve, per render.
 # Usage: bench/render.sh [RUNS]   (default 20)
 # Environment: BUILD_DIR (default build-bench, configured like bench/run.sh).
 set -euo pipefail

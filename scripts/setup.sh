@@ -9,7 +9,7 @@
 # its windows on a Wayland desktop without going through X.
 RC_RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev
                  qt6-base-dev qt6-svg-dev qt6-wayland
-                 libgmp-dev libmpfr-dev zlib1g-dev
+                 libgmp-dev libmpfr-dev zlib1g-dev libpng-dev
                  libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev)
 
 # The rest, for the tests, the benchmarks and the package checks (test.sh).

@@ -337,6 +337,27 @@ private slots:
         QTest::addRow("--explain with an animation")
             << QStringList{"--explain", "--render", "x.gif"}
             << "--explain needs --render FILE.png or FILE.svg";
+        QTest::addRow("--size below 600") << QStringList{"--size", "599", "--render", "x.png"}
+                                          << "--size needs a whole number from 600 to 8000";
+        QTest::addRow("--size above 8000") << QStringList{"--size", "8001", "--render", "x.png"}
+                                           << "--size needs a whole number from 600 to 8000";
+        QTest::addRow("--size with an animation")
+            << QStringList{"--size", "1200", "--render", "x.gif"}
+            << "--size needs --render FILE.png or FILE.svg";
+        QTest::addRow("--line-width 0") << QStringList{"--line-width", "0", "--render", "x.png"}
+                                        << "--line-width needs a whole number from 1 to 100";
+        QTest::addRow("--plotter with a PNG")
+            << QStringList{"--plotter", "--render", "x.png"} << "--plotter needs --render FILE.svg";
+        QTest::addRow("--plotter with --size")
+            << QStringList{"--plotter", "--size", "1200", "--render", "x.svg"}
+            << "without --plotter";
+        QTest::addRow("--plotter with --explain")
+            << QStringList{"--plotter", "--explain", "--render", "x.svg"}
+            << "cannot be combined with --plotter";
+        QTest::addRow("--page without --plotter")
+            << QStringList{"--page", "A3", "--render", "x.svg"} << "--page needs --plotter";
+        QTest::addRow("--page B5") << QStringList{"--plotter", "--page", "B5", "--render", "x.svg"}
+                                   << "the page is A4, A3 or Letter";
     }
     void usageErrors() {
         QFETCH(QStringList, args);
@@ -345,6 +366,42 @@ private slots:
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    }
+
+    // --size and --line-width reach the poster, --page the plotter's sheet;
+    // a line width alone draws anew at the plane's size; a curve that is a
+    // point leaves no page.
+    void posterAndPlotterOptions() {
+        const QString poster = m_dir.filePath(QStringLiteral("poster.png"));
+        Result r = runProgram({"--size", "900", "--line-width", "4", "--render", poster});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(QImage(poster).size(), QSize(900, 900));
+
+        const QString plain = m_dir.filePath(QStringLiteral("plain.png"));
+        const QString wide = m_dir.filePath(QStringLiteral("wide.png"));
+        QCOMPARE(runProgram({"--render", plain}).status, 0);
+        QCOMPARE(runProgram({"--line-width", "3", "--render", wide}).status, 0);
+        const QImage wideImage(wide);
+        QCOMPARE(wideImage.size(), QSize(600, 600));
+        QVERIFY(wideImage.convertToFormat(QImage::Format_RGB32) !=
+                QImage(plain).convertToFormat(QImage::Format_RGB32));
+
+        const QString page = m_dir.filePath(QStringLiteral("page.svg"));
+        r = runProgram({"--plotter", "--page", "letter", "--render", page});
+        QCOMPARE(r.status, 0);
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("width=\"215.900mm\" height=\"279.400mm\""));
+        QCOMPARE(text.count("<path"), 1);
+
+        const QString point = m_dir.filePath(QStringLiteral("point.svg"));
+        r = runProgram({"--plotter", "-R", "4", "-r", "4", "--inside", "--render", point});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("no plotter's page: the pen stays at one point")),
+                 qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(point));
     }
 
     void unwritableFile() {

@@ -16,6 +16,8 @@
 #include "PictureFiles/SettingsText.h"
 #include "PictureFiles/TraceRecord.h"
 #include "PictureFiles/qt/PictureWriter.h"
+#include "PictureFiles/qt/PlotterWriter.h"
+#include "PictureFiles/qt/PosterPicture.h"
 #include "ui/Application.h"
 
 namespace {
@@ -72,6 +74,9 @@ private:
 PanelRender::Outcome PanelRender::run(const Job& job) {
     Outcome out;
     const PanelSettings& settings = job.settings;
+    if (job.plotter) {
+        return plot(job);
+    }
     RenderPlane plane(kPlaneSize);
     TraceRecord trace;
     RollRun roll(plane, settings.inside, settings.clockwise);
@@ -160,7 +165,9 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
         };
     }
     const QString error =
-        animation ? animation->write(job.output)
+        animation            ? animation->write(job.output)
+        : job.posterSize > 0 ? PosterPicture::write(job.output, shown, trace,
+                                                    {job.posterSize, job.lineWidth}, entries, over)
         : PictureWriter::isSvgName(job.output)
             ? PictureWriter::writeSvg(job.output, PictureGeometry::of(shown, plane.width(), trace),
                                       entries, over)
@@ -168,6 +175,25 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
                                       job.explain ? ExplainLayer::over(plane.image(), shown, rolled)
                                                   : plane.image(),
                                       entries);
+    if (!error.isEmpty()) {
+        out.status = 1;
+        out.writeError = error;
+        out.message = QStringLiteral("could not write %1: %2").arg(job.output, error);
+    }
+    return out;
+}
+
+PanelRender::Outcome PanelRender::plot(const Job& job) {
+    Outcome out;
+    const PlotterPage page = PlotterPage::of(job.settings, job.paper);
+    if (!page.ok()) {
+        out.status = 1;
+        out.message =
+            QStringLiteral("no plotter's page: %1").arg(QString::fromStdString(page.problem));
+        return out;
+    }
+    const QString error =
+        PlotterWriter::write(job.output, page, SettingsText::entries(job.settings, RC_VERSION));
     if (!error.isEmpty()) {
         out.status = 1;
         out.writeError = error;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "AnimationFiles/AnimationOptions.h"
+#include "PictureFiles/PlotterPage.h"
 #include "Settings/PanelSettings.h"
 
 // Makes the picture that "Setting" followed by "Start" makes in the windows:
@@ -23,6 +24,15 @@ public:
         long long maxSteps = 1000000;
         // A bar on standard error once the render has taken a second.
         bool progress = false;
+        // .png and .svg: the final picture drawn anew at this many pixels
+        // across (PosterPicture), the trace lineWidth pixels wide (0: the
+        // plane's in proportion); 0 for the plane's own picture.
+        int posterSize = 0;
+        int lineWidth = 0;
+        // .svg: only the curve, on a page for a pen plotter (PlotterPage);
+        // no run is made.
+        bool plotter = false;
+        PlotterPage::Paper paper = PlotterPage::Paper::A4;
         // For .gif and .mp4.
         AnimationOptions animation;
         // Called after every step with the steps made and the run's length;
@@ -42,4 +52,8 @@ public:
         bool cancelled = false;
     };
     static Outcome run(const Job& job);
+
+private:
+    // The plotter's page: the curve from the settings alone.
+    static Outcome plot(const Job& job);
 };

@@ -31,6 +31,7 @@
 #include "PictureFiles/qt/PicturePrinter.h"
 #include "PictureFiles/qt/PictureReader.h"
 #include "PictureFiles/qt/PictureWriter.h"
+#include "PictureFiles/qt/PosterDialog.h"
 #include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
@@ -112,6 +113,24 @@ QString PictureActions::save(const QString& path) {
     return PictureWriter::writePng(path, m_model.planeImage(), entries);
 }
 
+QString PictureActions::savePoster(const QString& path, const PosterPicture::Options& options) {
+    return PosterPicture::write(path, m_model.shown(), m_trace, options,
+                                SettingsText::entries(drawnSettings(), RC_VERSION));
+}
+
+QString PictureActions::savePlotter(const QString& path, PlotterPage::Paper paper) {
+    if (!PictureWriter::isSvgName(path)) {
+        return tr("a plotter's page is saved as .svg");
+    }
+    PanelRender::Job job;
+    job.settings = drawnSettings();
+    job.output = path;
+    job.plotter = true;
+    job.paper = paper;
+    const PanelRender::Outcome outcome = PanelRender::run(job);
+    return outcome.writeError.isEmpty() ? outcome.message : outcome.writeError;
+}
+
 QString PictureActions::openSettings(const QString& path) {
     const SettingsText::Parsed parsed = PictureReader::readSettings(path);
     if (!parsed.settings) {
@@ -147,7 +166,7 @@ QString PictureActions::print(QPrinter& printer) {
 }
 
 QString PictureActions::askSaveName(QWidget* parent, const QString& title,
-                                    const QList<SaveFormat>& formats) {
+                                    const QList<SaveFormat>& formats, int* chosen) {
     QStringList filters;
     for (const SaveFormat& f : formats) {
         filters << f.filter;
@@ -175,6 +194,9 @@ QString PictureActions::askSaveName(QWidget* parent, const QString& title,
         return {};
     }
     QString path = dialog.selectedFiles().first();
+    if (chosen != nullptr) {
+        *chosen = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
+    }
     // A name ending in one of the formats' suffixes decides the format; any
     // other name gets the suffix of the format chosen, and is asked about
     // again if taken.
@@ -195,14 +217,35 @@ QString PictureActions::askSaveName(QWidget* parent, const QString& title,
 }
 
 void PictureActions::saveWithDialog(QWidget* parent) {
-    const QString path =
-        askSaveName(parent, tr("Save picture"),
-                    {{tr("PNG image, pixel for pixel (*.png)"), QStringLiteral("png")},
-                     {tr("SVG drawing, as geometry (*.svg)"), QStringLiteral("svg")}});
+    // The plane's picture as it is, first; then drawn anew as a poster, or
+    // the curve alone for a pen plotter, each with its choices asked after
+    // the name.
+    enum Format { Png, Svg, Poster, Plotter };
+    int format = Png;
+    const QString path = askSaveName(
+        parent, tr("Save picture"),
+        {{tr("PNG image, pixel for pixel (*.png)"), QStringLiteral("png")},
+         {tr("SVG drawing, as geometry (*.svg)"), QStringLiteral("svg")},
+         {tr("Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)"),
+          QStringLiteral("png")},
+         {tr("Pen plotter's page, the curve alone in millimetres (*.svg)"), QStringLiteral("svg")}},
+        &format);
     if (path.isEmpty()) {
         return;
     }
-    const QString error = save(path);
+    QString error;
+    if (format == Poster || format == Plotter) {
+        PosterDialog choices(parent, QFileInfo(path).fileName(),
+                             format == Poster ? PosterDialog::Kind::Poster
+                                              : PosterDialog::Kind::Plotter);
+        if (choices.exec() != QDialog::Accepted) {
+            return;
+        }
+        error = format == Poster ? savePoster(path, choices.poster())
+                                 : savePlotter(path, choices.paper());
+    } else {
+        error = save(path);
+    }
     if (!error.isEmpty()) {
         ui::Application::showError(tr("Could not save %1: %2").arg(path, error));
     }

@@ -8,7 +8,9 @@
 
 #include "AnimationFiles/AnimationOptions.h"
 #include "PictureFiles/PictureGeometry.h"
+#include "PictureFiles/PlotterPage.h"
 #include "PictureFiles/TraceRecord.h"
+#include "PictureFiles/qt/PosterPicture.h"
 #include "Settings/PanelSettings.h"
 
 class QAction;
@@ -28,7 +30,11 @@ public:
 
     // Each returns the reason of a failure, or an empty string; none shows a
     // dialog or a box.
-    QString save(const QString& path);         // .svg as geometry, else PNG
+    QString save(const QString& path); // .svg as geometry, else PNG
+    // The picture on the plane drawn anew as a poster (.svg or PNG), and the
+    // curve of the picture's settings alone on a plotter's page (.svg).
+    QString savePoster(const QString& path, const PosterPicture::Options& options);
+    QString savePlotter(const QString& path, PlotterPage::Paper paper);
     QString openSettings(const QString& path); // fills the fields and toggles
     QString print(QPrinter& printer);
     void copy();
@@ -65,8 +71,10 @@ private:
     };
     // The name a save dialog was given, with a suffix of one of the formats
     // (the first is offered first), a taken name agreed to; empty when the
-    // user gave up. Remembers its folder.
-    QString askSaveName(QWidget* parent, const QString& title, const QList<SaveFormat>& formats);
+    // user gave up. Remembers its folder. chosen, when given, is set to the
+    // index of the format chosen.
+    QString askSaveName(QWidget* parent, const QString& title, const QList<SaveFormat>& formats,
+                        int* chosen = nullptr);
     void saveWithDialog(QWidget* parent);
     void saveAnimationWithDialog(QWidget* parent);
     void printWithDialog(QWidget* parent);

@@ -117,6 +117,18 @@ SettingsText::Parsed fromPng(const QByteArray& bytes) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, "png");
     reader.setAllocationLimit(kPngAllocationLimitMb);
+    // A poster's pixels are far more than the limit lets through; its
+    // settings come before them, and its chunks' checksums are checked
+    // above, so they are read without decoding the pixels.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > qint64(kPngAllocationLimitMb)
+                                                                         << 20) {
+        std::vector<SettingsEntry> entries;
+        for (const QString& key : reader.textKeys()) {
+            entries.push_back({key.toStdString(), reader.text(key).toStdString()});
+        }
+        return SettingsText::parse(entries);
+    }
     // Reading the whole image finds a damaged file, and the text chunks
     // whether they come before the pixels or after them.
     const QImage image = reader.read();

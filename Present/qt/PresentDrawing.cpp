@@ -97,6 +97,40 @@ void PresentDrawing::drawTrace(QPainter& p, const std::vector<TVector>& points) 
     p.drawPath(path);
 }
 
+void PresentDrawing::drawTrace(QPainter& p, const std::vector<TVector>& points, double top,
+                               double bottom) const {
+    if (!m_valid || points.size() < 2) {
+        return;
+    }
+    // A segment farther from the rows than half the width and the
+    // antialiased edge touches none of them, nor do the round joins and
+    // ends where the pieces are cut, which lie on such segments.
+    const double reach = m_style.traceWidth / 2.0 + 2;
+    top -= reach;
+    bottom += reach;
+    QPainterPath path;
+    bool inPiece = false;
+    QPointF from = at(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF to = at(points[i]);
+        const bool near = std::max(from.y(), to.y()) >= top && std::min(from.y(), to.y()) <= bottom;
+        if (near) {
+            if (!inPiece) {
+                path.moveTo(from);
+            }
+            path.lineTo(to);
+        }
+        inPiece = near;
+        from = to;
+    }
+    if (path.isEmpty()) {
+        return;
+    }
+    p.setPen(penOf(m_style.trace(), m_style.traceWidth, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
 void PresentDrawing::drawSegment(QPainter& p, TVector from, TVector to) const {
     if (!m_valid) {
         return;

@@ -36,6 +36,14 @@ public:
     void drawFixedCircle(QPainter& p, TVector centre, double radius) const;
     // The trace as one path through the points.
     void drawTrace(QPainter& p, const std::vector<TVector>& points) const;
+    // The same, for the rows from top to bottom only: the stretches that
+    // come near them, as one path of several pieces, so that a poster drawn
+    // a band at a time does not stroke the whole trace for every band. The
+    // rows come out as with the whole path, but where a closed trace's two
+    // ends meet: two round ends there instead of a round join, which
+    // antialias a pixel or two otherwise.
+    void drawTrace(QPainter& p, const std::vector<TVector>& points, double top,
+                   double bottom) const;
     // One segment, as a run adds it: round ends, so that the segments join.
     void drawSegment(QPainter& p, TVector from, TVector to) const;
     void drawWheel(QPainter& p, const Wheel& wheel) const;
