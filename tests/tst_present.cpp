@@ -237,6 +237,71 @@ private slots:
         view.hide();
     }
 
+    // Hidden, the view does not follow the steps: whenever it shows, it
+    // takes up the panel's trace as it stands. Its picture then is the one a
+    // view shown all along draws, whenever it was shown or hidden, and also
+    // when present mode came after the run.
+    void takesUpTheTraceWhenShown_data() {
+        QTest::addColumn<bool>("attachedAfterRun");
+        QTest::addColumn<QList<int>>("toggles"); // steps where it shows or hides
+        QTest::newRow("attached after the run") << true << QList<int>{};
+        QTest::newRow("shown after the run") << false << QList<int>{};
+        QTest::newRow("shown at step 20") << false << QList<int>{20};
+        QTest::newRow("shown at step 10, hidden at 30") << false << QList<int>{10, 30};
+    }
+    void takesUpTheTraceWhenShown() {
+        QFETCH(bool, attachedAfterRun);
+        QFETCH(QList<int>, toggles);
+        const QRect screen(0, 0, 900, 700);
+        const auto run = [](Panel& p) {
+            p.panel.model()->setText(PanelField::Turns, "0.25");
+            p.setting();
+            return p.start();
+        };
+        QImage followed;
+        {
+            Panel p;
+            PresentView& view = *PresentMode::attach(p.panel)->view();
+            view.setGeometry(screen);
+            view.show();
+            QVERIFY(run(p) > 30);
+            QApplication::processEvents();
+            followed = view.picture();
+            view.hide();
+        }
+        Panel p;
+        PresentMode* mode = attachedAfterRun ? nullptr : PresentMode::attach(p.panel);
+        if (mode) {
+            mode->view()->setGeometry(screen);
+            p.duringWait = [&](int step) {
+                if (toggles.contains(step)) {
+                    mode->view()->setVisible(!mode->view()->isVisible());
+                    QApplication::processEvents();
+                }
+            };
+        }
+        run(p);
+        if (!mode) {
+            mode = PresentMode::attach(p.panel);
+            mode->view()->setGeometry(screen);
+        }
+        PresentView& view = *mode->view();
+        view.show();
+        QApplication::processEvents();
+        const QImage shown = view.picture();
+        QCOMPARE(shown.size(), followed.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (!near(shown.pixel(x, y), QColor(followed.pixel(x, y)), 48)) {
+                    ++differ;
+                }
+            }
+        }
+        QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
+        view.hide();
+    }
+
     // While presenting, Escape leaves present mode and nothing else sees
     // it; once left, Escape is the windows' again.
     void escapeLeavesPresentModeFirst() {

@@ -1,11 +1,10 @@
 #include "Present/qt/PresentView.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include "ControlPanel/RollMath.h"
-#include "Graph2d_2006/FloatCheck.h"
+#include <QShowEvent>
 
 PresentView::PresentView(std::function<PlaneShown()> shown, QWidget* parent)
     : QWidget(parent), m_shown(std::move(shown)) {
@@ -23,24 +22,24 @@ void PresentView::setStyle(const PresentStyle& style) {
     update();
 }
 
-void PresentView::adoptShown() {
-    m_window = m_shown();
-    TVector tip{0, 0, 1};
-    try {
-        penTipOf(m_window.wheelCenter, m_window.rimPoint, m_window.penFactor, tip);
-    } catch (const FloatError&) {
+void PresentView::takeUp(const TraceRecord& trace, const std::optional<PlaneShown>& window) {
+    m_shared = &trace;
+    m_own = TraceRecord();
+    m_hasScene = window.has_value();
+    m_wheel.reset();
+    if (window) {
+        m_window = *window;
+        m_wheel = PresentDrawing::wheelOf(m_shown(), trace.wheelColour());
     }
-    m_record = TraceRecord();
-    m_record.traceStarted(tip);
-    m_hasScene = true;
-    m_wheel = PresentDrawing::wheelOf(m_window, m_record.wheelColour());
     m_stale = true;
     update();
 }
 
 void PresentView::clearScene() {
     m_hasScene = false;
-    m_record = TraceRecord();
+    if (!m_shared) {
+        m_own = TraceRecord();
+    }
     m_wheel.reset();
     m_stale = true;
     update();
@@ -53,14 +52,18 @@ void PresentView::settingBegun() {
 void PresentView::traceStarted(TVector tip) {
     // The window, the fixed circle and the wheel's radius are read by now.
     m_window = m_shown();
-    m_record.traceStarted(tip);
+    if (!m_shared) {
+        m_own.traceStarted(tip);
+    }
     m_hasScene = true;
     m_stale = true;
     update();
 }
 
 void PresentView::wheelDrawn(TRgb colour, TVector from, TVector to) {
-    m_record.wheelDrawn(colour, from, to);
+    if (!m_shared) {
+        m_own.wheelDrawn(colour, from, to);
+    }
     if (!m_hasScene) {
         return;
     }
@@ -117,7 +120,7 @@ void PresentView::rebuild() {
         QPainter p(&m_base);
         p.setRenderHint(QPainter::Antialiasing);
         m_baseDrawing.drawFixedCircle(p, m_window.fixedCenter, m_window.bigR);
-        m_baseDrawing.drawTrace(p, m_record.points());
+        m_baseDrawing.drawTrace(p, record().points());
     }
     m_stale = false;
 }
@@ -150,6 +153,20 @@ void PresentView::resizeEvent(QResizeEvent* event) {
 void PresentView::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closed();
+}
+
+void PresentView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        emit visibleChanged(true);
+    }
+}
+
+void PresentView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        emit visibleChanged(false);
+    }
 }
 
 QImage PresentView::picture() {
