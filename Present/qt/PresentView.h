@@ -9,6 +9,7 @@
 #include "ControlPanel/TraceObserver.h"
 #include "PictureFiles/TraceRecord.h"
 #include "Present/qt/PresentDrawing.h"
+#include "ui/WindowBlit.h"
 
 // The plane's picture drawn anew at the view's size (PresentDrawing): the
 // fixed circle, the trace so far and the wheel as it stands. It follows the
@@ -63,7 +64,8 @@ private:
     const TraceRecord& record() const { return m_shared ? *m_shared : m_own; }
     PresentDrawing drawing() const;
     void rebuild();
-    void moveWheel(std::optional<PresentDrawing::Wheel> wheel);
+    // Adds the wheel's old and new places to the areas to repaint.
+    void moveWheel(std::optional<PresentDrawing::Wheel> wheel, PresentDrawing::Areas& areas);
 
     std::function<PlaneShown()> m_shown;
     PresentStyle m_style;
@@ -79,5 +81,6 @@ private:
     // time.
     QImage m_base;
     PresentDrawing m_baseDrawing;
+    ui::WindowBlit m_blit;
     bool m_stale = true;
 };
