@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "ControlPanel/Palette.h"
@@ -205,19 +206,25 @@ private slots:
 
         QApplication::processEvents();
         const QImage stepwise = view.picture();
+        // What the window shows, painted a step's areas at a time.
+        const QImage onScreen =
+            view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         // Drawn whole: the same style set again from another.
         mode->setTraceWidth(5);
         mode->setTraceWidth(4);
         const QImage whole = view.picture();
-        int differ = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                if (!near(stepwise.pixel(x, y), QColor(whole.pixel(x, y)), 48)) {
-                    ++differ;
+        QCOMPARE(onScreen.size(), whole.size());
+        for (const QImage& shown : {stepwise, onScreen}) {
+            int differ = 0;
+            for (int y = 0; y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    if (!near(shown.pixel(x, y), QColor(whole.pixel(x, y)), 48)) {
+                        ++differ;
+                    }
                 }
             }
+            QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
         }
-        QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
 
         // The pen's last place, mapped: window -30..30 on a square of 1024 at
         // x = 128.
