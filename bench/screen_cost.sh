@@ -19,6 +19,8 @@
 # unless SCREEN says otherwise: the panel is raised over the full screen to
 # be clicked, and the probe is the set-up wheel's ring on the full screen.
 # The windowed run to hold it against: SCREEN=1280x1024x24 without PRESENT.
+# PROGRAM=path measures that build of the program instead (another version,
+# alternating with this one); the floor is still built here.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +30,13 @@ rounds=${1:-5}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     (cd "$root" && cmake --preset bench -B "$build" >/dev/null)
 fi
-cmake --build "$build" -j2 --target rolling-circle rc_floor >/dev/null
+if [ -n "${PROGRAM:-}" ]; then
+    program=$(realpath "$PROGRAM")
+    cmake --build "$build" -j2 --target rc_floor >/dev/null
+else
+    program=$build/rolling-circle
+    cmake --build "$build" -j2 --target rolling-circle rc_floor >/dev/null
+fi
 
 work=$(mktemp -d /tmp/rc-screen.XXXXXX)
 xvfb_pid=""
@@ -106,7 +114,7 @@ echo "screen: ${screen:-1024x768x24}, present mode: $([ "$present" = 1 ] && echo
 for i in $(seq "$rounds"); do
     start_xvfb
     t0=$(date +%s.%N)
-    "$build/rolling-circle" >>"$work/program.log" 2>&1 &
+    "$program" >>"$work/program.log" 2>&1 &
     app_pid=$!
     wait_for -i 0.01 30 both_windows || exit 1
     read -r qx qy < <(origin "$plane")

@@ -19,7 +19,7 @@ RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xcli
                   desktop-file-utils appstream file lintian
                   g++-aarch64-linux-gnu qemu-user
                   weston qt6-gtk-platformtheme qt6-translations-l10n
-                  clang-format shellcheck)
+                  clang-format shellcheck time)
 
 # The packages of the arguments that are not installed for this machine's own
 # architecture (or for all): a foreign one alone, such as libmpfr-dev:arm64

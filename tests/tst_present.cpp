@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "ControlPanel/Palette.h"
@@ -205,19 +206,25 @@ private slots:
 
         QApplication::processEvents();
         const QImage stepwise = view.picture();
+        // What the window shows, painted a step's areas at a time.
+        const QImage onScreen =
+            view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         // Drawn whole: the same style set again from another.
         mode->setTraceWidth(5);
         mode->setTraceWidth(4);
         const QImage whole = view.picture();
-        int differ = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                if (!near(stepwise.pixel(x, y), QColor(whole.pixel(x, y)), 48)) {
-                    ++differ;
+        QCOMPARE(onScreen.size(), whole.size());
+        for (const QImage& shown : {stepwise, onScreen}) {
+            int differ = 0;
+            for (int y = 0; y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    if (!near(shown.pixel(x, y), QColor(whole.pixel(x, y)), 48)) {
+                        ++differ;
+                    }
                 }
             }
+            QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
         }
-        QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
 
         // The pen's last place, mapped: window -30..30 on a square of 1024 at
         // x = 128.
@@ -234,6 +241,71 @@ private slots:
             }
         }
         QVERIFY2(traced, "no trace at the pen's last place");
+        view.hide();
+    }
+
+    // Hidden, the view does not follow the steps: whenever it shows, it
+    // takes up the panel's trace as it stands. Its picture then is the one a
+    // view shown all along draws, whenever it was shown or hidden, and also
+    // when present mode came after the run.
+    void takesUpTheTraceWhenShown_data() {
+        QTest::addColumn<bool>("attachedAfterRun");
+        QTest::addColumn<QList<int>>("toggles"); // steps where it shows or hides
+        QTest::newRow("attached after the run") << true << QList<int>{};
+        QTest::newRow("shown after the run") << false << QList<int>{};
+        QTest::newRow("shown at step 20") << false << QList<int>{20};
+        QTest::newRow("shown at step 10, hidden at 30") << false << QList<int>{10, 30};
+    }
+    void takesUpTheTraceWhenShown() {
+        QFETCH(bool, attachedAfterRun);
+        QFETCH(QList<int>, toggles);
+        const QRect screen(0, 0, 900, 700);
+        const auto run = [](Panel& p) {
+            p.panel.model()->setText(PanelField::Turns, "0.25");
+            p.setting();
+            return p.start();
+        };
+        QImage followed;
+        {
+            Panel p;
+            PresentView& view = *PresentMode::attach(p.panel)->view();
+            view.setGeometry(screen);
+            view.show();
+            QVERIFY(run(p) > 30);
+            QApplication::processEvents();
+            followed = view.picture();
+            view.hide();
+        }
+        Panel p;
+        PresentMode* mode = attachedAfterRun ? nullptr : PresentMode::attach(p.panel);
+        if (mode) {
+            mode->view()->setGeometry(screen);
+            p.duringWait = [&](int step) {
+                if (toggles.contains(step)) {
+                    mode->view()->setVisible(!mode->view()->isVisible());
+                    QApplication::processEvents();
+                }
+            };
+        }
+        run(p);
+        if (!mode) {
+            mode = PresentMode::attach(p.panel);
+            mode->view()->setGeometry(screen);
+        }
+        PresentView& view = *mode->view();
+        view.show();
+        QApplication::processEvents();
+        const QImage shown = view.picture();
+        QCOMPARE(shown.size(), followed.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (!near(shown.pixel(x, y), QColor(followed.pixel(x, y)), 48)) {
+                    ++differ;
+                }
+            }
+        }
+        QVERIFY2(differ < 50, qPrintable(QString::number(differ)));
         view.hide();
     }
 

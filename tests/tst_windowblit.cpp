@@ -1,5 +1,6 @@
-// The two ways the canvas gets onto the window: which one the first paint
-// takes, and that the window shows the canvas's pixels whichever it is.
+// The two ways the canvas (and present mode's 32-bit picture) gets onto the
+// window: which one the first paint takes, and that the window shows the
+// picture's pixels whichever it is.
 
 #include <QBackingStore>
 #include <QPainter>
@@ -66,15 +67,50 @@ void fillPattern(ui::Canvas& canvas, int seed) {
     }
 }
 
-// A view placed away from the window's corner, at an odd size.
+// A 32-bit picture painted as present mode's full screen paints its own.
+class WideView : public QWidget {
+public:
+    explicit WideView(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        m_blit.paint(*this, p, image, event->region());
+    }
+
+private:
+    WindowBlit m_blit;
+};
+
+// A view placed away from the window's corner, at an odd size: the canvas's,
+// or a 32-bit picture's.
 struct Window {
     QWidget host;
     ui::ImageView* view = new ui::ImageView(&host);
+    WideView* wide = nullptr;
 
-    Window() {
+    explicit Window(bool wide32 = false) {
         host.resize(120, 80);
         view->move(13, 7);
         view->setPictureSize(61, 37);
+        if (wide32) {
+            view->hide();
+            wide = new WideView(&host);
+            wide->setGeometry(view->geometry());
+            wide->image = QImage(view->size(), QImage::Format_RGB32);
+        }
+    }
+    QWidget* shownView() const { return wide ? static_cast<QWidget*>(wide) : view; }
+
+    // A pattern in the picture, which it returns as 32 bits.
+    QImage fill(int seed) {
+        fillPattern(view->canvas(), seed);
+        const QImage pixels = view->canvas().image().convertToFormat(QImage::Format_RGB32);
+        if (wide) {
+            wide->image = pixels.copy();
+        }
+        return pixels;
     }
 
     // The view's pixels as the window system has them.
@@ -119,15 +155,22 @@ private slots:
         QTest::addColumn<QByteArray>("plainPaint");
         QTest::addColumn<Finder>("finder");
         QTest::addColumn<WindowBlit::Way>("way");
+        QTest::addColumn<bool>("wide");
         using W = WindowBlit::Way;
-        QTest::newRow("Qt's buffer") << QByteArray() << Finder::Qt << W::Fast;
-        QTest::newRow("RC_PLAIN_PAINT=1") << QByteArray("1") << Finder::Qt << W::Plain;
-        QTest::newRow("RC_PLAIN_PAINT=0") << QByteArray("0") << Finder::Qt << W::Fast;
-        QTest::newRow("no buffer") << QByteArray() << Finder::None << W::Plain;
-        QTest::newRow("another image") << QByteArray() << Finder::AnotherImage << W::Plain;
+        QTest::newRow("Qt's buffer") << QByteArray() << Finder::Qt << W::Fast << false;
+        QTest::newRow("RC_PLAIN_PAINT=1") << QByteArray("1") << Finder::Qt << W::Plain << false;
+        QTest::newRow("RC_PLAIN_PAINT=0") << QByteArray("0") << Finder::Qt << W::Fast << false;
+        QTest::newRow("no buffer") << QByteArray() << Finder::None << W::Plain << false;
+        QTest::newRow("another image") << QByteArray() << Finder::AnotherImage << W::Plain << false;
         QTest::newRow("offset one pixel right")
-            << QByteArray() << Finder::OnePixelRight << W::Plain;
-        QTest::newRow("offset one row down") << QByteArray() << Finder::OneRowDown << W::Plain;
+            << QByteArray() << Finder::OnePixelRight << W::Plain << false;
+        QTest::newRow("offset one row down")
+            << QByteArray() << Finder::OneRowDown << W::Plain << false;
+        QTest::newRow("32-bit, Qt's buffer") << QByteArray() << Finder::Qt << W::Fast << true;
+        QTest::newRow("32-bit, RC_PLAIN_PAINT=1")
+            << QByteArray("1") << Finder::Qt << W::Plain << true;
+        QTest::newRow("32-bit, offset one pixel right")
+            << QByteArray() << Finder::OnePixelRight << W::Plain << true;
     }
 
     // The first paint into the window takes the way; the window then shows
@@ -137,6 +180,7 @@ private slots:
         QFETCH(QByteArray, plainPaint);
         QFETCH(Finder, finder);
         QFETCH(WindowBlit::Way, way);
+        QFETCH(bool, wide);
         if (!plainPaint.isEmpty()) {
             qputenv("RC_PLAIN_PAINT", plainPaint);
         }
@@ -145,24 +189,22 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("painting the plain way"));
         }
 
-        Window w;
-        fillPattern(w.view->canvas(), 0);
+        Window w(wide);
+        const QImage first = w.fill(0);
         QCOMPARE(WindowBlit::way(), WindowBlit::Way::Undecided);
         w.host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.host));
-        w.view->repaintNow();
+        w.shownView()->repaint();
         QCOMPARE(WindowBlit::way(), way);
-        const QImage first = w.view->canvas().image().convertToFormat(QImage::Format_RGB32);
         QString difference = firstDifference(w.shown(), first);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
-        fillPattern(w.view->canvas(), 101);
-        const QImage second = w.view->canvas().image().convertToFormat(QImage::Format_RGB32);
+        const QImage second = w.fill(101);
         QImage expected = first;
         QPainter onExpected(&expected);
         for (const QRect area :
              {QRect(0, 0, 1, 1), QRect(5, 3, 3, 9), QRect(17, 20, 7, 4), QRect(28, 0, 33, 37)}) {
-            w.view->repaint(area);
+            w.shownView()->repaint(area);
             onExpected.drawImage(area.topLeft(), second, area);
         }
         onExpected.end();

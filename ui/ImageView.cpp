@@ -27,6 +27,12 @@ QRegion unite(const QRect* areas, qsizetype count) {
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.setChangedHandler([this](const QRect& area) {
+        // A hidden view is painted whole when it is shown: nothing to keep
+        // (a full-screen view stands for the plane in present mode, while
+        // the plane's picture goes on being drawn).
+        if (!isVisible()) {
+            return;
+        }
         m_pendingBounds |= area;
         // Drawing that never lets the loop sleep (a run driven without a
         // timer) would pile up areas without end: past a point, their
@@ -46,13 +52,12 @@ void ImageView::showPending() {
     if (m_pending.isEmpty()) {
         return;
     }
-    const QRegion area = unite(m_pending.constData(), m_pending.size());
-    m_pending.clear();
-    m_pendingBounds = QRect();
     // A hidden view is painted whole when it is shown.
     if (isVisible()) {
-        repaint(area);
+        repaint(unite(m_pending.constData(), m_pending.size()));
     }
+    m_pending.clear();
+    m_pendingBounds = QRect();
 }
 
 void ImageView::setPictureSize(int width, int height) {

@@ -195,9 +195,19 @@ QImage* WindowBlit::fastBuffer(QPainter& painter, const QWidget& widget, const Q
 
 void WindowBlit::paint(QWidget& widget, QPainter& painter, const QImage& image,
                        const QRegion& region) {
+    // A 32-bit image's rows are copied as they are; a 24-bit one's expanded.
+    const bool wide = image.format() == QImage::Format_RGB32;
+    const auto putRow = [&image, wide](int y, int left, int width, quint32* out) {
+        if (wide) {
+            std::memcpy(out, reinterpret_cast<const quint32*>(image.constScanLine(y)) + left,
+                        sizeof(quint32) * std::size_t(width));
+        } else {
+            expandRow(image.constScanLine(y) + 3 * left, out, width);
+        }
+    };
     QPoint offset;
     QImage* window = fastBuffer(painter, widget, probeArea(region, image.rect()), offset);
-    if (!window && m_screenCopy.size() != image.size()) {
+    if (!window && !wide && m_screenCopy.size() != image.size()) {
         m_screenCopy = QImage(image.size(), QImage::Format_RGB32);
     }
     for (const QRect& area : region) {
@@ -208,18 +218,20 @@ void WindowBlit::paint(QWidget& widget, QPainter& painter, const QImage& image,
             const QRect shown =
                 area.intersected(image.rect()).intersected(window->rect().translated(-offset));
             for (int y = shown.top(); y <= shown.bottom(); ++y) {
-                expandRow(image.constScanLine(y) + 3 * shown.left(),
-                          reinterpret_cast<quint32*>(window->scanLine(y + offset.y())) +
-                              shown.left() + offset.x(),
-                          shown.width());
+                putRow(y, shown.left(), shown.width(),
+                       reinterpret_cast<quint32*>(window->scanLine(y + offset.y())) + shown.left() +
+                           offset.x());
             }
             continue;
         }
         const QRect shown = area.intersected(image.rect());
+        if (wide) {
+            painter.drawImage(shown.topLeft(), image, shown);
+            continue;
+        }
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
-            expandRow(image.constScanLine(y) + 3 * shown.left(),
-                      reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left(),
-                      shown.width());
+            putRow(y, shown.left(), shown.width(),
+                   reinterpret_cast<quint32*>(m_screenCopy.scanLine(y)) + shown.left());
         }
         painter.drawImage(shown.topLeft(), m_screenCopy, shown);
     }

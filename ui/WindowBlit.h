@@ -9,15 +9,17 @@ class QWidget;
 
 namespace ui {
 
-// Puts a 24-bit image (bytes B, G, R, as the canvas keeps it) on a widget
-// from within its paint event, in one of two ways chosen once for the whole
-// program:
-//  - fast: the rows are expanded to 32 bits straight into the window's own
-//    buffer, which saves a copy of every changed pixel. This relies on how Qt
+// Puts a 24-bit image (bytes B, G, R, as the canvas keeps it) or a 32-bit
+// one (Format_RGB32) on a widget from within its paint event, in one of two
+// ways chosen once for the whole program:
+//  - fast: the rows are expanded to 32 bits (or copied) straight into the
+//    window's own buffer, which saves a copy of every changed pixel, and
+//    Qt's painter, which hands a blend of more than about a hundred spans
+//    to threads of its own and waits for them. This relies on how Qt
 //    paints widgets (a raster engine painting a 32-bit image at the widget's
 //    offset in the window), which Qt does not promise;
-//  - plain: the rows are expanded into an image of our own, which the painter
-//    draws. The same pixels, slower.
+//  - plain: the rows are expanded into an image of our own (a 32-bit image
+//    is used as it is), which the painter draws. The same pixels, slower.
 // The first paint into a window checks what the fast way relies on: a small
 // pattern drawn through the painter must be found, word for word, where the
 // fast way would write it. If anything is off, or RC_PLAIN_PAINT=1 is set,

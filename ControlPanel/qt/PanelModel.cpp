@@ -6,6 +6,7 @@
 #include "ControlPanel/PanelCore.h"
 #include "ControlPanel/TraceObserver.h"
 #include "ControlPanel/qt/ControlPanel.h"
+#include "PictureFiles/TraceRecord.h"
 #include "ui/ActionRegistry.h"
 #include "ui/Application.h"
 
@@ -29,39 +30,47 @@ private:
 
 class PanelModel::TraceFan : public TraceObserver {
 public:
+    explicit TraceFan(PanelCore& core) : m_core(core) {}
     void settingBegun() override {
-        for (TraceObserver* o : all) {
+        window.reset();
+        record.settingBegun();
+        for (TraceObserver* o : followers) {
             o->settingBegun();
         }
     }
     void traceStarted(TVector tip) override {
-        for (TraceObserver* o : all) {
+        // The window, the fixed circle and the wheel are read by now.
+        window = m_core.shown();
+        record.traceStarted(tip);
+        for (TraceObserver* o : followers) {
             o->traceStarted(tip);
         }
     }
     void wheelDrawn(TRgb colour, TVector from, TVector to) override {
-        for (TraceObserver* o : all) {
+        record.wheelDrawn(colour, from, to);
+        for (TraceObserver* o : followers) {
             o->wheelDrawn(colour, from, to);
         }
     }
 
-    // The picture's observer first, then the followers.
-    TraceObserver* observer = nullptr;
+    TraceRecord record;
+    std::optional<PlaneShown> window;
     std::vector<TraceObserver*> followers;
-    std::vector<TraceObserver*> all;
+
+private:
+    PanelCore& m_core;
 };
 
 PanelModel::PanelModel(TControl_Panel& panel, PanelCore& core)
     : QObject(&panel), m_panel(panel), m_core(core), m_relay(std::make_unique<Relay>(*this)),
-      m_traceFan(std::make_unique<TraceFan>()) {
+      m_traceFan(std::make_unique<TraceFan>(core)) {
     m_core.addObserver(m_relay.get());
+    m_core.setTraceObserver(m_traceFan.get());
 }
 
 PanelModel::~PanelModel() {
-    // The core outlives the model; its listeners may not.
-    if (!m_traceFan->all.empty()) {
-        m_core.setTraceObserver(nullptr);
-    }
+    // The core outlives the model.
+    m_core.setTraceObserver(nullptr);
     m_core.removeObserver(m_relay.get());
 }
 
@@ -166,37 +175,20 @@ std::optional<PartReading> PanelModel::partReading(PanelField field) const {
     return ::partReading(m_core.text(field));
 }
 
-void PanelModel::setTraceObserver(TraceObserver* observer) {
-    m_traceFan->observer = observer;
-    installTrace();
+const TraceRecord& PanelModel::trace() const {
+    return m_traceFan->record;
+}
+
+const std::optional<PlaneShown>& PanelModel::traceWindow() const {
+    return m_traceFan->window;
 }
 
 void PanelModel::addTraceFollower(TraceObserver* follower) {
     m_traceFan->followers.push_back(follower);
-    installTrace();
 }
 
 void PanelModel::removeTraceFollower(TraceObserver* follower) {
     std::erase(m_traceFan->followers, follower);
-    installTrace();
-}
-
-void PanelModel::installTrace() {
-    TraceFan& fan = *m_traceFan;
-    fan.all.clear();
-    if (fan.observer) {
-        fan.all.push_back(fan.observer);
-    }
-    fan.all.insert(fan.all.end(), fan.followers.begin(), fan.followers.end());
-    // With one listener the core tells it straight, as before there were
-    // several; with none it tells nobody.
-    if (fan.all.empty()) {
-        m_core.setTraceObserver(nullptr);
-    } else if (fan.all.size() == 1) {
-        m_core.setTraceObserver(fan.all.front());
-    } else {
-        m_core.setTraceObserver(&fan);
-    }
 }
 
 ui::Form* PanelModel::panelWindow() const {

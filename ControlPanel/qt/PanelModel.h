@@ -18,6 +18,7 @@ class QWidget;
 class PanelCore;
 class TControl_Panel;
 class TraceObserver;
+class TraceRecord;
 namespace ui {
 class ActionRegistry;
 class ClickLabel;
@@ -110,12 +111,17 @@ public:
     // part (PartReading); none for a text read whole.
     std::optional<PartReading> partReading(PanelField field) const;
 
-    // Saving a picture as geometry follows the trace through this; null when
-    // nobody listens. The observer must outlive the panel or be reset first.
-    void setTraceObserver(TraceObserver* observer);
-    // Others that follow the trace beside it (a view that draws the picture
-    // anew at another size), told after it in the order added. Each must be
-    // removed before it goes.
+    // The trace since the last Setting, kept once for all who need it whole:
+    // a picture saved as geometry, a view that draws the picture anew when
+    // it shows.
+    const TraceRecord& trace() const;
+    // What the plane showed when that trace began: the window and the fixed
+    // circle of the last Setting. None from the start of a Setting until it
+    // has placed the wheel (one that failed before leaves none).
+    const std::optional<PlaneShown>& traceWindow() const;
+    // Those that follow the trace as it is drawn (a view showing the picture
+    // anew at another size), told in the order added, after the record.
+    // Each must be removed before it goes; each costs every step while added.
     void addTraceFollower(TraceObserver* follower);
     void removeTraceFollower(TraceObserver* follower);
 
@@ -158,9 +164,8 @@ signals:
 private:
     // Turns the core's reports into the signals above.
     class Relay;
-    // Passes the trace on to the observer and the followers.
+    // Keeps the trace and passes it on to the followers.
     class TraceFan;
-    void installTrace();
 
     TControl_Panel& m_panel;
     PanelCore& m_core;

@@ -52,7 +52,6 @@ QString droppedFile(const QMimeData* mime) {
 } // namespace
 
 PictureActions::PictureActions(TControl_Panel& panel) : m_model(*panel.model()) {
-    m_model.setTraceObserver(&m_trace);
     m_folder = QDir::currentPath();
 
     ui::ActionRegistry& registry = m_model.actions();
@@ -84,8 +83,10 @@ PictureActions::PictureActions(TControl_Panel& panel) : m_model(*panel.model()) 
     }
 }
 
-PictureActions::~PictureActions() {
-    m_model.setTraceObserver(nullptr);
+PictureActions::~PictureActions() = default;
+
+const TraceRecord& PictureActions::trace() const {
+    return m_model.trace();
 }
 
 QWidget* PictureActions::activeWindow() const {
@@ -102,7 +103,7 @@ QString PictureActions::suggestedName(const QString& extension) const {
 }
 
 PictureGeometry PictureActions::geometry() const {
-    return PictureGeometry::of(m_model.shown(), m_model.planeImage().width(), m_trace);
+    return PictureGeometry::of(m_model.shown(), m_model.planeImage().width(), m_model.trace());
 }
 
 QString PictureActions::save(const QString& path) {

@@ -53,7 +53,8 @@ public:
     // The settings and what they draw, as printed under the picture.
     QString caption() const;
     PictureGeometry geometry() const;
-    const TraceRecord& trace() const { return m_trace; }
+    // The trace since the last Setting, as the panel keeps it.
+    const TraceRecord& trace() const;
 
     QAction* saveAction = nullptr;
     QAction* animationAction = nullptr;
@@ -89,7 +90,6 @@ private:
     PanelSettings drawnSettings() const;
 
     PanelModel& m_model;
-    TraceRecord m_trace;
     QString m_folder;
     bool m_makingAnimation = false;
 };

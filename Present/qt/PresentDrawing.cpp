@@ -29,14 +29,14 @@ double clampFar(double v) {
 constexpr double kPiece = 32;
 constexpr int kMostPieces = 512;
 
-void addStroke(QRegion& region, QPointF a, QPointF b, double margin) {
+void addStroke(PresentDrawing::Areas& areas, QPointF a, QPointF b, double margin) {
     const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
     const int n = std::clamp(int(std::ceil(length / kPiece)), 1, kMostPieces);
     QPointF p = a;
     for (int i = 1; i <= n; ++i) {
         const QPointF q = a + (b - a) * (double(i) / n);
-        region +=
-            QRectF(p, q).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+        areas.append(
+            QRectF(p, q).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect());
         p = q;
     }
 }
@@ -152,19 +152,16 @@ void PresentDrawing::drawWheel(QPainter& p, const Wheel& w) const {
     }
 }
 
-QRegion PresentDrawing::segmentRegion(TVector from, TVector to) const {
-    QRegion region;
+void PresentDrawing::addSegmentAreas(TVector from, TVector to, Areas& areas) const {
     if (m_valid) {
         // Half the width each side, and a pixel for the antialiased edge.
-        addStroke(region, at(from), at(to), m_style.traceWidth / 2.0 + 2);
+        addStroke(areas, at(from), at(to), m_style.traceWidth / 2.0 + 2);
     }
-    return region;
 }
 
-QRegion PresentDrawing::wheelRegion(const Wheel& w) const {
-    QRegion region;
+void PresentDrawing::addWheelAreas(const Wheel& w, Areas& areas) const {
     if (!m_valid) {
-        return region;
+        return;
     }
     const double margin = ringWidth() / 2 + 2;
     const QPointF c = at(w.center);
@@ -174,10 +171,10 @@ QRegion PresentDrawing::wheelRegion(const Wheel& w) const {
     const int sides = int(std::ceil(2 * std::numbers::pi * r / kPiece));
     if (sides > kMostPieces) {
         // A ring larger than the screen: all of it that shows.
-        region +=
+        areas.append(
             QRectF(c.x() - rx - margin, c.y() - ry - margin, 2 * (rx + margin), 2 * (ry + margin))
                 .toAlignedRect()
-                .intersected(m_square.toAlignedRect().adjusted(-kPiece, -kPiece, kPiece, kPiece));
+                .intersected(m_square.toAlignedRect().adjusted(-kPiece, -kPiece, kPiece, kPiece)));
     } else {
         // The ring as a polygon: its sides lie inside the ring by at most
         // the sagitta, which the margin takes in.
@@ -187,14 +184,13 @@ QRegion PresentDrawing::wheelRegion(const Wheel& w) const {
         for (int i = 1; i <= n; ++i) {
             const double a = 2 * std::numbers::pi * i / n;
             const QPointF next(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
-            addStroke(region, last, next, margin + sagitta);
+            addStroke(areas, last, next, margin + sagitta);
             last = next;
         }
     }
     for (const PictureGeometry::Segment& s : {w.longSpoke, w.crossSpoke}) {
-        addStroke(region, at(s.from), at(s.to), margin);
+        addStroke(areas, at(s.from), at(s.to), margin);
     }
-    return region;
 }
 
 std::optional<PresentDrawing::Wheel> PresentDrawing::wheelOf(const PlaneShown& shown, TRgb colour) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <QVarLengthArray>
+
 #include "ControlPanel/PlaneShown.h"
 #include "PictureFiles/PictureGeometry.h"
 #include "Present/qt/PresentStyle.h"
@@ -50,9 +52,11 @@ public:
 
     // The pixels a segment or the wheel touches, for repainting them alone:
     // small boxes along each line and round each ring, so that a step
-    // repaints the wheel's lines and not the square round it.
-    QRegion segmentRegion(TVector from, TVector to) const;
-    QRegion wheelRegion(const Wheel& wheel) const;
+    // repaints the wheel's lines and not the square round it. They are added
+    // to the areas given, which a step unites once.
+    using Areas = QVarLengthArray<QRect, 256>;
+    void addSegmentAreas(TVector from, TVector to, Areas& areas) const;
+    void addWheelAreas(const Wheel& wheel, Areas& areas) const;
 
     // The wheel where the plane shows it, built as the panel's wheel figure
     // is; none when its arithmetic fails.

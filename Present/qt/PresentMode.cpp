@@ -26,10 +26,9 @@ PresentMode::PresentMode(TControl_Panel& panel)
     // A title of its own: it is not the plane, whose window stays as it is.
     m_view->setWindowTitle(tr("Rolling Circle: present"));
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    if (m_model.lastSetting()) {
-        m_view->adoptShown();
-    }
-    m_model.addTraceFollower(m_view.get());
+    // Hidden, the view does not follow the steps: it takes up the panel's
+    // trace whenever it shows.
+    connect(m_view.get(), &PresentView::visibleChanged, this, &PresentMode::follow);
     connect(m_view.get(), &PresentView::closed, this, &PresentMode::leave);
 
     for (int w = PresentStyle::kMinWidth; w <= PresentStyle::kMaxWidth; ++w) {
@@ -64,7 +63,21 @@ PresentMode::PresentMode(TControl_Panel& panel)
 
 PresentMode::~PresentMode() {
     qApp->removeEventFilter(this);
-    if (m_modelAlive) {
+    disconnect(m_view.get(), nullptr, this, nullptr);
+    if (m_following && m_modelAlive) {
+        m_model.removeTraceFollower(m_view.get());
+    }
+}
+
+void PresentMode::follow(bool on) {
+    if (on == m_following || !m_modelAlive) {
+        return;
+    }
+    m_following = on;
+    if (on) {
+        m_view->takeUp(m_model.trace(), m_model.traceWindow());
+        m_model.addTraceFollower(m_view.get());
+    } else {
         m_model.removeTraceFollower(m_view.get());
     }
 }

@@ -14,7 +14,7 @@ class PresentView;
 class TControl_Panel;
 
 // Present mode, for a classroom's projector: the plane's picture drawn anew
-// full screen (PresentView) following every step, in place of the plane's
+// full screen (PresentView) following every step while it shows, in place of the plane's
 // window, whose 600 x 600 picture goes on being drawn as before and shows
 // again when present mode ends. F11 and both windows'
 // menus enter and leave it; Escape leaves it first, before any other use
@@ -47,6 +47,8 @@ protected:
 private:
     explicit PresentMode(TControl_Panel& panel);
     void styleChanged();
+    // The view follows the panel's trace while it shows.
+    void follow(bool on);
 
     TControl_Panel& m_panel;
     PanelModel& m_model;
@@ -58,6 +60,7 @@ private:
     QAction* m_highContrast = nullptr;
     FontScale* m_fonts = nullptr;
     bool m_presenting = false;
+    bool m_following = false;
     // Present mode hid the plane's window, and shows it again when it ends.
     bool m_planeHidden = false;
 };
