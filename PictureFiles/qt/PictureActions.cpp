@@ -115,7 +115,7 @@ QString PictureActions::save(const QString& path) {
 }
 
 QString PictureActions::savePoster(const QString& path, const PosterPicture::Options& options) {
-    return PosterPicture::write(path, m_model.shown(), m_trace, options,
+    return PosterPicture::write(path, m_model.shown(), m_model.trace(), options,
                                 SettingsText::entries(drawnSettings(), RC_VERSION));
 }
 
