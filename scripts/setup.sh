@@ -19,7 +19,12 @@ RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xcli
                   desktop-file-utils appstream file lintian
                   g++-aarch64-linux-gnu qemu-user
                   weston qt6-gtk-platformtheme qt6-translations-l10n
-                  clang-format shellcheck)
+                  clang-format shellcheck
+                  chromium chromium-driver python3-selenium)
+
+# The page (scripts/web.sh): the compiler for the browser, and dpkg-dev, which
+# unpacks Debian's sources of GMP and MPFR to build them for it.
+RC_WEB_PACKAGES=(emscripten cmake make dpkg-dev)
 
 # The packages of the arguments that are not installed for this machine's own
 # architecture (or for all): a foreign one alone, such as libmpfr-dev:arm64
