@@ -34,7 +34,7 @@ desktop_ns=$(QT_QPA_PLATFORM=offscreen "$build/bench/rc_bench" \
 runs = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("run_type") == "iteration"]
 print(min(b["real_time"] for b in runs))')
 
-read -r page_ns setting_ms < <(python3 "$root/bench/web_measure.py" "$site" "$rounds")
+read -r page_ns setting_ms < <(/usr/bin/python3 "$root/bench/web_measure.py" "$site" "$rounds")
 
 gzip_bytes=0
 for f in "$site"/*; do

@@ -262,7 +262,8 @@ class PageTest(unittest.TestCase):
         finally:
             shutil.rmtree(work)
 
-    # r = 0 fails as on the desktop, with its message, and the page goes on:
+    # r = 0 fails at Start as on the desktop, with its message, and the page
+    # goes on:
     # a run with r = 4 after it, held, stepped, let go and stopped, then Exit.
     def test_failure_then_a_run_and_its_states(self):
         desktop = subprocess.run([PROGRAM, "-r", "0", "--render", os.devnull + ".png"],
@@ -273,7 +274,11 @@ class PageTest(unittest.TestCase):
         d = self.driver
         self.set_field("rolling-radius", "0")
         d.find_element(By.ID, "setting").click()
+        self.assertIsNone(self.message())
+        d.find_element(By.ID, "start").click()
+        self.wait_for(lambda: self.message() is not None)
         self.assertEqual(self.message(), expected)
+        self.assertEqual(self.state(), "idle")
         d.switch_to.active_element.send_keys(Keys.ENTER)
         self.assertIsNone(self.message())
 
