@@ -311,6 +311,9 @@ class PageTest(unittest.TestCase):
         self.load()
         self.set_field("speed", "10")
         self.driver.find_element(By.ID, "setting").click()
+        # The timer's first tick comes a second after the start; from then
+        # on it ticks at the pause.
+        time.sleep(1.2)
         self.js("rollingCircle.start()")
         self.wait_for(lambda: self.state() == "running")
         began = time.monotonic()
