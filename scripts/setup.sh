@@ -26,6 +26,10 @@ RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xcli
 # unpacks Debian's sources of GMP and MPFR to build them for it.
 RC_WEB_PACKAGES=(emscripten cmake make dpkg-dev)
 
+rc_setup_web_packages() {
+    rc_install_packages "${RC_WEB_PACKAGES[@]}"
+}
+
 # The packages of the arguments that are not installed for this machine's own
 # architecture (or for all): a foreign one alone, such as libmpfr-dev:arm64
 # for the processor test, does not count.

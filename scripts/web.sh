@@ -13,7 +13,7 @@ root=$PWD
 # shellcheck source=SCRIPTDIR/setup.sh
 source scripts/setup.sh
 
-rc_install_packages "${RC_WEB_PACKAGES[@]}"
+rc_setup_web_packages
 
 # Debian's emscripten finds its JavaScript helpers (acorn and others) among
 # Debian's node modules, which a node installed otherwise does not look in.
