@@ -250,6 +250,17 @@ class PageTest(unittest.TestCase):
                              .get_attribute("aria-checked"), "false")
             self.assertIsNone(self.message())
 
+            # An SVG keeps them in its description.
+            desktop_svg = os.path.join(work, "desktop.svg")
+            subprocess.run([PROGRAM, "-R", "12", "--inside", "--render", desktop_svg],
+                           check=True, env=env)
+            self.driver.find_element(By.ID, "open-file").send_keys(desktop_svg)
+            self.wait_for(lambda: self.js("return document.getElementById('fixed-radius')"
+                                          ".value") == "12")
+            self.assertEqual(self.js("return document.getElementById('turns').value"), "1")
+            self.assertEqual(self.driver.find_element(By.ID, "side")
+                             .get_attribute("aria-checked"), "true")
+
             # A picture without settings is refused with the reason, nothing
             # changed.
             bare = os.path.join(work, "bare.png")
@@ -258,7 +269,7 @@ class PageTest(unittest.TestCase):
             self.wait_for(lambda: self.message() is not None)
             self.assertEqual(self.message(), "Could not open settings from bare.png: it holds "
                              "no settings saved by Rolling Circle.")
-            self.assertEqual(self.js("return document.getElementById('turns').value"), "2")
+            self.assertEqual(self.js("return document.getElementById('turns').value"), "1")
         finally:
             shutil.rmtree(work)
 
