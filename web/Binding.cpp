@@ -6,10 +6,14 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <string>
 
 #include "ControlPanel/RollRun.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveOutline.h"
+#include "CurveFacts/FactsText.h"
 #include "Examples/ExampleTable.h"
 #include "Graph2d_2006/BlindPlane.h"
 #include "PictureFiles/SettingsText.h"
@@ -55,6 +59,12 @@ std::string json(std::string_view s) {
         }
     }
     return out + '"';
+}
+
+std::string number(double v) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.9g", v);
+    return s;
 }
 
 PanelField fieldAt(int index) {
@@ -276,6 +286,37 @@ EMSCRIPTEN_KEEPALIVE const char* rc_open_text(const char* lines) {
         return give(parsed.error.empty() ? std::string("no settings") : parsed.error);
     }
     return guarded([&] { page().core().apply(*parsed.settings); });
+}
+
+// The curve facts of the fields as typed, as sentences, and the closed curve
+// as points for the preview, in world coordinates: {"lines": [{"key",
+// "text"}], "outline": {"points": [x, y, ...], "fixedRadius", "left",
+// "right", "bottom", "top", "word"}}.
+EMSCRIPTEN_KEEPALIVE const char* rc_facts() {
+    const PanelSettings& settings = page().core().settings();
+    std::string out = "{\"lines\":[";
+    try {
+        const CurveFacts facts = computeCurveFacts(settings);
+        bool first = true;
+        for (const FactLine& line : curveFactsLines(facts, settings)) {
+            out += first ? "" : ",";
+            first = false;
+            out += "{\"key\":" + json(line.key) + ",\"text\":" + json(line.text) + "}";
+        }
+        const CurveOutline o = outlineOfCurve(settings, facts);
+        out += "],\"outline\":{\"points\":[";
+        first = true;
+        for (const CurveOutline::Point& p : o.points) {
+            out += (first ? "" : ",") + number(p.x) + "," + number(p.y);
+            first = false;
+        }
+        out += "],\"fixedRadius\":" + number(o.fixedRadius) + ",\"left\":" + number(o.left) +
+               ",\"right\":" + number(o.right) + ",\"bottom\":" + number(o.bottom) +
+               ",\"top\":" + number(o.top) + ",\"word\":" + json(o.word) + "}}";
+    } catch (const std::exception& e) {
+        out = "{\"lines\":[],\"error\":" + json(e.what()) + "}";
+    }
+    return give(out);
 }
 
 } // extern "C"

@@ -13,6 +13,7 @@ Usage: page_test.py SITE_DIR FRAMES_DIR PROGRAM [unittest options]
 
 import functools
 import hashlib
+import json
 import http.server
 import os
 import shutil
@@ -272,6 +273,27 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.js("return document.getElementById('turns').value"), "1")
         finally:
             shutil.rmtree(work)
+
+    # The curve facts follow the fields as typed, as the desktop tells them.
+    def test_curve_facts_follow_the_fields(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        self.load()
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        body.send_keys(Keys.F2)
+        for radius in ("4", "6"):
+            self.set_field("rolling-radius", radius)
+            desktop = json.loads(subprocess.run(
+                [PROGRAM, "-r", radius, "--facts"], check=True, capture_output=True,
+                text=True, env=env).stdout)
+            expected = "With t the angle of the wheel's centre round the fixed one: " + \
+                desktop["equation"] + "."
+            self.wait_for(lambda: self.js(
+                "return [...document.querySelectorAll('#facts-lines li')]"
+                ".map((li) => li.textContent)").count(expected) == 1)
+        drawn = self.js("const g = document.getElementById('preview').getContext('2d');"
+                        "return g.getImageData(0, 0, 250, 250).data.some((v, i) => "
+                        "i % 4 === 1 && v < 128);")
+        self.assertTrue(drawn)
 
     # r = 0 fails at Start as on the desktop, with its message, and the page
     # goes on:

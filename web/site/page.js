@@ -181,10 +181,12 @@ function report(kind, value) {
         if (input && input.value !== text) {
             input.value = text;
         }
+        scheduleFacts();
         break;
     }
     case Report.switch:
         showSwitches();
+        scheduleFacts();
         break;
     case Report.pace:
         $('pause').value = String(value);
@@ -196,6 +198,14 @@ function report(kind, value) {
         break;
     default:
         break;
+    }
+}
+
+// The facts follow the fields, once the typing has paused.
+function scheduleFacts() {
+    if (!$('facts').hidden) {
+        clearTimeout(page.factsTimer);
+        page.factsTimer = setTimeout(showFacts, 150);
     }
 }
 
@@ -436,6 +446,67 @@ async function openPicture(file) {
     }
 }
 
+// The curve facts of the fields as typed, and the closed curve drawn small
+// (the desktop's "Curve facts" window), kept up to date while shown.
+function showFacts() {
+    if ($('facts').hidden || page.ended) {
+        return;
+    }
+    const facts = JSON.parse(call('rc_facts', 'string'));
+    const list = $('facts-lines');
+    list.replaceChildren();
+    for (const line of facts.lines) {
+        const item = document.createElement('li');
+        item.textContent = line.text;
+        item.dataset.key = line.key;
+        list.appendChild(item);
+    }
+    if (facts.error) {
+        const item = document.createElement('li');
+        item.textContent = errorText(facts.error);
+        list.appendChild(item);
+    }
+    drawPreview(facts.outline);
+}
+
+function drawPreview(outline) {
+    const canvas = $('preview');
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#ffffff';
+    g.fillRect(0, 0, canvas.width, canvas.height);
+    if (!outline || outline.points.length < 2) {
+        return;
+    }
+    const margin = 8;
+    const span = Math.max(outline.right - outline.left, outline.top - outline.bottom) || 1;
+    const scale = (canvas.width - 2 * margin) / span;
+    const cx = (outline.left + outline.right) / 2;
+    const cy = (outline.bottom + outline.top) / 2;
+    const x = (v) => canvas.width / 2 + (v - cx) * scale;
+    const y = (v) => canvas.height / 2 - (v - cy) * scale;
+    if (outline.fixedRadius > 0) {
+        g.strokeStyle = '#00aa00';
+        g.beginPath();
+        g.arc(x(0), y(0), outline.fixedRadius * scale, 0, 2 * Math.PI);
+        g.stroke();
+    }
+    g.strokeStyle = '#c00000';
+    g.beginPath();
+    const p = outline.points;
+    g.moveTo(x(p[0]), y(p[1]));
+    for (let i = 2; i < p.length; i += 2) {
+        g.lineTo(x(p[i]), y(p[i + 1]));
+    }
+    g.stroke();
+}
+
+function toggleFacts() {
+    const box = $('facts');
+    box.hidden = !box.hidden;
+    $('facts-button').setAttribute('aria-expanded', String(!box.hidden));
+    showFacts();
+}
+
 function fillExamples() {
     const select = $('examples');
     JSON.parse(call('rc_examples', 'string')).forEach((example, index) => {
@@ -466,6 +537,7 @@ function connect() {
     $('stop').addEventListener('click', command('rc_stop'));
     $('finish').addEventListener('click', command('rc_finish'));
     $('save').addEventListener('click', () => savePicture());
+    $('facts-button').addEventListener('click', toggleFacts);
     $('open').addEventListener('click', () => $('open-file').click());
     $('open-file').addEventListener('change', () => {
         const file = $('open-file').files[0];
@@ -507,6 +579,7 @@ function connect() {
             'F6': command('rc_step'),
             'Escape': command('rc_stop'),
             'F7': command('rc_finish'),
+            'F2': toggleFacts,
             'Ctrl+s': () => savePicture(),
             'Ctrl+o': () => $('open').click(),
             'Ctrl+Enter': () => {
