@@ -3,7 +3,7 @@
 its fixed ids and names, every frame of three runs against the desktop's
 recorded digests, the final plane against the desktop's --render, a
 floating-point failure shown and lived through, the run's states and pace,
-and pictures saved by one face opened by the other.
+pictures saved by one face opened by the other, and the curve facts.
 
 Usage: page_test.py SITE_DIR FRAMES_DIR PROGRAM [unittest options]
   SITE_DIR    build-web/site (scripts/web.sh makes it)
@@ -138,8 +138,7 @@ class PageTest(unittest.TestCase):
         for name in ("setting", "start", "exit"):
             self.assertEqual(d.find_element(By.ID, name).accessible_name, name.capitalize())
 
-        d.find_element(By.ID, "start").click()
-        self.js("rollingCircle.call('rc_stop'); document.getElementById('start').focus()")
+        self.js("document.getElementById('start').focus()")
         walked = [self.js("return document.activeElement.id")]
         for _ in TAB_ORDER[1:]:
             d.switch_to.active_element.send_keys(Keys.TAB)
