@@ -19,12 +19,13 @@ RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xcli
                   desktop-file-utils appstream file lintian
                   g++-aarch64-linux-gnu qemu-user
                   weston qt6-gtk-platformtheme qt6-translations-l10n
-                  clang-format shellcheck
-                  chromium chromium-driver python3-selenium)
+                  clang-format shellcheck)
 
 # The page (scripts/web.sh): the compiler for the browser, and dpkg-dev, which
-# unpacks Debian's sources of GMP and MPFR to build them for it.
+# unpacks Debian's sources of GMP and MPFR to build them for it. Its test
+# drives Debian's chromium headless.
 RC_WEB_PACKAGES=(emscripten cmake make dpkg-dev)
+RC_TEST_PACKAGES+=(chromium chromium-driver python3-selenium)
 
 rc_setup_web_packages() {
     rc_install_packages "${RC_WEB_PACKAGES[@]}"
