@@ -13,16 +13,6 @@
 
 namespace {
 
-// A 64-bit count as a GMP integer. Where unsigned long is 32 bits
-// (WebAssembly), GMP has no conversion from it and takes its digits.
-mpz_class countAsInteger(std::uint64_t n) {
-    if constexpr (sizeof(unsigned long) >= sizeof(std::uint64_t)) {
-        return mpz_class(static_cast<unsigned long>(n));
-    } else {
-        return mpz_class(std::to_string(n));
-    }
-}
-
 struct Field {
     const char* label;
     const std::string& text;
@@ -214,9 +204,8 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
         return;
     }
     // A step rolls |speed| pi / 20 of arc and one closed curve 2 pi R b.
-    const mpq_class stepsPerCurve = mpq_class(40) * bigR.value *
-                                    mpq_class(countAsInteger(facts.turnsToClose)) /
-                                    abs(speed.value);
+    const mpq_class stepsPerCurve =
+        mpq_class(40) * bigR.value * mpq_class(exactCount(facts.turnsToClose)) / abs(speed.value);
     const bool lobed = facts.kind != CurveFacts::Kind::Circle;
     if (lobed) {
         // R b / a = r: every lobe gets the same steps, whatever R.
@@ -259,7 +248,7 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     // Where the run's rounded sums end it elsewhere than exact sums would,
     // which passes it retraces is not known.
     if (!turns.reads() || drawn != exactRun(stepsPerCurve * turns.value /
-                                            mpq_class(countAsInteger(facts.turnsToClose)))) {
+                                            mpq_class(exactCount(facts.turnsToClose)))) {
         return;
     }
     if (stepsPerCurve.get_den() != 1) {
@@ -443,7 +432,7 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
         // the circle (or the point) is closed after one turn.
         b = noLobes ? mpz_class(1) : mpz_class(ratio.get_den());
         facts.lobes = noLobes ? "0" : ratio.get_num().get_str();
-        facts.closes = b <= countAsInteger(CurveFacts::kTurnsBound);
+        facts.closes = b <= exactCount(CurveFacts::kTurnsBound);
         if (facts.closes) {
             facts.turnsToClose = b.get_ui();
         }
