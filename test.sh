@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 rc_setup
 rc_setup_arm64_mpfr
+# The page, for the tests in the browser (label web).
+scripts/web.sh
 # Two tests at a time on two cores; those with wall-clock bounds run alone.
 # The preset (CMakePresets.json) shows the output of a failure and gives each
 # test up to 600 s.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <version>
 
 namespace {
 
@@ -9,8 +11,15 @@ namespace {
 // trailing zeros ("1.5", "-30", "0.333333").
 std::string number(double v) {
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
     return std::string(buf, res.ptr);
+#else
+    // The browser's C++ library has no to_chars for reals; its printf, whose
+    // %.6g to_chars is defined by, knows no locale but "C".
+    const int n = std::snprintf(buf, sizeof buf, "%.6g", v);
+    return std::string(buf, static_cast<std::size_t>(n));
+#endif
 }
 
 } // namespace

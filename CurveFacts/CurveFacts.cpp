@@ -206,7 +206,7 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     }
     // A step rolls |speed| pi / 20 of arc and one closed curve 2 pi R b.
     const mpq_class stepsPerCurve =
-        mpq_class(40) * bigR.value * mpq_class(facts.turnsToClose) / abs(speed.value);
+        mpq_class(40) * bigR.value * mpq_class(exactCount(facts.turnsToClose)) / abs(speed.value);
     const bool lobed = facts.kind != CurveFacts::Kind::Circle;
     if (lobed) {
         // R b / a = r: every lobe gets the same steps, whatever R.
@@ -248,8 +248,8 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     const mpz_class drawn(std::to_string(facts.run.steps));
     // Where the run's rounded sums end it elsewhere than exact sums would,
     // which passes it retraces is not known.
-    if (!turns.reads() ||
-        drawn != exactRun(stepsPerCurve * turns.value / mpq_class(facts.turnsToClose))) {
+    if (!turns.reads() || drawn != exactRun(stepsPerCurve * turns.value /
+                                            mpq_class(exactCount(facts.turnsToClose)))) {
         return;
     }
     if (stepsPerCurve.get_den() != 1) {
@@ -433,7 +433,7 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
         // the circle (or the point) is closed after one turn.
         b = noLobes ? mpz_class(1) : mpz_class(ratio.get_den());
         facts.lobes = noLobes ? "0" : ratio.get_num().get_str();
-        facts.closes = b <= CurveFacts::kTurnsBound;
+        facts.closes = b <= exactCount(CurveFacts::kTurnsBound);
         if (facts.closes) {
             facts.turnsToClose = b.get_ui();
         }

@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,13 @@ struct ExactField {
 };
 
 ExactField readExactField(std::string_view text);
+
+// A 64-bit count as a GMP integer. Where unsigned long is 32 bits
+// (WebAssembly), GMP has no conversion from it and takes its digits.
+inline mpz_class exactCount(std::uint64_t n) {
+    if constexpr (sizeof(unsigned long) >= sizeof(std::uint64_t)) {
+        return mpz_class(static_cast<unsigned long>(n));
+    } else {
+        return mpz_class(std::to_string(n));
+    }
+}

@@ -21,6 +21,16 @@ RC_TEST_PACKAGES=(libbenchmark-dev xvfb xdotool x11-utils imagemagick xauth xcli
                   weston qt6-gtk-platformtheme qt6-translations-l10n
                   clang-format shellcheck time)
 
+# The page (scripts/web.sh): the compiler for the browser, and dpkg-dev, which
+# unpacks Debian's sources of GMP and MPFR to build them for it. Its test
+# drives Debian's chromium headless.
+RC_WEB_PACKAGES=(emscripten cmake make dpkg-dev)
+RC_TEST_PACKAGES+=(chromium chromium-driver python3-selenium)
+
+rc_setup_web_packages() {
+    rc_install_packages "${RC_WEB_PACKAGES[@]}"
+}
+
 # The packages of the arguments that are not installed for this machine's own
 # architecture (or for all): a foreign one alone, such as libmpfr-dev:arm64
 # for the processor test, does not count.
