@@ -175,8 +175,8 @@ PlotterPage PlotterPage::of(const PanelSettings& settings, Paper paper) {
         return page;
     }
     mpq_class trips = turns.value;
-    if (facts.closes && trips > mpq_class(facts.turnsToClose)) {
-        trips = mpq_class(facts.turnsToClose);
+    if (facts.closes && trips > mpq_class(exactCount(facts.turnsToClose))) {
+        trips = mpq_class(exactCount(facts.turnsToClose));
     }
     const CurveEquation e = curveEquation(settings, facts);
     page.d = e.d.get_d();
