@@ -18,12 +18,14 @@
 #include <set>
 
 #include "ControlPanel/qt/ControlPanel.h"
+#include "Graph2d_2006/FloatCheck.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
 #include "app/CommandLine.h"
 #include "app/ProgramTranslations.h"
 #include "ui/ActionRegistry.h"
 #include "ui/ActionTable.h"
+#include "ui/Application.h"
 
 namespace {
 
@@ -105,6 +107,8 @@ private slots:
     void englishAndC_data();
     void englishAndC();
     void panelAndMenusInGerman();
+    void errorBox_data();
+    void errorBox();
     void usageText_data();
     void usageText();
     void helpByLocale_data();
@@ -301,6 +305,28 @@ void TestTranslations::panelAndMenusInGerman() {
     }
     QVERIFY2(captions.contains(QStringLiteral("Kreis innen")),
              qPrintable(captions.join(QLatin1String(" | "))));
+}
+
+void TestTranslations::errorBox_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de") << "de_DE" << QString::fromUtf8("Gleitkomma-Überlauf.");
+    QTest::newRow("cs") << "cs_CZ" << QString::fromUtf8("Přetečení v pohyblivé řádové čárce.");
+    QTest::newRow("C") << "C"
+                       << "Floating point overflow.";
+}
+
+// The core's floating-point failure, caught at a handler's boundary, in the
+// error box in the desktop's language.
+void TestTranslations::errorBox() {
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    const Loaded loaded{QLocale(locale)};
+    QString box;
+    ui::Application::setErrorHandler([&box](const QString& text) { box = text; });
+    ui::Application::guard([] { raiseFloatError(FloatError::Kind::Overflow); });
+    ui::Application::setErrorHandler(nullptr);
+    QCOMPARE(box, shown);
 }
 
 void TestTranslations::usageText_data() {

@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Volby animace</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pauza mezi kroky:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>každých </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> kroků</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>každý krok</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Jeden snímek:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>(default %1)</source>
@@ -284,6 +315,21 @@ splnit.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dělení nulou v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operace v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Přetečení v pohyblivé řádové čárce</translation>
+    </message>
+</context>
+<context>
     <name>FieldTable</name>
     <message>
         <source>x</source>
@@ -363,6 +409,207 @@ splnit.
     </message>
 </context>
 <context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>stránka pro plotter se ukládá jako .svg</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 už existuje.
+Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>Obrázek PNG, pixel po pixelu (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>Kresba SVG, jako geometrie (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Plakát, nakreslený znovu až v 8000 x 8000 pixelech (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Stránka pro perový plotter, jen křivka v milimetrech (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>animace se ukládá jako .gif nebo .mp4</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>pauza musí být %1 až %2 ms a krok snímků 1 až %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>běh při této rychlosti nikdy neskončí</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Uložit animaci</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>Animace GIF, ve smyčce (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>Video MP4, H.264, přehraje se jednou (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Vytváří se %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>Vytváří se %1: krok %2 z %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Tisk obrázku</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Tisk do %1 se nezdařil: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Tisk se nezdařil: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Otevřít nastavení</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Obrázky z Rolling Circle (*.png *.svg);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>Nastavení z %1 nelze otevřít: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Volby plakátu</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Volby plotteru</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixelů</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Velikost, čtverec:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>jako na rovině</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>Šířka &amp;stopy:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>S&amp;tránka:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle: prezentace</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Stopa %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Vysoký kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>průběh parametru se ukládá jako .gif nebo .mp4</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Uložit průběh parametru</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 už existuje. Nahradit?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>Průběh parametru nelze uložit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Uložit průběh parametru</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Pole:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Snímky:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>P&amp;rocházet...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>Sou&amp;bor (.gif nebo .mp4):</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>Animace GIF, ve smyčce (*.gif);;Video MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Control panel</source>
@@ -419,6 +666,21 @@ splnit.
     <message>
         <source>Circle in</source>
         <translation>Kruh uvnitř</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Tisknout pracovní list</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Tisk do %1 se nezdařil: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Tisk se nezdařil: %1</translation>
     </message>
 </context>
 </TS>

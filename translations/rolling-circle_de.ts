@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Animationsoptionen</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pause zwischen Schritten:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>alle </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> Schritte</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>jeder Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Ein Einzelbild:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>(default %1)</source>
@@ -286,6 +317,21 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkomma-Division durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkomma-Überlauf</translation>
+    </message>
+</context>
+<context>
     <name>FieldTable</name>
     <message>
         <source>x</source>
@@ -365,6 +411,207 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>eine Plotterseite wird als .svg gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es schon.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>PNG-Bild, Pixel für Pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>SVG-Zeichnung, als Geometrie (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Poster, neu gezeichnet mit bis zu 8000 x 8000 Pixeln (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Seite für den Stiftplotter, nur die Kurve in Millimetern (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 ließ sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>eine Animation wird als .gif oder .mp4 gespeichert</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>die Pause muss %1 bis %2 ms betragen und der Bildabstand 1 bis %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>der Lauf endet bei diesem Tempo nie</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>GIF-Animation, in Schleife (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>MP4-Video, H.264, einmal abgespielt (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>%1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>%1 wird erstellt: Schritt %2 von %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Bild drucken</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Drucken nach %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Bilder von Rolling Circle (*.png *.svg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>Einstellungen aus %1 ließen sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Posteroptionen</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Plotteroptionen</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Größe, quadratisch:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>wie auf der Ebene</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>&amp;Spurbreite:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>S&amp;eite:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle: Vorführung</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Spur %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>eine Variation wird als .gif oder .mp4 gespeichert</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Variation speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>Die Variation ließ sich nicht speichern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Variation speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Feld:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Einzelbilder:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>D&amp;atei (.gif oder .mp4):</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>GIF-Animation, in Schleife (*.gif);;MP4-Video (*.mp4)</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Control panel</source>
@@ -421,6 +668,21 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     <message>
         <source>Circle in</source>
         <translation>Kreis innen</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Drucken nach %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Drucken fehlgeschlagen: %1</translation>
     </message>
 </context>
 </TS>

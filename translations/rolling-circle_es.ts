@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Opciones de la animación</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pausa entre pasos:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>cada </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> pasos</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>cada paso</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Un fotograma:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>(default %1)</source>
@@ -286,6 +317,21 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación en coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento en coma flotante</translation>
+    </message>
+</context>
+<context>
     <name>FieldTable</name>
     <message>
         <source>x</source>
@@ -365,6 +411,207 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>una página de trazador se guarda como .svg</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>Imagen PNG, píxel a píxel (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>Dibujo SVG, como geometría (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Póster, dibujado de nuevo hasta 8000 x 8000 píxeles (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Página para trazador de plumas, solo la curva en milímetros (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>una animación se guarda como .gif o .mp4</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>la pausa debe ir de %1 a %2 ms y el paso entre fotogramas de 1 a %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>la pasada nunca termina a esta velocidad</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Guardar animación</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>Animación GIF, en bucle (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>Vídeo MP4, H.264, se reproduce una vez (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Creando %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>Creando %1: paso %2 de %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Imprimir imagen</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>No se pudo imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Imágenes de Rolling Circle (*.png *.svg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>No se pudieron abrir los ajustes de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Opciones del póster</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Opciones del trazador</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Tamaño, cuadrado:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>como en el plano</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>&amp;Ancho del trazo:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>&amp;Página:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle: presentación</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Trazo %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>un barrido se guarda como .gif o .mp4</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Guardar barrido</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>No se pudo guardar el barrido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Guardar barrido</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Campo:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Fotogramas:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>A&amp;rchivo (.gif o .mp4):</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>Animación GIF, en bucle (*.gif);;Vídeo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Control panel</source>
@@ -421,6 +668,21 @@ pudo seguir la línea de órdenes.
     <message>
         <source>Circle in</source>
         <translation>Círculo dentro</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>No se pudo imprimir: %1</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Options de l&apos;animation</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pause entre les pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>tous les </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> pas</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>chaque pas</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Une image&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>(default %1)</source>
@@ -286,6 +317,21 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante invalide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement en virgule flottante</translation>
+    </message>
+</context>
+<context>
     <name>FieldTable</name>
     <message>
         <source>x</source>
@@ -365,6 +411,207 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>une page de traceur s&apos;enregistre en .svg</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>Image PNG, pixel pour pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>Dessin SVG, en géométrie (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Affiche, redessinée jusqu&apos;à 8000 x 8000 pixels (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Page pour traceur à plume, la courbe seule en millimètres (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>une animation s&apos;enregistre en .gif ou .mp4</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>la pause doit aller de %1 à %2 ms et le pas entre images de 1 à %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>la course ne finit jamais à cette vitesse</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>Animation GIF, en boucle (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>Vidéo MP4, H.264, jouée une fois (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Création de %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>Création de %1&#xa0;: pas %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Imprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Impossible d&apos;imprimer vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir des réglages</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Images de Rolling Circle (*.png *.svg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>Impossible d&apos;ouvrir les réglages de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Options de l&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Options du traceur</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Taille, carrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>comme sur le plan</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>&amp;Largeur de la trace&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>&amp;Page&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle&#xa0;: présentation</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Trace %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>un balayage s&apos;enregistre en .gif ou .mp4</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Enregistrer un balayage</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>Impossible d&apos;enregistrer le balayage&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Enregistrer un balayage</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Champ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>&amp;Fichier (.gif ou .mp4)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>Animation GIF, en boucle (*.gif);;Vidéo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
     <name>TControl_Panel</name>
     <message>
         <source>Control panel</source>
@@ -421,6 +668,21 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>Circle in</source>
         <translation>Cercle int.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimer une fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Impossible d&apos;imprimer vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
