@@ -291,7 +291,7 @@ void TestTranslations::panelAndMenusInGerman() {
         captions << b->text();
     }
     for (const char* german : {"Einstellen", "Start", "Beenden", "Maßstab", "Kreis außen",
-                               "Drehsinn", "Länge des Stifts", "Anzahl Umläufe", "Takt"}) {
+                               "Drehsinn", "Länge des Stifts", "Umläufe", "Takt"}) {
         QVERIFY2(captions.contains(QString::fromUtf8(german)),
                  qPrintable(captions.join(QLatin1String(" | "))));
     }

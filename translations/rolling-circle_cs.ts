@@ -633,7 +633,7 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation>Průběh</translation>
+        <translation>Dráha</translation>
     </message>
     <message>
         <source>Circle out</source>

@@ -225,7 +225,7 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
     <message>
         <source>gears by their teeth, one tooth one unit: R set to the ring&apos;s teeth, r to the wheel&apos;s, No of Turn to the turns the curve takes to close (unless --turns is given), and the window fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth (rings have 96, 105, 144 or 150; wheels 24 to 84)</source>
-        <translation>Zahnräder nach ihren Zähnen, ein Zahn eine Einheit: R auf die Zähne des Rings gesetzt, r auf die des Rades, Anzahl Umläufe auf die Umläufe, nach denen sich die Kurve schließt (außer mit --turns), und das Fenster wie mit --fit angepasst; mit --inside rollt das Rad innen im Ring und braucht weniger Zähne (Ringe haben 96, 105, 144 oder 150, Räder 24 bis 84)</translation>
+        <translation>Zahnräder nach ihren Zähnen, ein Zahn eine Einheit: R auf die Zähne des Rings gesetzt, r auf die des Rades, Umläufe auf die Umläufe, nach denen sich die Kurve schließt (außer mit --turns), und das Fenster wie mit --fit angepasst; mit --inside rollt das Rad innen im Ring und braucht weniger Zähne (Ringe haben 96, 105, 144 oder 150, Räder 24 bis 84)</translation>
     </message>
     <message>
         <source>start with the plane full screen, drawn anew at the screen&apos;s size (F11 or Escape leaves it)</source>
@@ -355,7 +355,7 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
     <message>
         <source>No of Turn</source>
-        <translation>Anzahl Umläufe</translation>
+        <translation>Umläufe</translation>
     </message>
     <message>
         <source>speed</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Switch side (Circle out / in)</source>
-        <translation>Cambiar de lado (Círculo fuera / dentro)</translation>
+        <translation>Cambiar de lado (Círc. fuera / dentro)</translation>
     </message>
     <message>
         <source>Switch turn direction (+ / -)</source>
@@ -209,7 +209,7 @@ pudo seguir la línea de órdenes.
     </message>
     <message>
         <source>roll inside the fixed circle: the panel&apos;s switch &quot;Circle out&quot; clicked to &quot;Circle in&quot;</source>
-        <translation>rodar por dentro del círculo fijo: el interruptor &quot;Círculo fuera&quot; del panel pulsado a &quot;Círculo dentro&quot;</translation>
+        <translation>rodar por dentro del círculo fijo: el interruptor &quot;Círc. fuera&quot; del panel pulsado a &quot;Círc. dentro&quot;</translation>
     </message>
     <message>
         <source>roll clockwise: the switch beside &quot;Turn Dir.&quot; clicked from &quot;+&quot; to &quot;-&quot;</source>
@@ -225,7 +225,7 @@ pudo seguir la línea de órdenes.
     </message>
     <message>
         <source>gears by their teeth, one tooth one unit: R set to the ring&apos;s teeth, r to the wheel&apos;s, No of Turn to the turns the curve takes to close (unless --turns is given), and the window fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth (rings have 96, 105, 144 or 150; wheels 24 to 84)</source>
-        <translation>engranajes por sus dientes, un diente una unidad: R puesto a los dientes de la corona, r a los de la rueda, N.º de vueltas a las vueltas que la curva tarda en cerrarse (salvo que se dé --turns), y la ventana ajustada como con --fit; con --inside la rueda gira dentro de la corona y necesita menos dientes (coronas de 96, 105, 144 o 150; ruedas de 24 a 84)</translation>
+        <translation>engranajes por sus dientes, un diente una unidad: R puesto a los dientes de la corona, r a los de la rueda, Vueltas a las vueltas que la curva tarda en cerrarse (salvo que se dé --turns), y la ventana ajustada como con --fit; con --inside la rueda gira dentro de la corona y necesita menos dientes (coronas de 96, 105, 144 o 150; ruedas de 24 a 84)</translation>
     </message>
     <message>
         <source>start with the plane full screen, drawn anew at the screen&apos;s size (F11 or Escape leaves it)</source>
@@ -355,11 +355,11 @@ pudo seguir la línea de órdenes.
     </message>
     <message>
         <source>No of Turn</source>
-        <translation>N.º de vueltas</translation>
+        <translation>Vueltas</translation>
     </message>
     <message>
         <source>speed</source>
-        <translation>velocidad</translation>
+        <translation>veloc.</translation>
     </message>
     <message>
         <source>left field</source>
@@ -635,11 +635,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Course</source>
-        <translation>Recorrido</translation>
+        <translation>Curso</translation>
     </message>
     <message>
         <source>Circle out</source>
-        <translation>Círculo fuera</translation>
+        <translation>Círc. fuera</translation>
     </message>
     <message>
         <source>Turn Dir.</source>
@@ -667,7 +667,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Circle in</source>
-        <translation>Círculo dentro</translation>
+        <translation>Círc. dentro</translation>
     </message>
 </context>
 <context>

@@ -635,7 +635,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Course</source>
-        <translation>Parcours</translation>
+        <translation>Trajet</translation>
     </message>
     <message>
         <source>Circle out</source>
