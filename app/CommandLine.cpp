@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include <QCoreApplication>
+
 #include "AnimationFiles/AnimationOptions.h"
 #include "ControlPanel/FieldText.h"
 #include "ControlPanel/Real48.h"
@@ -13,6 +15,7 @@
 #include "Examples/ExampleTable.h"
 #include "PictureFiles/PlotterPage.h"
 #include "Settings/FieldTable.h"
+#include "Settings/qt/FieldTexts.h"
 
 namespace app {
 
@@ -80,40 +83,57 @@ long long wholeNumber(std::string_view option, const std::string& t, long long l
 // first, the modes and what goes with them after.
 const Option kOptions[] = {
     {"--inside", "",
-     "roll inside the fixed circle: the panel's switch \"Circle out\" clicked to \"Circle in\"",
+     QT_TRANSLATE_NOOP("CommandLine", "roll inside the fixed circle: the panel's switch \"Circle "
+                                      "out\" clicked to \"Circle in\""),
      [](CommandLine& l, const std::string&) { l.settings.inside = true; }},
     {"--clockwise", "",
-     "roll clockwise: the switch beside \"Turn Dir.\" clicked from \"+\" to \"-\"",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "roll clockwise: the switch beside \"Turn Dir.\" clicked from \"+\" to \"-\""),
      [](CommandLine& l, const std::string&) { l.settings.clockwise = true; }},
     {"--solid", "",
-     "Keep every line, as checked in the right-click menu: no part of the trace drawn twice "
-     "vanishes",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Keep every line, as checked in the right-click menu: no part of the trace drawn twice "
+         "vanishes"),
      [](CommandLine& l, const std::string&) { l.settings.solid = true; }},
     {"--fit", "",
-     "fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, "
-     "the fixed circle and the wheel show whole, as the menus' Fit window to curve does",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed "
+         "curve, "
+         "the fixed circle and the wheel show whole, as the menus' Fit window to curve does"),
      [](CommandLine& l, const std::string&) { l.fit = true; }},
     {"--gears", "RING/WHEEL",
-     "gears by their teeth, one tooth one unit: R set to the ring's teeth, r to the wheel's, No "
-     "of Turn to the turns the curve takes to close (unless --turns is given), and the window "
-     "fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth "
-     "(rings have 96, 105, 144 or 150; wheels 24 to 84)",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "gears by their teeth, one tooth one unit: R set to the ring's teeth, r to the wheel's, "
+         "No "
+         "of Turn to the turns the curve takes to close (unless --turns is given), and the window "
+         "fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer "
+         "teeth "
+         "(rings have 96, 105, 144 or 150; wheels 24 to 84)"),
      [](CommandLine& l, const std::string& t) { l.gearsText = t; }},
     {"--present", "",
-     "start with the plane full screen, drawn anew at the screen's size (F11 or Escape leaves "
-     "it)",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "start with the plane full screen, drawn anew at the screen's size (F11 or Escape leaves "
+         "it)"),
      [](CommandLine& l, const std::string&) { l.present = true; }},
     {"--facts", "",
-     "print the curve's facts (lobes, turns to close, loops, cusps or waves, steps) as one line of "
-     "JSON and exit",
+     QT_TRANSLATE_NOOP("CommandLine", "print the curve's facts (lobes, turns to close, loops, "
+                                      "cusps or waves, steps) as one line of "
+                                      "JSON and exit"),
      [](CommandLine& l, const std::string&) { setMode(l, CommandLine::Mode::Facts, "--facts"); }},
     {"--settings", "FILE",
-     "start from the fields and switches kept in a picture (.png or .svg) saved by this program; "
-     "options after it win over it",
+     QT_TRANSLATE_NOOP("CommandLine", "start from the fields and switches kept in a picture (.png "
+                                      "or .svg) saved by this program; "
+                                      "options after it win over it"),
      [](CommandLine&, const std::string&) {}},
     {"--example", "NAME",
-     "start from an example's fields and switches (see --list-examples); the fields and switches "
-     "given as options win over it",
+     QT_TRANSLATE_NOOP("CommandLine", "start from an example's fields and switches (see "
+                                      "--list-examples); the fields and switches "
+                                      "given as options win over it"),
      [](CommandLine& l, const std::string& t) {
          if (findExample(t) == nullptr) {
              throw CommandLine::Error("unknown example \"" + t +
@@ -124,69 +144,91 @@ const Option kOptions[] = {
          }
          l.examples.push_back(t);
      }},
-    {"--list-examples", "", "print each example's name and caption and exit",
+    {"--list-examples", "",
+     QT_TRANSLATE_NOOP("CommandLine", "print each example's name and caption and exit"),
      [](CommandLine& l, const std::string&) {
          setMode(l, CommandLine::Mode::ListExamples, "--list-examples");
      }},
     {"--render", "FILE",
-     "draw what Setting and then Start draw, into FILE, and exit: a picture (.png, .svg) or the "
-     "run as an animation (.gif, .mp4)",
+     QT_TRANSLATE_NOOP("CommandLine", "draw what Setting and then Start draw, into FILE, and exit: "
+                                      "a picture (.png, .svg) or the "
+                                      "run as an animation (.gif, .mp4)"),
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Render, "--render");
          l.renderFile = t;
      }},
     {"--worksheet", "FILE.pdf",
-     "write a worksheet and exit: curves with their settings and questions (lobes, turns to "
-     "close, loop, cusp or wave, R to r), the answers on the last page; each --example given "
-     "comes first",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "write a worksheet and exit: curves with their settings and questions (lobes, turns to "
+         "close, loop, cusp or wave, R to r), the answers on the last page; each --example given "
+         "comes first"),
      [](CommandLine& l, const std::string& t) {
          setMode(l, CommandLine::Mode::Worksheet, "--worksheet");
          l.worksheetFile = t;
      }},
-    {"--count", "N", "with --worksheet: the number of curves, 1 to 30 (default 6)",
+    {"--count", "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "with --worksheet: the number of curves, 1 to 30 (default 6)"),
      [](CommandLine& l, const std::string& t) {
          l.worksheetCount = int(wholeNumber("--count", t, 1, Worksheet::kMaxCount));
          l.worksheetCountGiven = true;
      }},
     {"--seed", "N",
-     "with --worksheet: which curves are chosen; the same seed gives the same sheet (default 1)",
+     QT_TRANSLATE_NOOP("CommandLine", "with --worksheet: which curves are chosen; the same seed "
+                                      "gives the same sheet (default 1)"),
      [](CommandLine& l, const std::string& t) {
          l.worksheetSeed = wholeNumber("--seed", t, 0, 999999999999);
          l.worksheetSeedGiven = true;
      }},
-    {"--setup-only", "", "with --render: only the picture Setting draws, without the run",
+    {"--setup-only", "",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "with --render: only the picture Setting draws, without the run"),
      [](CommandLine& l, const std::string&) { l.setupOnly = true; }},
     {"--explain", "",
-     "with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over the "
-     "picture: the contact point, the path of the wheel's centre, the arm to the pen and the "
-     "wheel's own turns",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over "
+         "the "
+         "picture: the contact point, the path of the wheel's centre, the arm to the pen and the "
+         "wheel's own turns"),
      [](CommandLine& l, const std::string&) { l.explain = true; }},
     {"--size", "N",
-     "with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N "
-     "pixels, 600 to 8000, with the same world window and sharp lines",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N "
+         "pixels, 600 to 8000, with the same world window and sharp lines"),
      [](CommandLine& l, const std::string& t) {
          l.posterSize = int(
              wholeNumber("--size", t, CommandLine::kMinPosterSize, CommandLine::kMaxPosterSize));
      }},
     {"--line-width", "W",
-     "with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture "
-     "drawn anew as --size draws it (at 600 pixels without --size; default the plane's one "
-     "pixel in proportion)",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture "
+         "drawn anew as --size draws it (at 600 pixels without --size; default the plane's one "
+         "pixel in proportion)"),
      [](CommandLine& l, const std::string& t) {
          l.lineWidth = int(wholeNumber("--line-width", t, 1, CommandLine::kMaxLineWidth));
      }},
     {"--plotter", "",
-     "with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page "
-     "in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact curve",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page "
+         "in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact "
+         "curve"),
      [](CommandLine& l, const std::string&) { l.plotter = true; }},
-    {"--page", "SIZE", "with --plotter: the page, A4, A3 or Letter (default A4)",
+    {"--page", "SIZE",
+     QT_TRANSLATE_NOOP("CommandLine", "with --plotter: the page, A4, A3 or Letter (default A4)"),
      [](CommandLine& l, const std::string& t) {
          if (!PlotterPage::paperNamed(t)) {
              throw CommandLine::Error("--page \"" + t + "\": the page is A4, A3 or Letter");
          }
          l.page = t;
      }},
-    {"--max-steps", "N", "with --render: refuse a run of more than N steps (default 1000000)",
+    {"--max-steps", "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "with --render: refuse a run of more than N steps (default 1000000)"),
      [](CommandLine& l, const std::string& t) {
          const bool digits =
              !t.empty() && t.size() <= 12 &&
@@ -198,27 +240,35 @@ const Option kOptions[] = {
          }
      }},
     {"--pause", "MS",
-     "with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 "
-     "(default 20, the speed slider's fastest)",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 "
+         "(default 20, the speed slider's fastest)"),
      [](CommandLine& l, const std::string& t) {
          l.pauseMs = wholeNumber("--pause", t, AnimationOptions::kMinPauseMs,
                                  AnimationOptions::kMaxPauseMs);
      }},
-    {"--frame-step", "N", "with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)",
+    {"--frame-step", "N",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)"),
      [](CommandLine& l, const std::string& t) {
          l.frameStep = wholeNumber("--frame-step", t, 1, AnimationOptions::kMaxFrameStep);
      }},
     {"--sweep", "FIELD:FROM:TO",
-     "with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed "
-     "curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value "
-     "written on each (pen:0.2:2 shows waves turn into cusps, then loops)",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed "
+         "curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value "
+         "written on each (pen:0.2:2 shows waves turn into cusps, then loops)"),
      [](CommandLine& l, const std::string& t) { l.sweepText = t; }},
-    {"--frames", "N", "with --sweep: the number of frames, 1 to 1000 (default 60)",
+    {"--frames", "N",
+     QT_TRANSLATE_NOOP("CommandLine", "with --sweep: the number of frames, 1 to 1000 (default 60)"),
      [](CommandLine& l, const std::string& t) {
          l.sweepFrames = int(wholeNumber("--frames", t, 1, SweepPlan::kMostFrames));
      }},
-    {"--help", "", "print this help and exit", [](CommandLine&, const std::string&) {}},
-    {"--version", "", "print the program's version and exit",
+    {"--help", "", QT_TRANSLATE_NOOP("CommandLine", "print this help and exit"),
+     [](CommandLine&, const std::string&) {}},
+    {"--version", "", QT_TRANSLATE_NOOP("CommandLine", "print the program's version and exit"),
      [](CommandLine&, const std::string&) {}},
 };
 
@@ -525,10 +575,17 @@ constexpr std::size_t kDescriptionColumn = 20;
 // "(default 4)"; fill() turns it back into a blank.
 constexpr char kKeepTogether = '\x1f';
 
+// How many columns a text takes: a translation's letters take one each,
+// however many bytes UTF-8 gives them.
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 // text filled to the usage text's width after head, the lines after the
 // first indented by indent blanks.
 std::string fill(std::string head, std::string_view text, std::size_t indent) {
-    std::size_t column = head.size();
+    std::size_t column = columns(head);
     std::string out = std::move(head);
     bool first = true;
     std::size_t pos = 0;
@@ -536,14 +593,15 @@ std::string fill(std::string head, std::string_view text, std::size_t indent) {
         const std::size_t end = std::min(text.find(' ', pos), text.size());
         std::string word(text.substr(pos, end - pos));
         pos = end + 1;
-        if (!first && column + 1 + word.size() > kUsageWidth) {
+        const std::size_t width = columns(word);
+        if (!first && column + 1 + width > kUsageWidth) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
         } else if (!first) {
             out += ' ';
             ++column;
         }
-        column += word.size();
+        column += width;
         std::replace(word.begin(), word.end(), kKeepTogether, ' ');
         out += word;
         first = false;
@@ -559,40 +617,69 @@ std::string optionLines(std::string_view name, std::string_view value, std::stri
     if (!value.empty()) {
         head += " " + std::string(value);
     }
-    head.resize(std::max(head.size() + 1, kDescriptionColumn), ' ');
+    const std::size_t width = columns(head);
+    head.append(std::max(width + 1, kDescriptionColumn) - width, ' ');
     return fill(std::move(head), text, kDescriptionColumn);
 }
 
+// A text of the usage text in the desktop's language: the catalogue's, once
+// one is loaded, else the source's own English.
+std::string translated(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    return QCoreApplication::translate("CommandLine", std::string(text).c_str()).toStdString();
+}
+
 // A field as the usage text names it: its caption in quotes, and which of
-// two fields sharing it.
+// the two fields sharing it.
 std::string quotedLabel(const FieldRow& row) {
-    std::string label = "\"" + std::string(row.caption) + "\"";
+    std::string label = "\"" + FieldTexts::caption(row).toStdString() + "\"";
     if (!row.place.empty()) {
-        label += ", " + std::string(row.place);
+        label += ", " + FieldTexts::place(row).toStdString();
     }
     return label;
 }
 
 // A field's entry: its label, meaning and default.
 std::string fieldDescription(const FieldRow& row) {
-    return quotedLabel(row) + ": " + std::string(row.meaning) + " (default" + kKeepTogether +
-           defaultFieldText(row.field) + ")";
+    std::string def = translated(QT_TRANSLATE_NOOP("CommandLine", "(default %1)"));
+    std::replace(def.begin(), def.end(), ' ', kKeepTogether);
+    const std::size_t at = def.find("%1");
+    if (at != std::string::npos) {
+        def.replace(at, 2, defaultFieldText(row.field));
+    }
+    return quotedLabel(row) + ": " + FieldTexts::meaning(row).toStdString() + " " + def;
+}
+
+// The text with its %1 replaced by arg.
+std::string withArg(std::string text, const std::string& arg) {
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) {
+        text.replace(at, 2, arg);
+    }
+    return text;
 }
 
 } // namespace
 
 std::string CommandLine::usageText(std::string_view program) {
     const std::string p(program);
-    std::string out = "Usage: " + p +
-                      " [OPTION]... [PICTURE]\n"
-                      "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
-                      "Without --facts, --render, --worksheet or --list-examples the two windows\n"
-                      "open, their fields set by the options given. A PICTURE saved by the\n"
-                      "program (.png or .svg) gives its settings, as --settings PICTURE does\n"
-                      "where it stands.\n\n"
-                      "The fields of the control panel, by their captions there. Each takes a\n"
-                      "number written as in the field: a \".\" for the decimal point, an\n"
-                      "exponent if you like (1.6e1).\n";
+    std::string out =
+        withArg(translated(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [OPTION]... [PICTURE]\n")),
+                p) +
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Shows a circle rolling on a fixed circle and the curve its pen draws.\n"
+            "Without --facts, --render, --worksheet or --list-examples the two windows\n"
+            "open, their fields set by the options given. A PICTURE saved by the\n"
+            "program (.png or .svg) gives its settings, as --settings PICTURE does\n"
+            "where it stands.\n\n")) +
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The fields of the control panel, by their captions there. Each takes a\n"
+            "number written as in the field: a \".\" for the decimal point, an\n"
+            "exponent if you like (1.6e1).\n"));
     for (const FieldRow& row : fieldTable()) {
         if (!row.option.empty()) {
             out += optionLines(row.option, kFieldValue, fieldDescription(row));
@@ -600,24 +687,33 @@ std::string CommandLine::usageText(std::string_view program) {
     }
     for (const FieldRow& row : fieldTable()) {
         if (row.option.empty()) {
-            out += fill("", quotedLabel(row) + ", has no option: " + std::string(row.meaning) + ".",
+            out += fill("",
+                        withArg(translated(QT_TRANSLATE_NOOP("CommandLine", "%1, has no option:")),
+                                quotedLabel(row)) +
+                            " " + FieldTexts::meaning(row).toStdString() + ".",
                         0);
         }
     }
-    out += "\nThe switches, and what the program does:\n";
+    out +=
+        "\n" +
+        translated(QT_TRANSLATE_NOOP("CommandLine", "The switches, and what the program does:")) +
+        "\n";
     for (const Option& o : kOptions) {
-        out += optionLines(o.name, o.value, o.help);
+        out += optionLines(o.name, o.value, translated(o.help));
     }
-    out += "\nExamples:\n"
-           "  " +
-           p + " --render curve.png\n  " + p + " -R 16 -r 6.4 --turns 100 --render long.svg\n  " +
-           p + " --settings curve.png --inside --render inside.png\n  " + p +
-           " --example astroid --render astroid.png\n  " + p +
-           " --gears 96/30 --inside --render gears.png\n  " + p +
-           " --sweep pen:0.2:2 --frames 30 --render sweep.gif\n\n"
-           "Exit status: 0 done, 1 the calculation failed, the run passes\n"
-           "--max-steps, the file could not be written or the windows could not\n"
-           "start, 2 the command line could not be followed.\n";
+    out +=
+        "\n" + translated(QT_TRANSLATE_NOOP("CommandLine", "Examples:")) +
+        "\n"
+        "  " +
+        p + " --render curve.png\n  " + p + " -R 16 -r 6.4 --turns 100 --render long.svg\n  " + p +
+        " --settings curve.png --inside --render inside.png\n  " + p +
+        " --example astroid --render astroid.png\n  " + p +
+        " --gears 96/30 --inside --render gears.png\n  " + p +
+        " --sweep pen:0.2:2 --frames 30 --render sweep.gif\n\n" +
+        translated(QT_TRANSLATE_NOOP(
+            "CommandLine", "Exit status: 0 done, 1 the calculation failed, the run passes\n"
+                           "--max-steps, the file could not be written or the windows could not\n"
+                           "start, 2 the command line could not be followed.\n"));
     return out;
 }
 

@@ -20,6 +20,7 @@
 #include "PictureFiles/qt/PosterPicture.h"
 #include "PictureFiles/qt/WorksheetPrinter.h"
 #include "Present/qt/PresentMode.h"
+#include "app/ProgramTranslations.h"
 
 namespace app {
 
@@ -47,7 +48,13 @@ void withoutDisplay() {
     });
 }
 
-void printHelp() {
+// In the desktop's language: the catalogue needs an application to be
+// loaded into, and no display.
+void printHelp(std::string argv0) {
+    int qtArgc = 1;
+    char* qtArgv[] = {argv0.data(), nullptr};
+    const QCoreApplication app(qtArgc, qtArgv);
+    ProgramTranslations::install();
     std::fputs(CommandLine::usageText(kProgram).c_str(), stdout);
 }
 
@@ -106,7 +113,7 @@ int Launcher::runWithoutWindows() {
         printExamples();
         return 0;
     case CommandLine::Mode::Help:
-        printHelp();
+        printHelp(m_argv0);
         return 0;
     case CommandLine::Mode::Version:
         std::printf("%s %s\n", kProgram, RC_VERSION);

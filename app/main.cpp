@@ -4,6 +4,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/DisplayCheck.h"
 #include "app/Launcher.h"
+#include "app/ProgramTranslations.h"
 #include "app/QtTranslations.h"
 #include "app/WindowActions.h"
 #include "app/WindowLayout.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     }
     app::DesktopIdentity::apply();
     app::QtTranslations::install();
+    app::ProgramTranslations::install();
     // Only the drawing plane ends the program; the panel merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     TControl_Panel panel;

@@ -6,9 +6,11 @@
 # What building and running the program needs, and no more: run.sh installs
 # only these. dpkg-dev gives dpkg-buildflags, so the program is built with the
 # distribution's hardening as Debian would build it; qt6-wayland lets it open
-# its windows on a Wayland desktop without going through X.
+# its windows on a Wayland desktop without going through X; qt6-tools-dev
+# and qt6-l10n-tools build the translations (lrelease, and CMake's commands
+# for it).
 RC_RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev
-                 qt6-base-dev qt6-svg-dev qt6-wayland
+                 qt6-base-dev qt6-svg-dev qt6-wayland qt6-tools-dev qt6-l10n-tools
                  libgmp-dev libmpfr-dev zlib1g-dev libpng-dev
                  libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev)
 

@@ -1,6 +1,7 @@
 #include "ui/ActionRegistry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <stdexcept>
@@ -130,7 +131,8 @@ QAction* ActionRegistry::place(Slot& s, Window window, QAction* action, QObject*
         action = new QAction(owner);
     }
     action->setObjectName(text(e.name));
-    action->setText(text(e.caption));
+    // The table keeps the English caption, the catalogue its translation.
+    action->setText(QCoreApplication::translate("ActionTable", std::string(e.caption).c_str()));
     action->setShortcut(e.key.sequence());
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(e.checkable);

@@ -67,8 +67,18 @@ QString errorText(const QString& message) {
     return message;
 }
 
+// The floating-point failures' messages come from the core, in English; the
+// box shows them in the desktop's language. Any other message passes as it
+// is: a face's own are translated where they are made.
+[[maybe_unused]] constexpr const char* kCoreMessages[] = {
+    QT_TRANSLATE_NOOP("Errors", "Floating point division by zero"),
+    QT_TRANSLATE_NOOP("Errors", "Invalid floating point operation"),
+    QT_TRANSLATE_NOOP("Errors", "Floating point overflow"),
+};
+
 void showError(const QString& message) {
-    const QString text = errorText(message);
+    const QString text =
+        errorText(QCoreApplication::translate("Errors", message.toUtf8().constData()));
     if (errorHandler) {
         errorHandler(text);
         return;

@@ -9,13 +9,13 @@
 #include "ControlPanel/ScaleLink.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Settings/qt/FieldTexts.h"
 #include "ui/Application.h"
 
 namespace {
 
 QString caption(PanelField field) {
-    return QString::fromUtf8(fieldRow(field).caption.data(),
-                             static_cast<qsizetype>(fieldRow(field).caption.size()));
+    return FieldTexts::caption(fieldRow(field));
 }
 
 QFont sansFont(int pixelSize) {
@@ -27,7 +27,7 @@ QFont sansFont(int pixelSize) {
 } // namespace
 
 TControl_Panel::TControl_Panel()
-    : ui::Form(QStringLiteral("Control panel")),
+    : ui::Form(tr("Control panel")),
       m_core(std::make_unique<PanelCore>(static_cast<PanelHost&>(*this))), state(m_core->state()) {
     buildControls();
     Setting();
@@ -82,11 +82,11 @@ void TControl_Panel::buildControls() {
         return l;
     };
 
-    Button2 = button(QStringLiteral("Setting"), 7, 13, 60, 27, &TControl_Panel::CircleDraw);
-    Start_Button = button(QStringLiteral("Start"), 78, 13, 59, 27, &TControl_Panel::Roll);
-    Button1 = button(QStringLiteral("Exit"), 150, 13, 59, 27, &TControl_Panel::Exit);
+    Button2 = button(tr("Setting"), 7, 13, 60, 27, &TControl_Panel::CircleDraw);
+    Start_Button = button(tr("Start"), 78, 13, 59, 27, &TControl_Panel::Roll);
+    Button1 = button(tr("Exit"), 150, 13, 59, 27, &TControl_Panel::Exit);
 
-    label(QStringLiteral("Scale"), 46, 46);
+    label(tr("Scale"), 46, 46);
     label(caption(PanelField::X1), 20, 72);
     EditX1 = edit(PanelField::X1, 39, 72, 40);
     EditX2 = edit(PanelField::X2, 91, 72, 40);
@@ -94,14 +94,14 @@ void TControl_Panel::buildControls() {
     EditY1 = edit(PanelField::Y1, 39, 98, 40);
     EditY2 = edit(PanelField::Y2, 91, 98, 40);
     EditY2->setEnabled(false);
-    label(QStringLiteral("Course"), 39, 130);
+    label(tr("Course"), 39, 130);
     label(caption(PanelField::Turns), 88, 130);
     label(caption(PanelField::BigR), 13, 156);
     EditR0 = edit(PanelField::BigR, 39, 156, 46);
     EditN = edit(PanelField::Turns, 104, 156, 46);
-    StaticText3 = label(QStringLiteral("Circle out"), 26, 189);
+    StaticText3 = label(tr("Circle out"), 26, 189);
     label(caption(PanelField::Speed), 104, 189);
-    label(QStringLiteral("Turn Dir."), 163, 189);
+    label(tr("Turn Dir."), 163, 189);
     label(caption(PanelField::SmallR), 20, 215);
     EditR1 = edit(PanelField::SmallR, 39, 215, 46);
     EditV2 = edit(PanelField::Speed, 104, 215, 46);
@@ -112,9 +112,9 @@ void TControl_Panel::buildControls() {
     label(caption(PanelField::Pen), 39, 241);
     EditP = edit(PanelField::Pen, 39, 267, 46);
     label(QStringLiteral("*r"), 91, 267);
-    label(QStringLiteral("Speed"), 154, 47);
-    label(QStringLiteral("max"), 209, 67);
-    label(QStringLiteral("min"), 213, 158);
+    label(tr("Speed"), 154, 47);
+    label(tr("max"), 209, 67);
+    label(tr("min"), 213, 158);
 
     ui::Application::connectHandler(StaticText3, &ui::ClickLabel::clicked, this,
                                     [this] { SetUvnitr(); });
@@ -152,7 +152,7 @@ void TControl_Panel::Setting() {
     Draw2D = std::make_unique<TDraw2D>();
     Draw2D->SetPlaneSize(kPlaneSize, kPlaneSize);
     Draw2D->ClearPlane(palette::kPaper);
-    Draw2D->setWindowTitle(QStringLiteral("Rolling the Circle on the Circle"));
+    Draw2D->setWindowTitle(tr("Rolling the Circle on the Circle"));
     Draw2D->place(300, 50);
     Draw2D->setClientSize(kPlaneSize, kPlaneSize);
     // The plane is the main window: closing it ends the program, once the
@@ -182,7 +182,7 @@ void TControl_Panel::SetSmysl() {
 
 void TControl_Panel::Timer1Timer() {
     if (!Timer1->setInterval(m_core->tickInterval())) {
-        ui::Application::showError(QStringLiteral("Not enough timers available"));
+        ui::Application::showError(tr("Not enough timers available"));
     }
     m_core->tick();
 }
@@ -256,8 +256,7 @@ void TControl_Panel::fieldChanged(PanelField field) {
 void TControl_Panel::switchChanged(PanelSwitch which) {
     ui::ClickLabel* label = switchLabel(which);
     if (which == PanelSwitch::Inside) {
-        label->setText(m_core->inside() ? QStringLiteral("Circle in")
-                                        : QStringLiteral("Circle out"));
+        label->setText(m_core->inside() ? tr("Circle in") : tr("Circle out"));
     } else {
         label->setText(m_core->clockwise() ? QStringLiteral(" -") : QStringLiteral(" +"));
     }

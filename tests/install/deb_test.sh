@@ -39,7 +39,11 @@ id=org.rollingcircle.RollingCircle
 for f in ./usr/bin/rolling-circle ./usr/share/applications/$id.desktop \
     ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
     ./usr/share/man/man1/rolling-circle.1.gz ./usr/share/doc/rolling-circle/copyright \
-    ./usr/share/doc/rolling-circle/changelog.gz; do
+    ./usr/share/doc/rolling-circle/changelog.gz \
+    ./usr/share/rolling-circle/translations/rolling-circle_de.qm \
+    ./usr/share/rolling-circle/translations/rolling-circle_fr.qm \
+    ./usr/share/rolling-circle/translations/rolling-circle_es.qm \
+    ./usr/share/rolling-circle/translations/rolling-circle_cs.qm; do
     if grep -qx -- "$f" "$work/files"; then echo "PASS packs $f"; else fail "does not pack $f"; fi
 done
 # The encoders' module in a folder of the program's own under /usr/lib.

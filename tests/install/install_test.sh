@@ -51,6 +51,19 @@ else
     fail "the installed program writes no GIF: $(cat "$work/gif.log")"
 fi
 
+# The catalogues in the program's data folder, which the installed program
+# finds from its own folder: its usage text in the locale's language.
+for lang in de fr es cs; do
+    f=share/rolling-circle/translations/rolling-circle_$lang.qm
+    if [ -s "$prefix/$f" ]; then echo "PASS installed $f"; else fail "not installed: $f"; fi
+done
+first=$(cd / && LANGUAGE='' LC_ALL=de_DE.UTF-8 "$prefix/bin/rolling-circle" --help 2>&1 | head -n1)
+if [ "$first" = "Aufruf: rolling-circle [OPTION]... [BILD]" ]; then
+    echo "PASS the installed program speaks German under de_DE"
+else
+    fail "the installed program's help under de_DE starts: $first"
+fi
+
 # Started from elsewhere, with nothing of the build folder in reach.
 (cd / && exec "$prefix/bin/rolling-circle") >"$work/program.log" 2>&1 &
 app_pid=$!

@@ -1,0 +1,32 @@
+#include "app/ProgramTranslations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#if !defined(RC_TRANSLATIONS_INSTALL_DIR)
+#error "RC_TRANSLATIONS_INSTALL_DIR comes from the build"
+#endif
+
+namespace app {
+
+QStringList ProgramTranslations::folders() {
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here + QStringLiteral("/translations"),
+            QDir::cleanPath(here + QLatin1Char('/') + QLatin1String(RC_TRANSLATIONS_INSTALL_DIR))};
+}
+
+QTranslator* ProgramTranslations::install(const QLocale& locale, const QStringList& where) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    for (const QString& folder : where) {
+        if (translator->load(locale, QStringLiteral("rolling-circle"), QStringLiteral("_"),
+                             folder)) {
+            QCoreApplication::installTranslator(translator);
+            return translator;
+        }
+    }
+    delete translator;
+    return nullptr;
+}
+
+} // namespace app

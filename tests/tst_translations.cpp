@@ -1,0 +1,399 @@
+// The program's catalogues: each language translates every text the sources
+// mark, keeps each text's placeholders, gives no two entries of a menu one
+// shortcut letter, and reaches the panel, the menus and the usage text once
+// loaded for the desktop's locale; English and C keep the sources' texts.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <set>
+
+#include "ControlPanel/qt/ControlPanel.h"
+#include "Graph2d_2006/FloatCheck.h"
+#include "Settings/FieldTable.h"
+#include "Settings/qt/FieldTexts.h"
+#include "app/CommandLine.h"
+#include "app/ProgramTranslations.h"
+#include "ui/ActionRegistry.h"
+#include "ui/ActionTable.h"
+#include "ui/Application.h"
+
+namespace {
+
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+                                QStringLiteral("cs")};
+
+QString tsFile(const QString& language) {
+    return QStringLiteral(RC_TS_DIR "/rolling-circle_%1.ts").arg(language);
+}
+
+// %1 to %99, %L1 and %n, sorted: a translation may move them, not lose or
+// add one.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("%(L?[0-9]{1,2}|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : re.globalMatch(text)) {
+        found << m.captured(0);
+    }
+    found.sort();
+    return found;
+}
+
+// The letter after a single '&' ("&&" is a plain ampersand), or a null char.
+QChar shortcutLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return caption[i + 1].toLower();
+        }
+    }
+    return {};
+}
+
+int shortcutCount(const QString& caption) {
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&')) {
+                ++n;
+            }
+            ++i;
+        }
+    }
+    return n;
+}
+
+// Loads a language's catalogue as the program does, into the application,
+// and takes it out again when the test is over.
+struct Loaded {
+    QTranslator* translator;
+    explicit Loaded(const QLocale& locale)
+        : translator(app::ProgramTranslations::install(locale, {QStringLiteral(RC_QM_DIR)})) {}
+    ~Loaded() {
+        if (translator != nullptr) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
+QString fromStd(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogueComplete_data();
+    void catalogueComplete();
+    void menuShortcuts_data();
+    void menuShortcuts();
+    void fieldTableMarked();
+    void englishAndC_data();
+    void englishAndC();
+    void panelAndMenusInGerman();
+    void errorBox_data();
+    void errorBox();
+    void usageText_data();
+    void usageText();
+    void helpByLocale_data();
+    void helpByLocale();
+};
+
+void TestTranslations::catalogueComplete_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& l : kLanguages) {
+        QTest::newRow(qPrintable(l)) << l;
+    }
+}
+
+// lupdate over today's sources, on a copy of the catalogue: a text marked
+// since the catalogue was last brought up to date comes out unfinished.
+void TestTranslations::catalogueComplete() {
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QFileInfo(tsFile(language)).fileName());
+    QVERIFY2(QFile::copy(tsFile(language), copy), qPrintable(tsFile(language)));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(RC_LUPDATE),
+                  {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                   QStringLiteral("none"), QStringLiteral("@" RC_TRANSLATED_SOURCES),
+                   QStringLiteral("-ts"), copy});
+    QVERIFY(lupdate.waitForFinished(60000));
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAll().constData());
+
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    int messages = 0;
+    QStringList faults;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            ++messages;
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString where = context + QLatin1String(": \"") + source + QLatin1Char('"');
+            if (!type.isEmpty() || text.trimmed().isEmpty()) {
+                faults << where + QLatin1String(" is not translated (") + type + QLatin1Char(')');
+            } else if (placeholders(text) != placeholders(source)) {
+                faults << where + QLatin1String(" loses or adds a placeholder: \"") + text +
+                              QLatin1Char('"');
+            } else if (shortcutCount(text) > 1 ||
+                       (shortcutCount(source) > 0 && shortcutCount(text) == 0)) {
+                // A translation may give an entry a letter the source has
+                // none of, but not lose one or give two.
+                faults << where + QLatin1String(" loses a shortcut letter or has two: \"") + text +
+                              QLatin1Char('"');
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::menuShortcuts_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("plane");
+    for (const QString& l : kLanguages) {
+        QTest::newRow(qPrintable(l + QLatin1String(" panel"))) << l << false;
+        QTest::newRow(qPrintable(l + QLatin1String(" plane"))) << l << true;
+    }
+}
+
+// Both windows' right-click menus as the registry builds them from the table,
+// under the catalogue: every entry in the language, no shortcut letter twice.
+void TestTranslations::menuShortcuts() {
+    QFETCH(QString, language);
+    QFETCH(bool, plane);
+    const Loaded loaded{QLocale(language)};
+    QVERIFY2(loaded.translator != nullptr, qPrintable(language));
+
+    QWidget panelWindow;
+    QWidget planeWindow;
+    ui::ActionRegistry registry(&panelWindow, &planeWindow);
+    for (const ui::ActionEntry& e : ui::actionTable()) {
+        if (e.eachWindow) {
+            registry.add(e.name, ui::ActionRegistry::Window::Panel);
+            registry.add(e.name, ui::ActionRegistry::Window::Plane);
+        } else {
+            registry.add(e.name);
+        }
+    }
+    QWidget& window = plane ? planeWindow : panelWindow;
+    std::map<QChar, QString> letters;
+    int entries = 0;
+    int inLanguage = 0;
+    for (QAction* a : window.actions()) {
+        if (a->isSeparator()) {
+            continue;
+        }
+        ++entries;
+        const ui::ActionEntry* entry = nullptr;
+        for (const ui::ActionEntry& e : ui::actionTable()) {
+            if (fromStd(e.name) == a->objectName()) {
+                entry = &e;
+            }
+        }
+        QVERIFY2(entry != nullptr, qPrintable(a->objectName()));
+        if (a->text() != fromStd(entry->caption)) {
+            ++inLanguage;
+        }
+        const QChar letter = shortcutLetter(a->text());
+        if (letter.isNull()) {
+            continue;
+        }
+        QVERIFY2(!letters.contains(letter),
+                 qPrintable(QStringLiteral("\"%1\" and \"%2\" share the shortcut letter %3")
+                                .arg(letters[letter], a->text(), letter)));
+        letters[letter] = a->text();
+    }
+    QVERIFY(entries > 10);
+    // A few captions read the same in some languages ("Pause", "Start"); most
+    // do not, and none would if the registry left the table's English.
+    QVERIFY2(inLanguage * 2 > entries, qPrintable(QString::number(inLanguage)));
+}
+
+// A caption, place or meaning added to the table but not to the list lupdate
+// reads would stay English under every catalogue.
+void TestTranslations::fieldTableMarked() {
+    std::set<std::string_view> marked;
+    for (const char* t : FieldTexts::markedTexts()) {
+        marked.insert(t);
+    }
+    for (const FieldRow& row : fieldTable()) {
+        for (std::string_view text : {row.caption, row.place, row.meaning}) {
+            QVERIFY2(text.empty() || marked.contains(text), std::string(text).c_str());
+        }
+    }
+}
+
+void TestTranslations::englishAndC_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+    QTest::newRow("en_GB") << QStringLiteral("en_GB");
+}
+
+// No catalogue for English or C: the sources' texts, which the other tests
+// assert, stay as they are.
+void TestTranslations::englishAndC() {
+    QFETCH(QString, locale);
+    const Loaded loaded{QLocale(locale)};
+    QVERIFY(loaded.translator == nullptr);
+    TControl_Panel panel;
+    QStringList captions;
+    for (QLabel* l : panel.findChildren<QLabel*>()) {
+        captions << l->text();
+    }
+    QVERIFY(captions.contains(QStringLiteral("Circle out")));
+    QVERIFY(captions.contains(QStringLiteral("Length of the Pen")));
+    QCOMPARE(panel.Draw2D->windowTitle(), QStringLiteral("Rolling the Circle on the Circle"));
+}
+
+void TestTranslations::panelAndMenusInGerman() {
+    const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
+    QVERIFY(loaded.translator != nullptr);
+    TControl_Panel panel;
+    QStringList captions;
+    for (QLabel* l : panel.findChildren<QLabel*>()) {
+        captions << l->text();
+    }
+    for (QAbstractButton* b : panel.findChildren<QAbstractButton*>()) {
+        captions << b->text();
+    }
+    for (const char* german : {"Einstellen", "Start", "Beenden", "Maßstab", "Kreis außen",
+                               "Drehsinn", "Länge des Stifts", "Umläufe", "Takt"}) {
+        QVERIFY2(captions.contains(QString::fromUtf8(german)),
+                 qPrintable(captions.join(QLatin1String(" | "))));
+    }
+    QCOMPARE(panel.windowTitle(), QStringLiteral("Bedienfeld"));
+    QCOMPARE(panel.Draw2D->windowTitle(), QStringLiteral("Ein Kreis rollt auf dem Kreis"));
+    // The switch's other caption, once clicked.
+    panel.SetUvnitr();
+    captions.clear();
+    for (QLabel* l : panel.findChildren<QLabel*>()) {
+        captions << l->text();
+    }
+    QVERIFY2(captions.contains(QStringLiteral("Kreis innen")),
+             qPrintable(captions.join(QLatin1String(" | "))));
+}
+
+void TestTranslations::errorBox_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("de") << "de_DE" << QString::fromUtf8("Gleitkomma-Überlauf.");
+    QTest::newRow("cs") << "cs_CZ" << QString::fromUtf8("Přetečení v pohyblivé řádové čárce.");
+    QTest::newRow("C") << "C"
+                       << "Floating point overflow.";
+}
+
+// The core's floating-point failure, caught at a handler's boundary, in the
+// error box in the desktop's language.
+void TestTranslations::errorBox() {
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    const Loaded loaded{QLocale(locale)};
+    QString box;
+    ui::Application::setErrorHandler([&box](const QString& text) { box = text; });
+    ui::Application::guard([] { raiseFloatError(FloatError::Kind::Overflow); });
+    ui::Application::setErrorHandler(nullptr);
+    QCOMPARE(box, shown);
+}
+
+void TestTranslations::usageText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("de") << "de"
+                        << "Aufruf: rolling-circle"
+                        << "der Radius des festen Kreises";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Usage\u00a0: rolling-circle")
+                        << "le rayon du cercle fixe";
+    QTest::newRow("es") << "es"
+                        << "Uso: rolling-circle" << QString::fromUtf8("el radio del círculo fijo");
+    QTest::newRow("cs") << "cs" << QString::fromUtf8("Použití: rolling-circle")
+                        << QString::fromUtf8("poloměr pevné kružnice");
+}
+
+// The usage text in the language, the field table's meanings with it, and
+// still filled to 79 columns counted in letters, not bytes.
+void TestTranslations::usageText() {
+    QFETCH(QString, language);
+    QFETCH(QString, usage);
+    QFETCH(QString, meaning);
+    const Loaded loaded{QLocale(language)};
+    QVERIFY(loaded.translator != nullptr);
+    const QString text = QString::fromStdString(app::CommandLine::usageText("rolling-circle"));
+    QVERIFY2(text.startsWith(usage), qPrintable(text.left(80)));
+    QVERIFY2(text.contains(meaning), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("Shows a circle rolling")));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QVERIFY2(line.size() <= 79, qPrintable(line));
+    }
+}
+
+void TestTranslations::helpByLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << "Aufruf: rolling-circle [OPTION]... [BILD]";
+    QTest::newRow("cs_CZ.UTF-8") << "cs_CZ.UTF-8"
+                                 << QString::fromUtf8(
+                                        "Použití: rolling-circle [VOLBA]... [OBRÁZEK]");
+    QTest::newRow("en_US.UTF-8") << "en_US.UTF-8"
+                                 << "Usage: rolling-circle [OPTION]... [PICTURE]";
+    QTest::newRow("C") << "C"
+                       << "Usage: rolling-circle [OPTION]... [PICTURE]";
+}
+
+// The program itself, chosen by the environment's locale as a desktop sets
+// it. Qt reads the language from the variables, so the system's locale
+// need not be generated for the row to mean something.
+void TestTranslations::helpByLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, firstLine);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

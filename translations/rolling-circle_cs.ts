@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Curve facts</source>
+        <translation>Údaje o křivce</translation>
+    </message>
+    <message>
+        <source>Ask first (guess the facts)</source>
+        <translation>Nejdřív se zeptat (hádat údaje)</translation>
+    </message>
+    <message>
+        <source>Switch side (Circle out / in)</source>
+        <translation>Přepnout stranu (Kruh vně / uvnitř)</translation>
+    </message>
+    <message>
+        <source>Switch turn direction (+ / -)</source>
+        <translation>Přepnout směr otáčení (+ / -)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>O programu Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation>Větší text</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Menší text</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Uložit obrázek...</translation>
+    </message>
+    <message>
+        <source>Save animation...</source>
+        <translation>Uložit animaci...</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Kopírovat obrázek</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Tisk...</translation>
+    </message>
+    <message>
+        <source>Open settings...</source>
+        <translation>Otevřít nastavení...</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Tisknout pracovní list...</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Příklady</translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <translation>Ozubená kola</translation>
+    </message>
+    <message>
+        <source>Save sweep...</source>
+        <translation>Uložit průběh parametru...</translation>
+    </message>
+    <message>
+        <source>Keep every line</source>
+        <translation>Ponechat každou čáru</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Vysvětlit</translation>
+    </message>
+    <message>
+        <source>Fit window to curve</source>
+        <translation>Přizpůsobit okno křivce</translation>
+    </message>
+    <message>
+        <source>Present (full screen)</source>
+        <translation>Prezentovat (celá obrazovka)</translation>
+    </message>
+    <message>
+        <source>Present view</source>
+        <translation>Pohled prezentace</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Dokončit</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Nastavit a spustit</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Zobrazit ovládací panel</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Volby animace</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pauza mezi kroky:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>každých </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> kroků</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>každý krok</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Jeden snímek:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>(default %1)</source>
+        <translation>(výchozí %1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [PICTURE]
+</source>
+        <translation>Použití: %1 [VOLBA]... [OBRÁZEK]
+</translation>
+    </message>
+    <message>
+        <source>Shows a circle rolling on a fixed circle and the curve its pen draws.
+Without --facts, --render, --worksheet or --list-examples the two windows
+open, their fields set by the options given. A PICTURE saved by the
+program (.png or .svg) gives its settings, as --settings PICTURE does
+where it stands.
+
+</source>
+        <translation>Ukazuje kruh valící se po pevném kruhu a křivku, kterou kreslí jeho pero.
+Bez --facts, --render, --worksheet nebo --list-examples se otevřou obě okna
+s poli nastavenými podle zadaných voleb. OBRÁZEK uložený programem (.png
+nebo .svg) dá svá nastavení, jako to na jeho místě dělá --settings OBRÁZEK.
+
+</translation>
+    </message>
+    <message>
+        <source>The fields of the control panel, by their captions there. Each takes a
+number written as in the field: a &quot;.&quot; for the decimal point, an
+exponent if you like (1.6e1).
+</source>
+        <translation>Pole ovládacího panelu podle jejich popisků. Každé bere číslo zapsané jako
+v poli: &quot;.&quot; jako desetinnou tečku, případně s exponentem (1.6e1).
+</translation>
+    </message>
+    <message>
+        <source>%1, has no option:</source>
+        <translation>%1, nemá volbu:</translation>
+    </message>
+    <message>
+        <source>The switches, and what the program does:</source>
+        <translation>Přepínače a co program dělá:</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Příklady:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the calculation failed, the run passes
+--max-steps, the file could not be written or the windows could not
+start, 2 the command line could not be followed.
+</source>
+        <translation>Návratový kód: 0 hotovo, 1 výpočet selhal, běh překročil --max-steps, soubor
+nešlo zapsat nebo se nepodařilo otevřít okna, 2 příkazový řádek nešlo
+splnit.
+</translation>
+    </message>
+    <message>
+        <source>roll inside the fixed circle: the panel&apos;s switch &quot;Circle out&quot; clicked to &quot;Circle in&quot;</source>
+        <translation>valit se uvnitř pevné kružnice: přepínač panelu &quot;Kruh vně&quot; překliknutý na &quot;Kruh uvnitř&quot;</translation>
+    </message>
+    <message>
+        <source>roll clockwise: the switch beside &quot;Turn Dir.&quot; clicked from &quot;+&quot; to &quot;-&quot;</source>
+        <translation>valit se po směru hodinových ručiček: přepínač vedle &quot;Směr&quot; překliknutý z &quot;+&quot; na &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>Keep every line, as checked in the right-click menu: no part of the trace drawn twice vanishes</source>
+        <translation>Ponechat každou čáru, jako zaškrtnuté v místní nabídce: žádná část stopy nakreslená dvakrát nezmizí</translation>
+    </message>
+    <message>
+        <source>fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, the fixed circle and the wheel show whole, as the menus&apos; Fit window to curve does</source>
+        <translation>přizpůsobit okno křivce: x1, x2 a y1 (a s nimi y2) nastavené tak, aby byla celá vidět uzavřená křivka, pevná kružnice i kolo, jako to dělá &quot;Přizpůsobit okno křivce&quot; v nabídkách</translation>
+    </message>
+    <message>
+        <source>gears by their teeth, one tooth one unit: R set to the ring&apos;s teeth, r to the wheel&apos;s, No of Turn to the turns the curve takes to close (unless --turns is given), and the window fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth (rings have 96, 105, 144 or 150; wheels 24 to 84)</source>
+        <translation>ozubená kola podle zubů, jeden zub jedna jednotka: R nastaveno na zuby věnce, r na zuby kola, Počet oběhů na oběhy, po nichž se křivka uzavře (není-li dáno --turns), a okno přizpůsobené jako s --fit; s --inside se kolo valí uvnitř věnce a potřebuje méně zubů (věnce mají 96, 105, 144 nebo 150 zubů, kola 24 až 84)</translation>
+    </message>
+    <message>
+        <source>start with the plane full screen, drawn anew at the screen&apos;s size (F11 or Escape leaves it)</source>
+        <translation>začít s rovinou přes celou obrazovku, nakreslenou znovu ve velikosti obrazovky (F11 nebo Escape ji opustí)</translation>
+    </message>
+    <message>
+        <source>print the curve&apos;s facts (lobes, turns to close, loops, cusps or waves, steps) as one line of JSON and exit</source>
+        <translation>vypsat údaje o křivce (oblouky, oběhy do uzavření, smyčky, hroty nebo vlny, kroky) jako jeden řádek JSON a skončit</translation>
+    </message>
+    <message>
+        <source>start from the fields and switches kept in a picture (.png or .svg) saved by this program; options after it win over it</source>
+        <translation>začít od polí a přepínačů uložených v obrázku (.png nebo .svg) z tohoto programu; volby za ní mají přednost</translation>
+    </message>
+    <message>
+        <source>start from an example&apos;s fields and switches (see --list-examples); the fields and switches given as options win over it</source>
+        <translation>začít od polí a přepínačů příkladu (viz --list-examples); pole a přepínače zadané volbami mají přednost</translation>
+    </message>
+    <message>
+        <source>print each example&apos;s name and caption and exit</source>
+        <translation>vypsat název a popis každého příkladu a skončit</translation>
+    </message>
+    <message>
+        <source>draw what Setting and then Start draw, into FILE, and exit: a picture (.png, .svg) or the run as an animation (.gif, .mp4)</source>
+        <translation>nakreslit, co nakreslí Nastavit a pak Start, do FILE, a skončit: obrázek (.png, .svg) nebo běh jako animaci (.gif, .mp4)</translation>
+    </message>
+    <message>
+        <source>write a worksheet and exit: curves with their settings and questions (lobes, turns to close, loop, cusp or wave, R to r), the answers on the last page; each --example given comes first</source>
+        <translation>zapsat pracovní list a skončit: křivky s nastavením a otázkami (oblouky, oběhy do uzavření, smyčka, hrot nebo vlna, R ku r), odpovědi na poslední straně; každý zadaný --example je první</translation>
+    </message>
+    <message>
+        <source>with --worksheet: the number of curves, 1 to 30 (default 6)</source>
+        <translation>s --worksheet: počet křivek, 1 až 30 (výchozí 6)</translation>
+    </message>
+    <message>
+        <source>with --worksheet: which curves are chosen; the same seed gives the same sheet (default 1)</source>
+        <translation>s --worksheet: které křivky se vyberou; stejné semínko dá stejný list (výchozí 1)</translation>
+    </message>
+    <message>
+        <source>with --render: only the picture Setting draws, without the run</source>
+        <translation>s --render: jen obrázek, který nakreslí Nastavit, bez běhu</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over the picture: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns</source>
+        <translation>s --render FILE.png nebo FILE.svg: položit přes obrázek vysvětlující vrstvu (F4 v oknech): bod dotyku, dráhu středu kola, rameno k peru a vlastní otočky kola</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N pixels, 600 to 8000, with the same world window and sharp lines</source>
+        <translation>s --render FILE.png nebo FILE.svg: plakát, výsledný obrázek nakreslený znovu pro N x N pixelů, 600 až 8000, se stejným oknem světa a ostrými čarami</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture drawn anew as --size draws it (at 600 pixels without --size; default the plane&apos;s one pixel in proportion)</source>
+        <translation>s --render FILE.png nebo FILE.svg: stopa široká W pixelů, 1 až 100, v obrázku nakresleném znovu jako s --size (při 600 pixelech bez --size; výchozí je jeden pixel roviny v poměru)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact curve</source>
+        <translation>s --render FILE.svg: pro perový plotter jen křivka jako jedna cesta, na středu stránky v milimetrech s okrajem 15 mm, žádná tětiva dál než 0.05 mm od přesné křivky</translation>
+    </message>
+    <message>
+        <source>with --plotter: the page, A4, A3 or Letter (default A4)</source>
+        <translation>s --plotter: stránka, A4, A3 nebo Letter (výchozí A4)</translation>
+    </message>
+    <message>
+        <source>with --render: refuse a run of more than N steps (default 1000000)</source>
+        <translation>s --render: odmítnout běh delší než N kroků (výchozí 1000000)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 (default 20, the speed slider&apos;s fastest)</source>
+        <translation>s --render FILE.gif nebo FILE.mp4: pauza mezi kroky v milisekundách, 20 až 60000 (výchozí 20, nejrychlejší poloha posuvníku tempa)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)</source>
+        <translation>s --render FILE.gif nebo FILE.mp4: jeden snímek každých N kroků (výchozí 1)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value written on each (pen:0.2:2 shows waves turn into cusps, then loops)</source>
+        <translation>s --render FILE.gif nebo FILE.mp4: místo běhu jeden snímek celé uzavřené křivky pro každou z --frames hodnot pen, r nebo R, rovnoměrně od FROM do TO, s hodnotou napsanou na každém (pen:0.2:2 ukazuje, jak se vlny mění v hroty a pak ve smyčky)</translation>
+    </message>
+    <message>
+        <source>with --sweep: the number of frames, 1 to 1000 (default 60)</source>
+        <translation>s --sweep: počet snímků, 1 až 1000 (výchozí 60)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>vypsat tuto nápovědu a skončit</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s version and exit</source>
+        <translation>vypsat verzi programu a skončit</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Dělení nulou v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Neplatná operace v pohyblivé řádové čárce</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Přetečení v pohyblivé řádové čárce</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>R =</source>
+        <translation>R =</translation>
+    </message>
+    <message>
+        <source>r =</source>
+        <translation>r =</translation>
+    </message>
+    <message>
+        <source>Length of the Pen</source>
+        <translation>Délka pera</translation>
+    </message>
+    <message>
+        <source>No of Turn</source>
+        <translation>Počet oběhů</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>rychlost</translation>
+    </message>
+    <message>
+        <source>left field</source>
+        <translation>levé pole</translation>
+    </message>
+    <message>
+        <source>right field</source>
+        <translation>pravé pole</translation>
+    </message>
+    <message>
+        <source>right field (grey)</source>
+        <translation>pravé pole (šedé)</translation>
+    </message>
+    <message>
+        <source>the left edge of the world window, the part of the plane shown</source>
+        <translation>levý okraj okna světa, zobrazené části roviny</translation>
+    </message>
+    <message>
+        <source>the right edge of the world window</source>
+        <translation>pravý okraj okna světa</translation>
+    </message>
+    <message>
+        <source>the bottom edge of the world window</source>
+        <translation>dolní okraj okna světa</translation>
+    </message>
+    <message>
+        <source>the top edge of the world window; it is not typed but follows when you leave one of the other three, so that both axes keep the same scale</source>
+        <translation>horní okraj okna světa; nepíše se, ale dopočítá se, když opustíte jedno z ostatních tří polí, aby obě osy měly stejné měřítko</translation>
+    </message>
+    <message>
+        <source>the radius of the fixed circle</source>
+        <translation>poloměr pevné kružnice</translation>
+    </message>
+    <message>
+        <source>the radius of the rolling circle, the wheel</source>
+        <translation>poloměr valící se kružnice, kola</translation>
+    </message>
+    <message>
+        <source>the pen&apos;s distance from the wheel&apos;s centre, in wheel radii; 1 puts it on the rim</source>
+        <translation>vzdálenost pera od středu kola v poloměrech kola; 1 je dá na obvod</translation>
+    </message>
+    <message>
+        <source>how many times the point of contact goes round the fixed circle in one run</source>
+        <translation>kolikrát bod dotyku oběhne pevnou kružnici za jeden běh</translation>
+    </message>
+    <message>
+        <source>the arc the wheel rolls at each step, in units of pi/20</source>
+        <translation>oblouk, který kolo odvalí v každém kroku, v jednotkách pi/20</translation>
+    </message>
+</context>
+<context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>stránka pro plotter se ukládá jako .svg</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 už existuje.
+Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Uložit obrázek</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>Obrázek PNG, pixel po pixelu (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>Kresba SVG, jako geometrie (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Plakát, nakreslený znovu až v 8000 x 8000 pixelech (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Stránka pro perový plotter, jen křivka v milimetrech (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 nelze uložit: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>animace se ukládá jako .gif nebo .mp4</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>pauza musí být %1 až %2 ms a krok snímků 1 až %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>běh při této rychlosti nikdy neskončí</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Uložit animaci</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>Animace GIF, ve smyčce (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>Video MP4, H.264, přehraje se jednou (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Vytváří se %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>Vytváří se %1: krok %2 z %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Tisk obrázku</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Tisk do %1 se nezdařil: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Tisk se nezdařil: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Otevřít nastavení</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Obrázky z Rolling Circle (*.png *.svg);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>Nastavení z %1 nelze otevřít: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Volby plakátu</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Volby plotteru</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixelů</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Velikost, čtverec:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>jako na rovině</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>Šířka &amp;stopy:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>S&amp;tránka:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle: prezentace</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Stopa %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Vysoký kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>průběh parametru se ukládá jako .gif nebo .mp4</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Uložit průběh parametru</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 už existuje. Nahradit?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>Průběh parametru nelze uložit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Uložit průběh parametru</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Pole:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Snímky:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>P&amp;rocházet...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>Sou&amp;bor (.gif nebo .mp4):</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>Animace GIF, ve smyčce (*.gif);;Video MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>TControl_Panel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Ovládací panel</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Měřítko</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Dráha</translation>
+    </message>
+    <message>
+        <source>Circle out</source>
+        <translation>Kruh vně</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Rolling the Circle on the Circle</source>
+        <translation>Kruh se odvaluje po kruhu</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Není k dispozici dost časovačů</translation>
+    </message>
+    <message>
+        <source>Circle in</source>
+        <translation>Kruh uvnitř</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Tisknout pracovní list</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Tisk do %1 se nezdařil: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Tisk se nezdařil: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,688 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Curve facts</source>
+        <translation>Kurvendaten</translation>
+    </message>
+    <message>
+        <source>Ask first (guess the facts)</source>
+        <translation>Erst fragen (Daten raten)</translation>
+    </message>
+    <message>
+        <source>Switch side (Circle out / in)</source>
+        <translation>Seite wechseln (Kreis außen / innen)</translation>
+    </message>
+    <message>
+        <source>Switch turn direction (+ / -)</source>
+        <translation>Drehsinn wechseln (+ / -)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>Über Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation>Größere Schrift</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Kleinere Schrift</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save animation...</source>
+        <translation>Animation speichern...</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Open settings...</source>
+        <translation>Einstellungen öffnen...</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Arbeitsblatt drucken...</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <translation>Zahnräder</translation>
+    </message>
+    <message>
+        <source>Save sweep...</source>
+        <translation>Variation speichern...</translation>
+    </message>
+    <message>
+        <source>Keep every line</source>
+        <translation>Jede Linie behalten</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erklären</translation>
+    </message>
+    <message>
+        <source>Fit window to curve</source>
+        <translation>Fenster an Kurve anpassen</translation>
+    </message>
+    <message>
+        <source>Present (full screen)</source>
+        <translation>Vorführen (Vollbild)</translation>
+    </message>
+    <message>
+        <source>Present view</source>
+        <translation>Vorführansicht</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Einstellen und Start</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Bedienfeld zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Animationsoptionen</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pause zwischen Schritten:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>alle </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> Schritte</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>jeder Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Ein Einzelbild:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>(default %1)</source>
+        <translation>(Vorgabe %1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [PICTURE]
+</source>
+        <translation>Aufruf: %1 [OPTION]... [BILD]
+</translation>
+    </message>
+    <message>
+        <source>Shows a circle rolling on a fixed circle and the curve its pen draws.
+Without --facts, --render, --worksheet or --list-examples the two windows
+open, their fields set by the options given. A PICTURE saved by the
+program (.png or .svg) gives its settings, as --settings PICTURE does
+where it stands.
+
+</source>
+        <translation>Zeigt einen Kreis, der auf einem festen Kreis rollt, und die Kurve seines
+Stifts. Ohne --facts, --render, --worksheet oder --list-examples öffnen
+sich die beiden Fenster, ihre Felder nach den angegebenen Optionen
+gesetzt. Ein vom Programm gespeichertes BILD (.png oder .svg) liefert seine
+Einstellungen, wie es --settings BILD an seiner Stelle tut.
+
+</translation>
+    </message>
+    <message>
+        <source>The fields of the control panel, by their captions there. Each takes a
+number written as in the field: a &quot;.&quot; for the decimal point, an
+exponent if you like (1.6e1).
+</source>
+        <translation>Die Felder des Bedienfelds, nach ihren Beschriftungen dort. Jedes nimmt eine
+Zahl, wie im Feld geschrieben: ein &quot;.&quot; als Dezimalzeichen, auf Wunsch mit
+Exponent (1.6e1).
+</translation>
+    </message>
+    <message>
+        <source>%1, has no option:</source>
+        <translation>%1, hat keine Option:</translation>
+    </message>
+    <message>
+        <source>The switches, and what the program does:</source>
+        <translation>Die Schalter, und was das Programm tut:</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Beispiele:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the calculation failed, the run passes
+--max-steps, the file could not be written or the windows could not
+start, 2 the command line could not be followed.
+</source>
+        <translation>Rückgabewert: 0 erledigt, 1 die Rechnung schlug fehl, der Lauf überschreitet
+--max-steps, die Datei ließ sich nicht schreiben oder die Fenster ließen
+sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
+</translation>
+    </message>
+    <message>
+        <source>roll inside the fixed circle: the panel&apos;s switch &quot;Circle out&quot; clicked to &quot;Circle in&quot;</source>
+        <translation>innen am festen Kreis rollen: der Schalter &quot;Kreis außen&quot; des Bedienfelds auf &quot;Kreis innen&quot; geklickt</translation>
+    </message>
+    <message>
+        <source>roll clockwise: the switch beside &quot;Turn Dir.&quot; clicked from &quot;+&quot; to &quot;-&quot;</source>
+        <translation>im Uhrzeigersinn rollen: der Schalter neben &quot;Drehsinn&quot; von &quot;+&quot; auf &quot;-&quot; geklickt</translation>
+    </message>
+    <message>
+        <source>Keep every line, as checked in the right-click menu: no part of the trace drawn twice vanishes</source>
+        <translation>Jede Linie behalten, wie im Kontextmenü angehakt: kein doppelt gezeichneter Teil der Spur verschwindet</translation>
+    </message>
+    <message>
+        <source>fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, the fixed circle and the wheel show whole, as the menus&apos; Fit window to curve does</source>
+        <translation>das Fenster an die Kurve anpassen: x1, x2 und y1 (und mit ihnen y2) so gesetzt, dass die geschlossene Kurve, der feste Kreis und das Rad ganz zu sehen sind, wie es &quot;Fenster an Kurve anpassen&quot; in den Menüs tut</translation>
+    </message>
+    <message>
+        <source>gears by their teeth, one tooth one unit: R set to the ring&apos;s teeth, r to the wheel&apos;s, No of Turn to the turns the curve takes to close (unless --turns is given), and the window fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth (rings have 96, 105, 144 or 150; wheels 24 to 84)</source>
+        <translation>Zahnräder nach ihren Zähnen, ein Zahn eine Einheit: R auf die Zähne des Rings gesetzt, r auf die des Rades, Umläufe auf die Umläufe, nach denen sich die Kurve schließt (außer mit --turns), und das Fenster wie mit --fit angepasst; mit --inside rollt das Rad innen im Ring und braucht weniger Zähne (Ringe haben 96, 105, 144 oder 150, Räder 24 bis 84)</translation>
+    </message>
+    <message>
+        <source>start with the plane full screen, drawn anew at the screen&apos;s size (F11 or Escape leaves it)</source>
+        <translation>mit der Ebene im Vollbild beginnen, neu in Bildschirmgröße gezeichnet (F11 oder Escape verlässt es)</translation>
+    </message>
+    <message>
+        <source>print the curve&apos;s facts (lobes, turns to close, loops, cusps or waves, steps) as one line of JSON and exit</source>
+        <translation>die Daten der Kurve (Bögen, Umläufe bis zum Schließen, Schleifen, Spitzen oder Wellen, Schritte) als eine Zeile JSON ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>start from the fields and switches kept in a picture (.png or .svg) saved by this program; options after it win over it</source>
+        <translation>von den Feldern und Schaltern ausgehen, die ein von diesem Programm gespeichertes Bild (.png oder .svg) enthält; spätere Optionen haben Vorrang</translation>
+    </message>
+    <message>
+        <source>start from an example&apos;s fields and switches (see --list-examples); the fields and switches given as options win over it</source>
+        <translation>von den Feldern und Schaltern eines Beispiels ausgehen (siehe --list-examples); als Optionen angegebene Felder und Schalter haben Vorrang</translation>
+    </message>
+    <message>
+        <source>print each example&apos;s name and caption and exit</source>
+        <translation>Namen und Beschreibung jedes Beispiels ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>draw what Setting and then Start draw, into FILE, and exit: a picture (.png, .svg) or the run as an animation (.gif, .mp4)</source>
+        <translation>zeichnen, was Einstellen und dann Start zeichnen, in FILE, und beenden: ein Bild (.png, .svg) oder den Lauf als Animation (.gif, .mp4)</translation>
+    </message>
+    <message>
+        <source>write a worksheet and exit: curves with their settings and questions (lobes, turns to close, loop, cusp or wave, R to r), the answers on the last page; each --example given comes first</source>
+        <translation>ein Arbeitsblatt schreiben und beenden: Kurven mit ihren Einstellungen und Fragen (Bögen, Umläufe bis zum Schließen, Schleife, Spitze oder Welle, R zu r), die Antworten auf der letzten Seite; jedes angegebene --example kommt zuerst</translation>
+    </message>
+    <message>
+        <source>with --worksheet: the number of curves, 1 to 30 (default 6)</source>
+        <translation>mit --worksheet: die Anzahl der Kurven, 1 bis 30 (Vorgabe 6)</translation>
+    </message>
+    <message>
+        <source>with --worksheet: which curves are chosen; the same seed gives the same sheet (default 1)</source>
+        <translation>mit --worksheet: welche Kurven gewählt werden; derselbe Wert ergibt dasselbe Blatt (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>with --render: only the picture Setting draws, without the run</source>
+        <translation>mit --render: nur das Bild, das Einstellen zeichnet, ohne den Lauf</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over the picture: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns</source>
+        <translation>mit --render FILE.png oder FILE.svg: die erklärende Ebene (F4 in den Fenstern) über das Bild legen: den Berührpunkt, die Bahn des Radmittelpunkts, den Arm zum Stift und die eigenen Drehungen des Rades</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N pixels, 600 to 8000, with the same world window and sharp lines</source>
+        <translation>mit --render FILE.png oder FILE.svg: ein Poster, das fertige Bild neu für N x N Pixel gezeichnet, 600 bis 8000, mit demselben Weltfenster und scharfen Linien</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture drawn anew as --size draws it (at 600 pixels without --size; default the plane&apos;s one pixel in proportion)</source>
+        <translation>mit --render FILE.png oder FILE.svg: die Spur W Pixel breit, 1 bis 100, in einem Bild, das wie mit --size neu gezeichnet wird (bei 600 Pixeln ohne --size; Vorgabe: das eine Pixel der Ebene, im Verhältnis)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact curve</source>
+        <translation>mit --render FILE.svg: für einen Stiftplotter nur die Kurve als ein Pfad, zentriert auf einer Seite in Millimetern mit 15 mm Rand, keine Sehne mehr als 0.05 mm von der genauen Kurve entfernt</translation>
+    </message>
+    <message>
+        <source>with --plotter: the page, A4, A3 or Letter (default A4)</source>
+        <translation>mit --plotter: die Seite, A4, A3 oder Letter (Vorgabe A4)</translation>
+    </message>
+    <message>
+        <source>with --render: refuse a run of more than N steps (default 1000000)</source>
+        <translation>mit --render: einen Lauf von mehr als N Schritten ablehnen (Vorgabe 1000000)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 (default 20, the speed slider&apos;s fastest)</source>
+        <translation>mit --render FILE.gif oder FILE.mp4: die Pause zwischen den Schritten in Millisekunden, 20 bis 60000 (Vorgabe 20, die schnellste Stellung des Takt-Reglers)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)</source>
+        <translation>mit --render FILE.gif oder FILE.mp4: ein Einzelbild alle N Schritte (Vorgabe 1)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value written on each (pen:0.2:2 shows waves turn into cusps, then loops)</source>
+        <translation>mit --render FILE.gif oder FILE.mp4: statt des Laufs je ein Einzelbild der ganzen geschlossenen Kurve für jeden der --frames Werte von pen, r oder R, gleichmäßig von FROM bis TO, der Wert auf jedem vermerkt (pen:0.2:2 zeigt, wie Wellen zu Spitzen und dann zu Schleifen werden)</translation>
+    </message>
+    <message>
+        <source>with --sweep: the number of frames, 1 to 1000 (default 60)</source>
+        <translation>mit --sweep: die Anzahl der Einzelbilder, 1 bis 1000 (Vorgabe 60)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s version and exit</source>
+        <translation>die Version des Programms ausgeben und beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkomma-Division durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkomma-Überlauf</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>R =</source>
+        <translation>R =</translation>
+    </message>
+    <message>
+        <source>r =</source>
+        <translation>r =</translation>
+    </message>
+    <message>
+        <source>Length of the Pen</source>
+        <translation>Länge des Stifts</translation>
+    </message>
+    <message>
+        <source>No of Turn</source>
+        <translation>Umläufe</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>left field</source>
+        <translation>linkes Feld</translation>
+    </message>
+    <message>
+        <source>right field</source>
+        <translation>rechtes Feld</translation>
+    </message>
+    <message>
+        <source>right field (grey)</source>
+        <translation>rechtes Feld (grau)</translation>
+    </message>
+    <message>
+        <source>the left edge of the world window, the part of the plane shown</source>
+        <translation>der linke Rand des Weltfensters, des gezeigten Ausschnitts der Ebene</translation>
+    </message>
+    <message>
+        <source>the right edge of the world window</source>
+        <translation>der rechte Rand des Weltfensters</translation>
+    </message>
+    <message>
+        <source>the bottom edge of the world window</source>
+        <translation>der untere Rand des Weltfensters</translation>
+    </message>
+    <message>
+        <source>the top edge of the world window; it is not typed but follows when you leave one of the other three, so that both axes keep the same scale</source>
+        <translation>der obere Rand des Weltfensters; er wird nicht eingetippt, sondern folgt, sobald man eines der anderen drei Felder verlässt, damit beide Achsen denselben Maßstab behalten</translation>
+    </message>
+    <message>
+        <source>the radius of the fixed circle</source>
+        <translation>der Radius des festen Kreises</translation>
+    </message>
+    <message>
+        <source>the radius of the rolling circle, the wheel</source>
+        <translation>der Radius des rollenden Kreises, des Rades</translation>
+    </message>
+    <message>
+        <source>the pen&apos;s distance from the wheel&apos;s centre, in wheel radii; 1 puts it on the rim</source>
+        <translation>der Abstand des Stifts vom Mittelpunkt des Rades, in Radradien; 1 setzt ihn auf den Rand</translation>
+    </message>
+    <message>
+        <source>how many times the point of contact goes round the fixed circle in one run</source>
+        <translation>wie oft der Berührpunkt in einem Lauf um den festen Kreis läuft</translation>
+    </message>
+    <message>
+        <source>the arc the wheel rolls at each step, in units of pi/20</source>
+        <translation>der Bogen, den das Rad bei jedem Schritt abrollt, in Einheiten von pi/20</translation>
+    </message>
+</context>
+<context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>eine Plotterseite wird als .svg gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es schon.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>PNG-Bild, Pixel für Pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>SVG-Zeichnung, als Geometrie (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Poster, neu gezeichnet mit bis zu 8000 x 8000 Pixeln (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Seite für den Stiftplotter, nur die Kurve in Millimetern (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 ließ sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>eine Animation wird als .gif oder .mp4 gespeichert</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>die Pause muss %1 bis %2 ms betragen und der Bildabstand 1 bis %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>der Lauf endet bei diesem Tempo nie</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Animation speichern</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>GIF-Animation, in Schleife (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>MP4-Video, H.264, einmal abgespielt (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>%1 wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>%1 wird erstellt: Schritt %2 von %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Bild drucken</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Drucken nach %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Bilder von Rolling Circle (*.png *.svg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>Einstellungen aus %1 ließen sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Posteroptionen</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Plotteroptionen</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Größe, quadratisch:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>wie auf der Ebene</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>&amp;Spurbreite:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>S&amp;eite:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle: Vorführung</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Spur %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>eine Variation wird als .gif oder .mp4 gespeichert</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Variation speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>Die Variation ließ sich nicht speichern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Variation speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Feld:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Einzelbilder:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>D&amp;atei (.gif oder .mp4):</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>GIF-Animation, in Schleife (*.gif);;MP4-Video (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>TControl_Panel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>Circle out</source>
+        <translation>Kreis außen</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Drehsinn</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Rolling the Circle on the Circle</source>
+        <translation>Ein Kreis rollt auf dem Kreis</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Nicht genügend Zeitgeber verfügbar</translation>
+    </message>
+    <message>
+        <source>Circle in</source>
+        <translation>Kreis innen</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Drucken nach %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+</context>
+</TS>

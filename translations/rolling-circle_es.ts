@@ -1,0 +1,688 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Curve facts</source>
+        <translation>Datos de la curva</translation>
+    </message>
+    <message>
+        <source>Ask first (guess the facts)</source>
+        <translation>Preguntar antes (adivinar los datos)</translation>
+    </message>
+    <message>
+        <source>Switch side (Circle out / in)</source>
+        <translation>Cambiar de lado (Círc. fuera / dentro)</translation>
+    </message>
+    <message>
+        <source>Switch turn direction (+ / -)</source>
+        <translation>Cambiar el sentido de giro (+ / -)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>Acerca de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation>Texto más grande</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Texto más pequeño</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Save animation...</source>
+        <translation>Guardar animación...</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Open settings...</source>
+        <translation>Abrir ajustes...</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Imprimir hoja de ejercicios...</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <translation>Engranajes</translation>
+    </message>
+    <message>
+        <source>Save sweep...</source>
+        <translation>Guardar barrido...</translation>
+    </message>
+    <message>
+        <source>Keep every line</source>
+        <translation>Conservar cada línea</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Explicar</translation>
+    </message>
+    <message>
+        <source>Fit window to curve</source>
+        <translation>Ajustar la ventana a la curva</translation>
+    </message>
+    <message>
+        <source>Present (full screen)</source>
+        <translation>Presentar (pantalla completa)</translation>
+    </message>
+    <message>
+        <source>Present view</source>
+        <translation>Vista de presentación</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminar</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Ajustar e iniciar</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Mostrar el panel de control</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Opciones de la animación</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pausa entre pasos:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>cada </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> pasos</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>cada paso</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Un fotograma:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>(default %1)</source>
+        <translation>(por omisión %1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [PICTURE]
+</source>
+        <translation>Uso: %1 [OPCIÓN]... [IMAGEN]
+</translation>
+    </message>
+    <message>
+        <source>Shows a circle rolling on a fixed circle and the curve its pen draws.
+Without --facts, --render, --worksheet or --list-examples the two windows
+open, their fields set by the options given. A PICTURE saved by the
+program (.png or .svg) gives its settings, as --settings PICTURE does
+where it stands.
+
+</source>
+        <translation>Muestra un círculo que rueda sobre un círculo fijo y la curva que traza su
+lápiz. Sin --facts, --render, --worksheet ni --list-examples se abren las
+dos ventanas, con sus campos según las opciones dadas. Una IMAGEN guardada
+por el programa (.png o .svg) da sus ajustes, como lo hace --settings
+IMAGEN en su lugar.
+
+</translation>
+    </message>
+    <message>
+        <source>The fields of the control panel, by their captions there. Each takes a
+number written as in the field: a &quot;.&quot; for the decimal point, an
+exponent if you like (1.6e1).
+</source>
+        <translation>Los campos del panel de control, por sus rótulos allí. Cada uno toma un
+número escrito como en el campo: un &quot;.&quot; como separador decimal y, si se
+quiere, un exponente (1.6e1).
+</translation>
+    </message>
+    <message>
+        <source>%1, has no option:</source>
+        <translation>%1, no tiene opción:</translation>
+    </message>
+    <message>
+        <source>The switches, and what the program does:</source>
+        <translation>Los interruptores, y lo que hace el programa:</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Ejemplos:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the calculation failed, the run passes
+--max-steps, the file could not be written or the windows could not
+start, 2 the command line could not be followed.
+</source>
+        <translation>Estado de salida: 0 hecho, 1 el cálculo falló, la pasada supera --max-steps,
+no se pudo escribir el archivo o no se pudieron abrir las ventanas, 2 no se
+pudo seguir la línea de órdenes.
+</translation>
+    </message>
+    <message>
+        <source>roll inside the fixed circle: the panel&apos;s switch &quot;Circle out&quot; clicked to &quot;Circle in&quot;</source>
+        <translation>rodar por dentro del círculo fijo: el interruptor &quot;Círc. fuera&quot; del panel pulsado a &quot;Círc. dentro&quot;</translation>
+    </message>
+    <message>
+        <source>roll clockwise: the switch beside &quot;Turn Dir.&quot; clicked from &quot;+&quot; to &quot;-&quot;</source>
+        <translation>rodar en sentido horario: el interruptor junto a &quot;Sentido&quot; pulsado de &quot;+&quot; a &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>Keep every line, as checked in the right-click menu: no part of the trace drawn twice vanishes</source>
+        <translation>Conservar cada línea, como marcado en el menú contextual: ninguna parte del trazo dibujada dos veces desaparece</translation>
+    </message>
+    <message>
+        <source>fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, the fixed circle and the wheel show whole, as the menus&apos; Fit window to curve does</source>
+        <translation>ajustar la ventana a la curva: x1, x2 e y1 (e y2 con ellos) puestos para que la curva cerrada, el círculo fijo y la rueda se vean enteros, como hace &quot;Ajustar la ventana a la curva&quot; de los menús</translation>
+    </message>
+    <message>
+        <source>gears by their teeth, one tooth one unit: R set to the ring&apos;s teeth, r to the wheel&apos;s, No of Turn to the turns the curve takes to close (unless --turns is given), and the window fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth (rings have 96, 105, 144 or 150; wheels 24 to 84)</source>
+        <translation>engranajes por sus dientes, un diente una unidad: R puesto a los dientes de la corona, r a los de la rueda, Vueltas a las vueltas que la curva tarda en cerrarse (salvo que se dé --turns), y la ventana ajustada como con --fit; con --inside la rueda gira dentro de la corona y necesita menos dientes (coronas de 96, 105, 144 o 150; ruedas de 24 a 84)</translation>
+    </message>
+    <message>
+        <source>start with the plane full screen, drawn anew at the screen&apos;s size (F11 or Escape leaves it)</source>
+        <translation>empezar con el plano a pantalla completa, dibujado de nuevo al tamaño de la pantalla (F11 o Escape lo deja)</translation>
+    </message>
+    <message>
+        <source>print the curve&apos;s facts (lobes, turns to close, loops, cusps or waves, steps) as one line of JSON and exit</source>
+        <translation>escribir los datos de la curva (lóbulos, vueltas hasta cerrarse, lazos, cúspides u ondas, pasos) como una línea de JSON y salir</translation>
+    </message>
+    <message>
+        <source>start from the fields and switches kept in a picture (.png or .svg) saved by this program; options after it win over it</source>
+        <translation>partir de los campos e interruptores guardados en una imagen (.png o .svg) de este programa; las opciones que siguen prevalecen</translation>
+    </message>
+    <message>
+        <source>start from an example&apos;s fields and switches (see --list-examples); the fields and switches given as options win over it</source>
+        <translation>partir de los campos e interruptores de un ejemplo (véase --list-examples); los campos e interruptores dados como opciones prevalecen</translation>
+    </message>
+    <message>
+        <source>print each example&apos;s name and caption and exit</source>
+        <translation>escribir el nombre y el rótulo de cada ejemplo y salir</translation>
+    </message>
+    <message>
+        <source>draw what Setting and then Start draw, into FILE, and exit: a picture (.png, .svg) or the run as an animation (.gif, .mp4)</source>
+        <translation>dibujar lo que dibujan Ajustar y luego Iniciar, en FILE, y salir: una imagen (.png, .svg) o la pasada como animación (.gif, .mp4)</translation>
+    </message>
+    <message>
+        <source>write a worksheet and exit: curves with their settings and questions (lobes, turns to close, loop, cusp or wave, R to r), the answers on the last page; each --example given comes first</source>
+        <translation>escribir una hoja de ejercicios y salir: curvas con sus ajustes y preguntas (lóbulos, vueltas hasta cerrarse, lazo, cúspide u onda, R a r), las respuestas en la última página; cada --example dado va primero</translation>
+    </message>
+    <message>
+        <source>with --worksheet: the number of curves, 1 to 30 (default 6)</source>
+        <translation>con --worksheet: el número de curvas, de 1 a 30 (por omisión 6)</translation>
+    </message>
+    <message>
+        <source>with --worksheet: which curves are chosen; the same seed gives the same sheet (default 1)</source>
+        <translation>con --worksheet: qué curvas se eligen; la misma semilla da la misma hoja (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>with --render: only the picture Setting draws, without the run</source>
+        <translation>con --render: solo la imagen que dibuja Ajustar, sin la pasada</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over the picture: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns</source>
+        <translation>con --render FILE.png o FILE.svg: poner la capa explicativa (F4 en las ventanas) sobre la imagen: el punto de contacto, la trayectoria del centro de la rueda, el brazo hasta el lápiz y los giros propios de la rueda</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N pixels, 600 to 8000, with the same world window and sharp lines</source>
+        <translation>con --render FILE.png o FILE.svg: un póster, la imagen final dibujada de nuevo para N x N píxeles, de 600 a 8000, con la misma ventana del mundo y líneas nítidas</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture drawn anew as --size draws it (at 600 pixels without --size; default the plane&apos;s one pixel in proportion)</source>
+        <translation>con --render FILE.png o FILE.svg: el trazo de W píxeles de ancho, de 1 a 100, en una imagen dibujada de nuevo como con --size (a 600 píxeles sin --size; por omisión el píxel del plano, en proporción)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact curve</source>
+        <translation>con --render FILE.svg: para un trazador de plumas, solo la curva como un único trazado, centrada en una página en milímetros con un margen de 15 mm, ninguna cuerda a más de 0.05 mm de la curva exacta</translation>
+    </message>
+    <message>
+        <source>with --plotter: the page, A4, A3 or Letter (default A4)</source>
+        <translation>con --plotter: la página, A4, A3 o Letter (por omisión A4)</translation>
+    </message>
+    <message>
+        <source>with --render: refuse a run of more than N steps (default 1000000)</source>
+        <translation>con --render: rechazar una pasada de más de N pasos (por omisión 1000000)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 (default 20, the speed slider&apos;s fastest)</source>
+        <translation>con --render FILE.gif o FILE.mp4: la pausa entre pasos en milisegundos, de 20 a 60000 (por omisión 20, el ritmo más rápido del deslizador)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)</source>
+        <translation>con --render FILE.gif o FILE.mp4: un fotograma cada N pasos (por omisión 1)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value written on each (pen:0.2:2 shows waves turn into cusps, then loops)</source>
+        <translation>con --render FILE.gif o FILE.mp4: en lugar de la pasada, un fotograma de la curva cerrada entera para cada uno de los --frames valores de pen, r o R, repartidos de FROM a TO, con el valor escrito en cada uno (pen:0.2:2 muestra ondas que se vuelven cúspides y luego lazos)</translation>
+    </message>
+    <message>
+        <source>with --sweep: the number of frames, 1 to 1000 (default 60)</source>
+        <translation>con --sweep: el número de fotogramas, de 1 a 1000 (por omisión 60)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s version and exit</source>
+        <translation>mostrar la versión del programa y salir</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación en coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento en coma flotante</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>R =</source>
+        <translation>R =</translation>
+    </message>
+    <message>
+        <source>r =</source>
+        <translation>r =</translation>
+    </message>
+    <message>
+        <source>Length of the Pen</source>
+        <translation>Longitud del lápiz</translation>
+    </message>
+    <message>
+        <source>No of Turn</source>
+        <translation>Vueltas</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>veloc.</translation>
+    </message>
+    <message>
+        <source>left field</source>
+        <translation>campo izquierdo</translation>
+    </message>
+    <message>
+        <source>right field</source>
+        <translation>campo derecho</translation>
+    </message>
+    <message>
+        <source>right field (grey)</source>
+        <translation>campo derecho (gris)</translation>
+    </message>
+    <message>
+        <source>the left edge of the world window, the part of the plane shown</source>
+        <translation>el borde izquierdo de la ventana del mundo, la parte del plano que se muestra</translation>
+    </message>
+    <message>
+        <source>the right edge of the world window</source>
+        <translation>el borde derecho de la ventana del mundo</translation>
+    </message>
+    <message>
+        <source>the bottom edge of the world window</source>
+        <translation>el borde inferior de la ventana del mundo</translation>
+    </message>
+    <message>
+        <source>the top edge of the world window; it is not typed but follows when you leave one of the other three, so that both axes keep the same scale</source>
+        <translation>el borde superior de la ventana del mundo; no se escribe, sino que sigue al salir de uno de los otros tres, para que ambos ejes mantengan la misma escala</translation>
+    </message>
+    <message>
+        <source>the radius of the fixed circle</source>
+        <translation>el radio del círculo fijo</translation>
+    </message>
+    <message>
+        <source>the radius of the rolling circle, the wheel</source>
+        <translation>el radio del círculo que rueda, la rueda</translation>
+    </message>
+    <message>
+        <source>the pen&apos;s distance from the wheel&apos;s centre, in wheel radii; 1 puts it on the rim</source>
+        <translation>la distancia del lápiz al centro de la rueda, en radios de la rueda; 1 lo pone en el borde</translation>
+    </message>
+    <message>
+        <source>how many times the point of contact goes round the fixed circle in one run</source>
+        <translation>cuántas veces el punto de contacto da la vuelta al círculo fijo en una pasada</translation>
+    </message>
+    <message>
+        <source>the arc the wheel rolls at each step, in units of pi/20</source>
+        <translation>el arco que la rueda recorre en cada paso, en unidades de pi/20</translation>
+    </message>
+</context>
+<context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>una página de trazador se guarda como .svg</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>Imagen PNG, píxel a píxel (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>Dibujo SVG, como geometría (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Póster, dibujado de nuevo hasta 8000 x 8000 píxeles (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Página para trazador de plumas, solo la curva en milímetros (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>una animación se guarda como .gif o .mp4</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>la pausa debe ir de %1 a %2 ms y el paso entre fotogramas de 1 a %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>la pasada nunca termina a esta velocidad</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Guardar animación</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>Animación GIF, en bucle (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>Vídeo MP4, H.264, se reproduce una vez (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Creando %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>Creando %1: paso %2 de %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Imprimir imagen</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>No se pudo imprimir: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Imágenes de Rolling Circle (*.png *.svg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>No se pudieron abrir los ajustes de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Opciones del póster</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Opciones del trazador</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Tamaño, cuadrado:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>como en el plano</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>&amp;Ancho del trazo:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>&amp;Página:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle: presentación</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Trazo %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>un barrido se guarda como .gif o .mp4</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Guardar barrido</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>No se pudo guardar el barrido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Guardar barrido</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Campo:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Fotogramas:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>A&amp;rchivo (.gif o .mp4):</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>Animación GIF, en bucle (*.gif);;Vídeo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>TControl_Panel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panel de control</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
+        <source>Circle out</source>
+        <translation>Círc. fuera</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>máx</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mín</translation>
+    </message>
+    <message>
+        <source>Rolling the Circle on the Circle</source>
+        <translation>Un círculo rueda sobre el círculo</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>No hay suficientes temporizadores disponibles</translation>
+    </message>
+    <message>
+        <source>Circle in</source>
+        <translation>Círc. dentro</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimir hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>No se pudo imprimir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>No se pudo imprimir: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,688 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>ActionTable</name>
+    <message>
+        <source>Curve facts</source>
+        <translation>Propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>Ask first (guess the facts)</source>
+        <translation>Demander d&apos;abord (deviner les propriétés)</translation>
+    </message>
+    <message>
+        <source>Switch side (Circle out / in)</source>
+        <translation>Changer de côté (Cercle ext. / int.)</translation>
+    </message>
+    <message>
+        <source>Switch turn direction (+ / -)</source>
+        <translation>Inverser le sens de rotation (+ / -)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>À propos de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation>Texte plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Texte plus petit</translation>
+    </message>
+    <message>
+        <source>Save picture...</source>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>Save animation...</source>
+        <translation>Enregistrer l&apos;animation...</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Open settings...</source>
+        <translation>Ouvrir des réglages...</translation>
+    </message>
+    <message>
+        <source>Print worksheet...</source>
+        <translation>Imprimer une fiche d&apos;exercices...</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Gears</source>
+        <translation>Engrenages</translation>
+    </message>
+    <message>
+        <source>Save sweep...</source>
+        <translation>Enregistrer un balayage...</translation>
+    </message>
+    <message>
+        <source>Keep every line</source>
+        <translation>Garder chaque trait</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Expliquer</translation>
+    </message>
+    <message>
+        <source>Fit window to curve</source>
+        <translation>Ajuster la fenêtre à la courbe</translation>
+    </message>
+    <message>
+        <source>Present (full screen)</source>
+        <translation>Présenter (plein écran)</translation>
+    </message>
+    <message>
+        <source>Present view</source>
+        <translation>Vue de présentation</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Setting and Start</source>
+        <translation>Régler et lancer</translation>
+    </message>
+    <message>
+        <source>Show control panel</source>
+        <translation>Afficher le panneau de commande</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationDialog</name>
+    <message>
+        <source>Animation options</source>
+        <translation>Options de l&apos;animation</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>&amp;Pause between steps:</source>
+        <translation>&amp;Pause entre les pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>every </source>
+        <translation>tous les </translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> pas</translation>
+    </message>
+    <message>
+        <source>every step</source>
+        <translation>chaque pas</translation>
+    </message>
+    <message>
+        <source>&amp;One frame:</source>
+        <translation>&amp;Une image&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>(default %1)</source>
+        <translation>(par défaut %1)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... [PICTURE]
+</source>
+        <translation>Usage&#xa0;: %1 [OPTION]... [IMAGE]
+</translation>
+    </message>
+    <message>
+        <source>Shows a circle rolling on a fixed circle and the curve its pen draws.
+Without --facts, --render, --worksheet or --list-examples the two windows
+open, their fields set by the options given. A PICTURE saved by the
+program (.png or .svg) gives its settings, as --settings PICTURE does
+where it stands.
+
+</source>
+        <translation>Montre un cercle qui roule sur un cercle fixe et la courbe que trace son
+stylo. Sans --facts, --render, --worksheet ni --list-examples, les deux
+fenêtres s&apos;ouvrent, leurs champs réglés par les options données. Une IMAGE
+enregistrée par le programme (.png ou .svg) donne ses réglages, comme le
+fait --settings IMAGE à sa place.
+
+</translation>
+    </message>
+    <message>
+        <source>The fields of the control panel, by their captions there. Each takes a
+number written as in the field: a &quot;.&quot; for the decimal point, an
+exponent if you like (1.6e1).
+</source>
+        <translation>Les champs du panneau de commande, par leurs légendes. Chacun prend un
+nombre écrit comme dans le champ&#xa0;: un «&#xa0;.&#xa0;» pour la virgule
+décimale, un exposant si vous voulez (1.6e1).
+</translation>
+    </message>
+    <message>
+        <source>%1, has no option:</source>
+        <translation>%1, sans option&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The switches, and what the program does:</source>
+        <translation>Les commutateurs, et ce que fait le programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Exemples&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 the calculation failed, the run passes
+--max-steps, the file could not be written or the windows could not
+start, 2 the command line could not be followed.
+</source>
+        <translation>Code de sortie&#xa0;: 0 terminé, 1 le calcul a échoué, la course dépasse
+--max-steps, le fichier n&apos;a pas pu être écrit ou les fenêtres n&apos;ont pas pu
+s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
+</translation>
+    </message>
+    <message>
+        <source>roll inside the fixed circle: the panel&apos;s switch &quot;Circle out&quot; clicked to &quot;Circle in&quot;</source>
+        <translation>rouler à l&apos;intérieur du cercle fixe&#xa0;: le commutateur «&#xa0;Cercle ext.&#xa0;» du panneau cliqué en «&#xa0;Cercle int.&#xa0;»</translation>
+    </message>
+    <message>
+        <source>roll clockwise: the switch beside &quot;Turn Dir.&quot; clicked from &quot;+&quot; to &quot;-&quot;</source>
+        <translation>rouler dans le sens horaire&#xa0;: le commutateur à côté de «&#xa0;Sens rot.&#xa0;» cliqué de «&#xa0;+&#xa0;» à «&#xa0;-&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Keep every line, as checked in the right-click menu: no part of the trace drawn twice vanishes</source>
+        <translation>Garder chaque trait, comme coché dans le menu contextuel&#xa0;: aucune partie de la trace dessinée deux fois ne disparaît</translation>
+    </message>
+    <message>
+        <source>fit the window to the curve: x1, x2 and y1 (and y2 with them) set so that the closed curve, the fixed circle and the wheel show whole, as the menus&apos; Fit window to curve does</source>
+        <translation>ajuster la fenêtre à la courbe&#xa0;: x1, x2 et y1 (et y2 avec eux) réglés pour que la courbe fermée, le cercle fixe et la roue se voient en entier, comme le fait «&#xa0;Ajuster la fenêtre à la courbe&#xa0;» des menus</translation>
+    </message>
+    <message>
+        <source>gears by their teeth, one tooth one unit: R set to the ring&apos;s teeth, r to the wheel&apos;s, No of Turn to the turns the curve takes to close (unless --turns is given), and the window fitted as with --fit; with --inside the wheel rolls inside the ring and needs fewer teeth (rings have 96, 105, 144 or 150; wheels 24 to 84)</source>
+        <translation>engrenages par leurs dents, une dent une unité&#xa0;: R réglé sur les dents de la couronne, r sur celles de la roue, Nb de tours sur les tours qu&apos;il faut à la courbe pour se fermer (sauf si --turns est donné), et la fenêtre ajustée comme avec --fit&#xa0;; avec --inside la roue roule dans la couronne et demande moins de dents (couronnes de 96, 105, 144 ou 150&#xa0;; roues de 24 à 84)</translation>
+    </message>
+    <message>
+        <source>start with the plane full screen, drawn anew at the screen&apos;s size (F11 or Escape leaves it)</source>
+        <translation>démarrer avec le plan en plein écran, redessiné à la taille de l&apos;écran (F11 ou Échap en sort)</translation>
+    </message>
+    <message>
+        <source>print the curve&apos;s facts (lobes, turns to close, loops, cusps or waves, steps) as one line of JSON and exit</source>
+        <translation>écrire les propriétés de la courbe (lobes, tours avant fermeture, boucles, points de rebroussement ou ondulations, pas) en une ligne de JSON et quitter</translation>
+    </message>
+    <message>
+        <source>start from the fields and switches kept in a picture (.png or .svg) saved by this program; options after it win over it</source>
+        <translation>partir des champs et commutateurs gardés dans une image (.png ou .svg) enregistrée par ce programme&#xa0;; les options qui suivent l&apos;emportent</translation>
+    </message>
+    <message>
+        <source>start from an example&apos;s fields and switches (see --list-examples); the fields and switches given as options win over it</source>
+        <translation>partir des champs et commutateurs d&apos;un exemple (voir --list-examples)&#xa0;; les champs et commutateurs donnés en options l&apos;emportent</translation>
+    </message>
+    <message>
+        <source>print each example&apos;s name and caption and exit</source>
+        <translation>écrire le nom et la légende de chaque exemple et quitter</translation>
+    </message>
+    <message>
+        <source>draw what Setting and then Start draw, into FILE, and exit: a picture (.png, .svg) or the run as an animation (.gif, .mp4)</source>
+        <translation>dessiner ce que dessinent Régler puis Lancer, dans FILE, et quitter&#xa0;: une image (.png, .svg) ou la course en animation (.gif, .mp4)</translation>
+    </message>
+    <message>
+        <source>write a worksheet and exit: curves with their settings and questions (lobes, turns to close, loop, cusp or wave, R to r), the answers on the last page; each --example given comes first</source>
+        <translation>écrire une fiche d&apos;exercices et quitter&#xa0;: des courbes avec leurs réglages et des questions (lobes, tours avant fermeture, boucle, rebroussement ou ondulation, R sur r), les réponses en dernière page&#xa0;; chaque --example donné vient en premier</translation>
+    </message>
+    <message>
+        <source>with --worksheet: the number of curves, 1 to 30 (default 6)</source>
+        <translation>avec --worksheet&#xa0;: le nombre de courbes, de 1 à 30 (par défaut 6)</translation>
+    </message>
+    <message>
+        <source>with --worksheet: which curves are chosen; the same seed gives the same sheet (default 1)</source>
+        <translation>avec --worksheet&#xa0;: quelles courbes sont choisies&#xa0;; la même graine donne la même fiche (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>with --render: only the picture Setting draws, without the run</source>
+        <translation>avec --render&#xa0;: seulement l&apos;image que dessine Régler, sans la course</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: lay the explaining layer (F4 in the windows) over the picture: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns</source>
+        <translation>avec --render FILE.png ou FILE.svg&#xa0;: poser le calque d&apos;explication (F4 dans les fenêtres) sur l&apos;image&#xa0;: le point de contact, le chemin du centre de la roue, le bras jusqu&apos;au stylo et les tours propres de la roue</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: a poster, the final picture drawn anew for N x N pixels, 600 to 8000, with the same world window and sharp lines</source>
+        <translation>avec --render FILE.png ou FILE.svg&#xa0;: une affiche, l&apos;image finale redessinée pour N x N pixels, de 600 à 8000, avec la même fenêtre du monde et des traits nets</translation>
+    </message>
+    <message>
+        <source>with --render FILE.png or FILE.svg: the trace W pixels wide, 1 to 100, in a picture drawn anew as --size draws it (at 600 pixels without --size; default the plane&apos;s one pixel in proportion)</source>
+        <translation>avec --render FILE.png ou FILE.svg&#xa0;: la trace large de W pixels, de 1 à 100, dans une image redessinée comme avec --size (à 600 pixels sans --size&#xa0;; par défaut le pixel du plan, à l&apos;échelle)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.svg: for a pen plotter, only the curve as one path, centred on a page in millimetres within a margin of 15 mm, no chord more than 0.05 mm from the exact curve</source>
+        <translation>avec --render FILE.svg&#xa0;: pour un traceur à plume, seulement la courbe en un seul chemin, centrée sur une page en millimètres avec une marge de 15 mm, aucune corde à plus de 0.05 mm de la courbe exacte</translation>
+    </message>
+    <message>
+        <source>with --plotter: the page, A4, A3 or Letter (default A4)</source>
+        <translation>avec --plotter&#xa0;: la page, A4, A3 ou Letter (par défaut A4)</translation>
+    </message>
+    <message>
+        <source>with --render: refuse a run of more than N steps (default 1000000)</source>
+        <translation>avec --render&#xa0;: refuser une course de plus de N pas (par défaut 1000000)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: the pause between steps in milliseconds, 20 to 60000 (default 20, the speed slider&apos;s fastest)</source>
+        <translation>avec --render FILE.gif ou FILE.mp4&#xa0;: la pause entre deux pas en millisecondes, de 20 à 60000 (par défaut 20, la cadence la plus rapide du curseur)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: one frame every N steps (default 1)</source>
+        <translation>avec --render FILE.gif ou FILE.mp4&#xa0;: une image tous les N pas (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>with --render FILE.gif or FILE.mp4: instead of the run, one frame of the whole closed curve for each of --frames values of pen, r or R, evenly from FROM to TO, the value written on each (pen:0.2:2 shows waves turn into cusps, then loops)</source>
+        <translation>avec --render FILE.gif ou FILE.mp4&#xa0;: au lieu de la course, une image de la courbe fermée entière pour chacune des --frames valeurs de pen, r ou R, réparties de FROM à TO, la valeur écrite sur chacune (pen:0.2:2 montre des ondulations devenir des rebroussements, puis des boucles)</translation>
+    </message>
+    <message>
+        <source>with --sweep: the number of frames, 1 to 1000 (default 60)</source>
+        <translation>avec --sweep&#xa0;: le nombre d&apos;images, de 1 à 1000 (par défaut 60)</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>print the program&apos;s version and exit</source>
+        <translation>afficher la version du programme et quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante invalide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTable</name>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>R =</source>
+        <translation>R =</translation>
+    </message>
+    <message>
+        <source>r =</source>
+        <translation>r =</translation>
+    </message>
+    <message>
+        <source>Length of the Pen</source>
+        <translation>Longueur du stylo</translation>
+    </message>
+    <message>
+        <source>No of Turn</source>
+        <translation>Nb de tours</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>left field</source>
+        <translation>champ de gauche</translation>
+    </message>
+    <message>
+        <source>right field</source>
+        <translation>champ de droite</translation>
+    </message>
+    <message>
+        <source>right field (grey)</source>
+        <translation>champ de droite (grisé)</translation>
+    </message>
+    <message>
+        <source>the left edge of the world window, the part of the plane shown</source>
+        <translation>le bord gauche de la fenêtre du monde, la partie du plan affichée</translation>
+    </message>
+    <message>
+        <source>the right edge of the world window</source>
+        <translation>le bord droit de la fenêtre du monde</translation>
+    </message>
+    <message>
+        <source>the bottom edge of the world window</source>
+        <translation>le bord inférieur de la fenêtre du monde</translation>
+    </message>
+    <message>
+        <source>the top edge of the world window; it is not typed but follows when you leave one of the other three, so that both axes keep the same scale</source>
+        <translation>le bord supérieur de la fenêtre du monde&#xa0;; il ne se tape pas mais suit quand vous quittez l&apos;un des trois autres, pour que les deux axes gardent la même échelle</translation>
+    </message>
+    <message>
+        <source>the radius of the fixed circle</source>
+        <translation>le rayon du cercle fixe</translation>
+    </message>
+    <message>
+        <source>the radius of the rolling circle, the wheel</source>
+        <translation>le rayon du cercle qui roule, la roue</translation>
+    </message>
+    <message>
+        <source>the pen&apos;s distance from the wheel&apos;s centre, in wheel radii; 1 puts it on the rim</source>
+        <translation>la distance du stylo au centre de la roue, en rayons de la roue&#xa0;; 1 le place sur le bord</translation>
+    </message>
+    <message>
+        <source>how many times the point of contact goes round the fixed circle in one run</source>
+        <translation>combien de fois le point de contact fait le tour du cercle fixe en une course</translation>
+    </message>
+    <message>
+        <source>the arc the wheel rolls at each step, in units of pi/20</source>
+        <translation>l&apos;arc que la roue parcourt à chaque pas, en unités de pi/20</translation>
+    </message>
+</context>
+<context>
+    <name>PictureActions</name>
+    <message>
+        <source>a plotter&apos;s page is saved as .svg</source>
+        <translation>une page de traceur s&apos;enregistre en .svg</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image, pixel for pixel (*.png)</source>
+        <translation>Image PNG, pixel pour pixel (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing, as geometry (*.svg)</source>
+        <translation>Dessin SVG, en géométrie (*.svg)</translation>
+    </message>
+    <message>
+        <source>Poster, drawn anew at up to 8000 x 8000 pixels (*.png *.svg)</source>
+        <translation>Affiche, redessinée jusqu&apos;à 8000 x 8000 pixels (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Pen plotter&apos;s page, the curve alone in millimetres (*.svg)</source>
+        <translation>Page pour traceur à plume, la courbe seule en millimètres (*.svg)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>an animation is saved as .gif or .mp4</source>
+        <translation>une animation s&apos;enregistre en .gif ou .mp4</translation>
+    </message>
+    <message>
+        <source>the pause must be from %1 to %2 ms and the frame step from 1 to %3</source>
+        <translation>la pause doit aller de %1 à %2 ms et le pas entre images de 1 à %3</translation>
+    </message>
+    <message>
+        <source>the run never ends at this speed</source>
+        <translation>la course ne finit jamais à cette vitesse</translation>
+    </message>
+    <message>
+        <source>Save animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif)</source>
+        <translation>Animation GIF, en boucle (*.gif)</translation>
+    </message>
+    <message>
+        <source>MP4 video, H.264, played once (*.mp4)</source>
+        <translation>Vidéo MP4, H.264, jouée une fois (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making %1...</source>
+        <translation>Création de %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Making %1: step %2 of %3</source>
+        <translation>Création de %1&#xa0;: pas %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Print picture</source>
+        <translation>Imprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Impossible d&apos;imprimer vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Ouvrir des réglages</translation>
+    </message>
+    <message>
+        <source>Pictures of Rolling Circle (*.png *.svg);;All files (*)</source>
+        <translation>Images de Rolling Circle (*.png *.svg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not open settings from %1: %2</source>
+        <translation>Impossible d&apos;ouvrir les réglages de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Poster options</source>
+        <translation>Options de l&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Plotter options</source>
+        <translation>Options du traceur</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>&amp;Size, square:</source>
+        <translation>&amp;Taille, carrée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>as on the plane</source>
+        <translation>comme sur le plan</translation>
+    </message>
+    <message>
+        <source>&amp;Trace width:</source>
+        <translation>&amp;Largeur de la trace&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>&amp;Page:</source>
+        <translation>&amp;Page&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PresentMode</name>
+    <message>
+        <source>Rolling Circle: present</source>
+        <translation>Rolling Circle&#xa0;: présentation</translation>
+    </message>
+    <message>
+        <source>Trace %1 px</source>
+        <translation>Trace %1 px</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+</context>
+<context>
+    <name>SweepAction</name>
+    <message>
+        <source>a sweep is saved as .gif or .mp4</source>
+        <translation>un balayage s&apos;enregistre en .gif ou .mp4</translation>
+    </message>
+    <message>
+        <source>Save sweep</source>
+        <translation>Enregistrer un balayage</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Could not save the sweep: %1</source>
+        <translation>Impossible d&apos;enregistrer le balayage&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SweepDialog</name>
+    <message>
+        <source>Save sweep</source>
+        <translation>Enregistrer un balayage</translation>
+    </message>
+    <message>
+        <source>&amp;Field:</source>
+        <translation>&amp;Champ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>F&amp;rom:</source>
+        <translation>&amp;De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>&amp;À&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fr&amp;ames:</source>
+        <translation>&amp;Images&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Parcourir...</translation>
+    </message>
+    <message>
+        <source>F&amp;ile (.gif or .mp4):</source>
+        <translation>&amp;Fichier (.gif ou .mp4)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
+        <translation>Animation GIF, en boucle (*.gif);;Vidéo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>TControl_Panel</name>
+    <message>
+        <source>Control panel</source>
+        <translation>Panneau de commande</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Trajet</translation>
+    </message>
+    <message>
+        <source>Circle out</source>
+        <translation>Cercle ext.</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Sens rot.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Rolling the Circle on the Circle</source>
+        <translation>Un cercle roule sur le cercle</translation>
+    </message>
+    <message>
+        <source>Not enough timers available</source>
+        <translation>Pas assez de minuteries disponibles</translation>
+    </message>
+    <message>
+        <source>Circle in</source>
+        <translation>Cercle int.</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetAction</name>
+    <message>
+        <source>Print worksheet</source>
+        <translation>Imprimer une fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Could not print to %1: %2</source>
+        <translation>Impossible d&apos;imprimer vers %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>
