@@ -253,7 +253,8 @@ const std::vector<std::string> kKeys = {"lobes",
                                         "erasedWhere",
                                         "drawing",
                                         "wheelTurns",
-                                        "equation"};
+                                        "equation",
+                                        "teeth"};
 
 } // namespace
 
