@@ -71,6 +71,16 @@ void printExamples() {
     }
 }
 
+// A file written whole, or one line saying why not: the status to exit with.
+int writeStatus(const QString& file, const QString& error) {
+    if (error.isEmpty()) {
+        return 0;
+    }
+    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
+                 error.toLocal8Bit().constData());
+    return 1;
+}
+
 } // namespace
 
 Launcher::Launcher(int argc, char* argv[]) {
@@ -164,12 +174,7 @@ int Launcher::renderSweep() {
     } catch (const FloatError& e) {
         error = QString::fromUtf8(e.what());
     }
-    if (error.isEmpty()) {
-        return 0;
-    }
-    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
-                 error.toLocal8Bit().constData());
-    return 1;
+    return writeStatus(file, error);
 }
 
 int Launcher::writeWorksheet() {
@@ -186,12 +191,7 @@ int Launcher::writeWorksheet() {
     } catch (const FloatError& e) {
         error = QString::fromUtf8(e.what());
     }
-    if (error.isEmpty()) {
-        return 0;
-    }
-    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
-                 error.toLocal8Bit().constData());
-    return 1;
+    return writeStatus(file, error);
 }
 
 void Launcher::prepareWindows(TControl_Panel& panel) const {
