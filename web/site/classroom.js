@@ -189,7 +189,9 @@
         }
         g.font = kTextFont;
         const metrics = g.measureText(p.counter);
-        const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+        // The font's line height, as the desktop's box takes it; a browser
+        // without the font's metrics gets the usual 1.2 times the size.
+        const height = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent || 17;
         g.fillStyle = 'rgba(255, 255, 255, 0.863)';
         g.beginPath();
         g.roundRect(kTextMargin, kTextMargin, metrics.width + 2 * kTextPadding,
