@@ -23,8 +23,7 @@
 namespace {
 
 PagePanel& page() {
-    static PagePanel p;
-    return p;
+    return PagePanel::instance();
 }
 
 // The last string handed to the script; it copies it at once.

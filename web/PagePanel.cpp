@@ -46,6 +46,11 @@ PagePanel::PagePanel() : m_plane(kPlaneSize, kPlaneSize), m_core(*this) {
     m_core.addObserver(this);
 }
 
+PagePanel& PagePanel::instance() {
+    static PagePanel p;
+    return p;
+}
+
 void PagePanel::recordFrames(bool on) {
     m_recording = on;
     m_frameTaken = false;

@@ -16,6 +16,8 @@
 class PagePanel : public PanelHost, public PanelObserver {
 public:
     PagePanel();
+    // The page's one panel, which every C export of the binding works on.
+    static PagePanel& instance();
 
     PanelCore& core() { return m_core; }
     RasterPlane& plane() { return m_plane; }

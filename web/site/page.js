@@ -199,6 +199,10 @@ function report(kind, value) {
     default:
         break;
     }
+    // The page's other parts (classroom.js) follow the core too.
+    for (const hook of page.reportHooks || []) {
+        hook(kind, value);
+    }
 }
 
 // The facts follow the fields, once the typing has paused.
