@@ -14,13 +14,15 @@
 #   scripts/variant.sh sanitize|soft-extended [extra ctest arguments]
 #
 # The test presets leave out the tests of the real windows (label window:
-# the end-to-end runs and the event storm); they drive the normal build, and
-# so does the comparison with other processors, which already runs the
-# software extended real and whose foreign builds are not sanitized. The
-# sanitized run also leaves out the wall-clock upper bounds (label timing):
-# the sanitizers slow everything down several times. Its leak checking stays
-# on with nothing suppressed: the tests run on the offscreen platform and end
-# through main, so every leak LeakSanitizer finds at exit is one to look at.
+# the end-to-end runs and the event storm) and of the page (label web: it
+# runs the one site scripts/web.sh builds, whatever the variant); they drive
+# the normal build, and so does the comparison with other processors, which
+# already runs the software extended real and whose foreign builds are not
+# sanitized. The sanitized run also leaves out the wall-clock upper bounds
+# (label timing): the sanitizers slow everything down several times. Its leak
+# checking stays on with nothing suppressed: the tests run on the offscreen
+# platform and end through main, so every leak LeakSanitizer finds at exit is
+# one to look at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
