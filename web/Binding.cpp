@@ -77,6 +77,10 @@ PanelSwitch switchAt(int which) {
 
 } // namespace
 
+PagePanel& rcPage() {
+    return page();
+}
+
 extern "C" {
 
 // The field table as the page builds its fields from it, in the panel's

@@ -60,3 +60,6 @@ private:
     bool m_changed = true;
     std::vector<std::string> m_frames;
 };
+
+// The page's one panel, for the binding's files (web/Binding*.cpp).
+PagePanel& rcPage();
