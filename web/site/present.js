@@ -30,6 +30,9 @@
         drawn: 0,
         drawnAt: '',
         wheel: '',
+        // Canvas pixels a CSS pixel: the lines' widths are in CSS pixels, as
+        // the desktop's are in its logical pixels.
+        ratio: 1,
         back: null,
     };
     page.present = present;
@@ -99,6 +102,13 @@
         return page.call('rc_show_points', 'number') / 8;
     }
 
+    // A canvas's context, drawing in CSS pixels.
+    function context(canvas) {
+        const g = canvas.getContext('2d');
+        g.setTransform(present.ratio, 0, 0, present.ratio, 0, 0);
+        return g;
+    }
+
     function strokeTrace(g, map, from, to) {
         const heap = page.module.HEAPF64;
         const at = points();
@@ -116,7 +126,7 @@
 
     // The fixed circle and the trace, whole.
     function rebuild(canvas, state, map) {
-        const g = canvas.getContext('2d');
+        const g = context(canvas);
         g.fillStyle = colours().paper;
         g.fillRect(0, 0, canvas.width, canvas.height);
         present.drawn = 0;
@@ -137,7 +147,7 @@
     }
 
     function drawWheel(canvas, wheel, map) {
-        const g = canvas.getContext('2d');
+        const g = context(canvas);
         g.clearRect(0, 0, canvas.width, canvas.height);
         if (!wheel || !map.valid) {
             return;
@@ -183,11 +193,15 @@
         const base = $('present-plane');
         const top = $('present-wheel');
         const ratio = window.devicePixelRatio || 1;
-        fit(base, box.clientWidth, box.clientHeight, ratio);
-        fit(top, box.clientWidth, box.clientHeight, ratio);
+        const width = box.clientWidth;
+        const height = box.clientHeight;
+        fit(base, width, height, ratio);
+        fit(top, width, height, ratio);
+        present.ratio = base.width / width || 1;
         const state = readState();
-        const map = state.window ? mapping(state.window, base.width, base.height) : {valid: false};
-        const drawnAt = [base.width, base.height, present.traceWidth, present.highContrast].join();
+        const map = state.window ? mapping(state.window, width, height) : {valid: false};
+        const drawnAt = [base.width, base.height, present.ratio, present.traceWidth,
+                         present.highContrast].join();
         let whole = false;
         if (state.generation !== present.generation || drawnAt !== present.drawnAt ||
             state.count < present.drawn) {
@@ -196,7 +210,7 @@
             present.drawnAt = drawnAt;
             whole = true;
         } else if (state.count > present.drawn && map.valid) {
-            strokeTrace(base.getContext('2d'), map, Math.max(0, present.drawn - 1), state.count);
+            strokeTrace(context(base), map, Math.max(0, present.drawn - 1), state.count);
             present.drawn = state.count;
         }
         const wheel = JSON.stringify(state.wheel);
