@@ -34,6 +34,9 @@
         // the desktop's are in its logical pixels.
         ratio: 1,
         back: null,
+        frame: 0,
+        // The browser left full screen itself a moment ago (its Escape).
+        leftByBrowser: false,
     };
     page.present = present;
 
@@ -218,7 +221,7 @@
             drawWheel(top, state.wheel, map);
             present.wheel = wheel;
         }
-        requestAnimationFrame(frame);
+        present.frame = requestAnimationFrame(frame);
     }
 
     function showPressed() {
@@ -241,7 +244,10 @@
             box.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
         }
         box.focus();
-        requestAnimationFrame(frame);
+        // One loop of frames, however quickly present mode was left and
+        // entered again.
+        cancelAnimationFrame(present.frame);
+        present.frame = requestAnimationFrame(frame);
     }
 
     function leave() {
@@ -249,6 +255,7 @@
             return;
         }
         present.on = false;
+        cancelAnimationFrame(present.frame);
         $('present').hidden = true;
         showPressed();
         if (document.fullscreenElement) {
