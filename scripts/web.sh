@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the page: installs what is missing (emscripten), builds GMP and MPFR
-# for the browser from Debian's source packages once, into a cache outside
-# the clone, then the program's core and its binding into build-web/site/,
-# one folder of static files.
+# Builds the page: installs what is missing (emscripten), builds GMP, MPFR
+# and libmd for the browser from Debian's source packages once, into a cache
+# outside the clone, then the program's core and its binding into
+# build-web/site/, one folder of static files.
 #
 #   scripts/web.sh            build the site
-#   RC_WEB_CACHE=DIR          where the browser's GMP and MPFR are kept
+#   RC_WEB_CACHE=DIR          where the browser's GMP, MPFR and libmd are kept
 #                             (default ${XDG_CACHE_HOME:-~/.cache}/rolling-circle/web-deps)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +33,12 @@ mpfr_version=$(src_version libmpfr-dev)
 cache_root=${RC_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/rolling-circle/web-deps}
 deps="$cache_root/emcc-${emcc_version}_gmp-${gmp_version}_mpfr-${mpfr_version}"
 deps=${deps//[:~+]/_}
+# libmd (the frames' MD5 digests) in a folder of its own, so that adding it
+# left the slow GMP and MPFR build where it was.
+md_version=$(src_version libmd0 2>/dev/null ||
+    apt-cache show --no-all-versions libmd0 | sed -n 's/^Version: //p')
+md_deps="$cache_root/emcc-${emcc_version}_libmd-${md_version}"
+md_deps=${md_deps//[:~+]/_}
 
 # apt-get source needs a deb-src entry; Debian's images have none. It is a
 # copy of the deb entry of the system's sources.
@@ -90,17 +96,45 @@ build_deps() {
     trap - EXIT
 }
 
+build_md() {
+    ensure_deb_src
+    local work
+    work=$(mktemp -d)
+    # shellcheck disable=SC2064
+    trap "rm -rf '$work'" EXIT
+    local prefix="$md_deps.partial"
+    rm -rf "$prefix"
+    mkdir -p "$prefix"
+    (
+        cd "$work"
+        # The version the system has, as for GMP and MPFR.
+        apt-get source -qq "libmd=$md_version" >/dev/null
+        cd "$work"/libmd-*/
+        emconfigure ./configure --host=none --disable-shared --prefix="$prefix" \
+            >configure.log 2>&1 || { tail -30 configure.log; exit 1; }
+        emmake make -j"$(nproc)" >make.log 2>&1 || { tail -30 make.log; exit 1; }
+        emmake make install >/dev/null
+    )
+    mv "$prefix" "$md_deps"
+    rm -rf "$work"
+    trap - EXIT
+}
+
 if [ ! -f "$deps/lib/libmpfr.a" ]; then
     echo "Building GMP $gmp_version and MPFR $mpfr_version for the browser into $deps"
     build_deps
+fi
+if [ ! -f "$md_deps/lib/libmd.a" ]; then
+    echo "Building libmd $md_version for the browser into $md_deps"
+    build_md
 fi
 
 build=${RC_WEB_BUILD:-build-web}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     emcmake cmake -S web -B "$build" -DCMAKE_BUILD_TYPE=Release -DRC_WEB_DEPS="$deps" \
-        -Wno-dev >/dev/null
+        -DRC_WEB_MD="$md_deps" -Wno-dev >/dev/null
 else
-    cmake -S web -B "$build" -DRC_WEB_DEPS="$deps" >/dev/null
+    cmake -S web -B "$build" -DRC_WEB_DEPS="$deps" -DRC_WEB_MD="$md_deps" >/dev/null
 fi
 cmake --build "$build" -j"$(nproc)"
 echo "The site: $root/$build/site"

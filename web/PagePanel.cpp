@@ -1,10 +1,12 @@
 #include "web/PagePanel.h"
 
 #include <emscripten.h>
+#include <md5.h>
+
+#include <array>
 
 #include "ControlPanel/Palette.h"
 #include "ControlPanel/RollRun.h"
-#include "web/Md5.h"
 
 // What the core reports, to the page's script (web/page.js); kinds as there.
 EM_JS(void, rc_page_report, (int kind, double value), {
@@ -74,12 +76,13 @@ bool PagePanel::takeChanged() {
 
 std::string PagePanel::digest(bool rgb) const {
     const Raster& r = m_plane.raster();
-    Md5 md5;
+    MD5_CTX md5;
+    MD5Init(&md5);
     std::vector<std::uint8_t> row(std::size_t(r.width()) * 3);
     for (int y = 0; y < r.height(); ++y) {
         const std::uint8_t* line = r.scanLine(y);
         if (!rgb) {
-            md5.add(line, row.size());
+            MD5Update(&md5, line, row.size());
             continue;
         }
         for (std::size_t i = 0; i < row.size(); i += 3) {
@@ -87,9 +90,17 @@ std::string PagePanel::digest(bool rgb) const {
             row[i + 1] = line[i + 1];
             row[i + 2] = line[i];
         }
-        md5.add(row.data(), row.size());
+        MD5Update(&md5, row.data(), row.size());
     }
-    return md5.hex();
+    std::array<std::uint8_t, MD5_DIGEST_LENGTH> sum{};
+    MD5Final(sum.data(), &md5);
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (const std::uint8_t b : sum) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
 }
 
 void PagePanel::waitForEvents() {

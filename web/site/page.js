@@ -34,6 +34,9 @@ const page = {
     nextTick: 0,
     tickTimer: 0,
     loadedAt: 0,
+    // Functions of the page's other scripts that take a key first: each
+    // returns true when it took it.
+    keyHooks: [],
 };
 window.rollingCircle = page;
 
@@ -575,6 +578,10 @@ function connect() {
         if (page.ended) {
             return;
         }
+        if (page.keyHooks.some((hook) => hook(event))) {
+            event.preventDefault();
+            return;
+        }
         const key = (event.altKey ? 'Alt+' : '') + (event.ctrlKey ? 'Ctrl+' : '') + event.key;
         const keys = {
             'Alt+i': () => toggleSwitch(0),
@@ -630,6 +637,7 @@ page.start = start;
 page.exit = exit;
 page.pictureBytes = pictureBytes;
 page.openPicture = openPicture;
+page.showMessage = showMessage;
 
 window.addEventListener('DOMContentLoaded', () => {
     load().catch((error) => {
