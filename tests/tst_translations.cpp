@@ -18,6 +18,9 @@
 #include <set>
 
 #include "ControlPanel/qt/ControlPanel.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/FactsGuess.h"
+#include "CurveFacts/FactsText.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
@@ -113,6 +116,9 @@ private slots:
     void usageText();
     void helpByLocale_data();
     void helpByLocale();
+    void factsInLanguage_data();
+    void factsInLanguage();
+    void guessInLanguage();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -134,7 +140,8 @@ void TestTranslations::catalogueComplete() {
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(RC_LUPDATE),
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), QStringLiteral("@" RC_TRANSLATED_SOURCES),
+                   QStringLiteral("none"), QStringLiteral("-tr-function-alias"),
+                   QStringLiteral(RC_LUPDATE_ALIASES), QStringLiteral("@" RC_TRANSLATED_SOURCES),
                    QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
@@ -159,19 +166,38 @@ void TestTranslations::catalogueComplete() {
             ++messages;
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A text whose grammar follows a number holds one whole form per
+            // grammatical number of the language; each is checked alone.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    forms << xml.readElementText();
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (forms.isEmpty()) {
+                forms << text;
+            }
             const QString where = context + QLatin1String(": \"") + source + QLatin1Char('"');
-            if (!type.isEmpty() || text.trimmed().isEmpty()) {
-                faults << where + QLatin1String(" is not translated (") + type + QLatin1Char(')');
-            } else if (placeholders(text) != placeholders(source)) {
-                faults << where + QLatin1String(" loses or adds a placeholder: \"") + text +
-                              QLatin1Char('"');
-            } else if (shortcutCount(text) > 1 ||
-                       (shortcutCount(source) > 0 && shortcutCount(text) == 0)) {
-                // A translation may give an entry a letter the source has
-                // none of, but not lose one or give two.
-                faults << where + QLatin1String(" loses a shortcut letter or has two: \"") + text +
-                              QLatin1Char('"');
+            for (const QString& form : forms) {
+                if (!type.isEmpty() || form.trimmed().isEmpty()) {
+                    faults << where + QLatin1String(" is not translated (") + type +
+                                  QLatin1Char(')');
+                    break;
+                }
+                if (placeholders(form) != placeholders(source)) {
+                    faults << where + QLatin1String(" loses or adds a placeholder: \"") + form +
+                                  QLatin1Char('"');
+                } else if (shortcutCount(form) > 1 ||
+                           (shortcutCount(source) > 0 && shortcutCount(form) == 0)) {
+                    // A translation may give an entry a letter the source has
+                    // none of, but not lose one or give two.
+                    faults << where + QLatin1String(" loses a shortcut letter or has two: \"") +
+                                  form + QLatin1Char('"');
+                }
             }
         }
     }
@@ -393,6 +419,114 @@ void TestTranslations::helpByLocale() {
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void TestTranslations::factsInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("bigR");
+    QTest::addColumn<QString>("smallR");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("de lobes") << "de_DE"
+                              << "16"
+                              << "4"
+                              << "1.5"
+                              << "lobes"
+                              << QString::fromUtf8(
+                                     "4 Bögen, jeder eine Schleife (der Stift ist länger als r).");
+    QTest::newRow("de close") << "de_DE"
+                              << "16"
+                              << "4"
+                              << "1.5"
+                              << "close"
+                              << QString::fromUtf8(
+                                     "Die Kurve schließt sich nach 1 Umlauf um den festen Kreis.");
+    // Czech has a form for two to four and one for five and more.
+    QTest::newRow("cs 4 lobes") << "cs_CZ"
+                                << "16"
+                                << "4"
+                                << "1.5"
+                                << "lobes"
+                                << QString::fromUtf8(
+                                       "4 oblouky, každý tvoří smyčku (pero je delší než r).");
+    QTest::newRow("cs 5 lobes") << "cs_CZ"
+                                << "20"
+                                << "4"
+                                << "1.5"
+                                << "lobes"
+                                << QString::fromUtf8(
+                                       "5 oblouků, každý tvoří smyčku (pero je delší než r).");
+    QTest::newRow("fr cardioid")
+        << "fr_FR"
+        << "4"
+        << "4"
+        << "1"
+        << "name"
+        << QString::fromUtf8("Courbe remarquable\u00a0: cardioïde. À l'extérieur avec R = r et le "
+                             "stylo sur le bord\u00a0: une cardioïde, un point de rebroussement.");
+    QTest::newRow("es coverage") << "es_ES"
+                                 << "16"
+                                 << "4"
+                                 << "1.5"
+                                 << "coverage"
+                                 << "Vueltas = 1 cierra la curva.";
+    QTest::newRow("C lobes") << "C"
+                             << "16"
+                             << "4"
+                             << "1.5"
+                             << "lobes"
+                             << "4 lobes, each a loop (the pen is longer than r).";
+    QTest::newRow("en_US close") << "en_US"
+                                 << "16"
+                                 << "4"
+                                 << "1.5"
+                                 << "close"
+                                 << "The curve closes after 1 turn round the fixed circle.";
+}
+
+// The core words the facts; once the program's catalogue is loaded the facts
+// window, its preview's description and the screen reader's summary read
+// them in the desktop's language, grammatical number and all.
+void TestTranslations::factsInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, bigR);
+    QFETCH(QString, smallR);
+    QFETCH(QString, pen);
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    const Loaded loaded{QLocale(locale)};
+    PanelSettings s;
+    s.bigR = bigR.toStdString();
+    s.smallR = smallR.toStdString();
+    s.pen = pen.toStdString();
+    QStringList shown;
+    for (const FactLine& l : curveFactsLines(computeCurveFacts(s), s)) {
+        if (l.key == key.toStdString()) {
+            shown << QString::fromStdString(l.text);
+        }
+    }
+    QCOMPARE(shown, QStringList{line});
+}
+
+// Ask first: the guess set against the curve, in the language too.
+void TestTranslations::guessInLanguage() {
+    const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
+    PanelSettings s;
+    FactsGuess guess;
+    guess.lobes = "4";
+    guess.turnsToClose = "2";
+    guess.kind = "cusps";
+    const GuessCheck check = checkGuess(guess, computeCurveFacts(s));
+    QStringList lines;
+    for (const std::string& l : check.lines) {
+        lines << QString::fromStdString(l);
+    }
+    QCOMPARE(lines,
+             (QStringList{QString::fromUtf8("Bögen: 4, richtig."),
+                          QString::fromUtf8("Umläufe bis zum Schließen: 2 geraten; richtig "
+                                            "ist 1."),
+                          QString::fromUtf8("Art: Spitzen geraten; richtig ist Schleifen.")}));
 }
 
 QTEST_MAIN(TestTranslations)

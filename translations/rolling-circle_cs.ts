@@ -315,6 +315,89 @@ splnit.
     </message>
 </context>
 <context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Kruh uvnitř/vně</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Údaje o křivce</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Kopírovat rovnici</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Kopírovat jako LaTeX</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(bez odhadu)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>smyčky</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>hroty</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>vlny</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>žádné oblouky (kružnice nebo bod)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Oblouky:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Oběhy do uzavření:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Smyčka, hrot nebo vlna:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Tvůj odhad v porovnání s křivkou (%1 z %2 správně):</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Nejdřív se zeptat: údaje jsou skryté. Napiš níže svůj odhad, pak „Nastavit“ a „Start“: až běh skončí, tvůj odhad se porovná s křivkou.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Změněno od posledního „Nastavit“: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* liší se od údajů při posledním „Nastavit“.</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>pozastaveno na kroku %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>krok %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Běh: %1, dosažen oběh %2 z %3.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>
@@ -327,6 +410,440 @@ splnit.
     <message>
         <source>Floating point overflow</source>
         <translation>Přetečení v pohyblivé řádové čárce</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Oblouky</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Oběhy do uzavření</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>smyčky</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>hroty</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>vlny</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1: bez odhadu; správně je %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1: „%2“ není celé číslo; správně je %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1: %2, správně.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1: odhad %2; správně je %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>Žádná křivka, s níž by šlo odhad porovnat: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>více než 10^9 (neuzavře se)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 oblouk</numerusform>
+            <numerusform>%1 oblouky</numerusform>
+            <numerusform>%1 oblouků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>V zubech (jeden zub, jedna jednotka): kolo o %1 zubech uvnitř věnce o %2, největší společný dělitel %3: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>V zubech (jeden zub, jedna jednotka): kolo o %1 zubech vně věnce o %2, největší společný dělitel %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 oblouk</numerusform>
+            <numerusform>%1 / %2 = %3 oblouky</numerusform>
+            <numerusform>%1 / %2 = %3 oblouků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 oblouk</numerusform>
+            <numerusform>%1 / %2 = %3 oblouky</numerusform>
+            <numerusform>%1 / %2 = %3 oblouků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, uzavřená po %1 / %2 = %3 oběhu kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, uzavřená po %1 / %2 = %3 oběhu kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>Uvnitř s |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>Vně s |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístku.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístku.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>Křivka se uzavře po %1 oběhu kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>Křivka se uzavře po %1 oběhu kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>„Start“ udělá %1 krok.</numerusform>
+            <numerusform>„Start“ udělá %1 kroky.</numerusform>
+            <numerusform>„Start“ udělá %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>„Start“ udělá %1 krok.</numerusform>
+            <numerusform>„Start“ udělá %1 kroky.</numerusform>
+            <numerusform>„Start“ udělá %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Jedna uzavřená křivka zabere %1 krok.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroky.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Jedna uzavřená křivka zabere %1 krok.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroky.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>méně než 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>pero je na obvodu</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>uvnitř s R = 2r: poloviny elipsy</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>pero je delší než r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>pero je kratší než r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>uvnitř s R &lt; 2r: pero je delší než r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>uvnitř s R &lt; 2r: pero je kratší než r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>bod</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>Uvnitř s R = r se střed kola nehýbe: pero zůstává v jednom bodě.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>kružnice</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>Pero je ve středu kola, který opisuje kružnici kolem pevné kružnice.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>kardioida</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>Vně s R = r a perem na obvodu: kardioida, jeden hrot.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>Pascalova závitnice</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>Vně s R = r: Pascalova závitnice, křivka o jednom oblouku.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>nefroida</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>Vně s R = 2r a perem na obvodu: nefroida, dva hroty.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>průměr</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>Uvnitř s R = 2r a perem na obvodu: pero běhá sem a tam po průměru pevné kružnice.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>elipsa</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>Uvnitř s R = 2r: pero kreslí elipsu.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>deltoida</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>Uvnitř s R = 3r a perem na obvodu: deltoida, tři hroty.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>asteroida</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>Uvnitř s R = 4r a perem na obvodu: asteroida, čtyři hroty.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>Uvnitř s 2R = 3r a perem na obvodu: deltoida, kterou kreslí kolo o R - r = R/3.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>Uvnitř s 3R = 4r a perem na obvodu: asteroida, kterou kreslí kolo o R - r = R/4.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>Uvnitř s r = 2R obíhá kolo pevnou kružnici tak, jak by ji vně obíhalo kolo o r - R = R: kardioida.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>Uvnitř s r = 2R obíhá kolo pevnou kružnici tak, jak by ji vně obíhalo kolo o r - R = R: Pascalova závitnice.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>Uvnitř s 2r = 3R obíhá kolo pevnou kružnici tak, jak by ji vně obíhalo kolo o r - R = R/2: nefroida.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 číslic)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>asi %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>otáčení proti směru hodinových ručiček (&quot; -&quot; se zápornou rychlostí)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>otáčení proti směru hodinových ručiček (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>otáčení po směru hodinových ručiček (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>otáčení po směru hodinových ručiček (&quot; +&quot; se zápornou rychlostí)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>bez otáčení: rychlost %1 s &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdná</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 oblouk</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, každý tvoří smyčku (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, každý končí hrotem (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, každý tvoří hladkou vlnu (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Žádné oblouky: pero ve středu kola kreslí kružnici.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Žádné oblouky: uvnitř s R = r zůstává pero v jednom bodě.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>Uvnitř, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>Vně, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2 v základním tvaru.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Křivka se neuzavře do 10^9 oběhů.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Zvláštní křivka: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Kde t je úhel středu kola kolem pevného středu: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>„Start“ se zastaví na prvním kroku: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>„Start“ nikdy neskončí: odvalený oblouk přestane růst dřív, než je dráha projeta.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Počet oběhů = %1 uzavře křivku.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Počet oběhů = %1 nestačí: nakreslí %2 uzavřené křivky.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Počet oběhů = %1 nakreslí uzavřenou křivku %2krát.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Počet oběhů = %1: „Start“ udělá jediný krok.</translation>
     </message>
 </context>
 <context>

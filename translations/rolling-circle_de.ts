@@ -317,6 +317,89 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Kreis innen/außen</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Drehsinn</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Kurvendaten</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Gleichung kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(kein Tipp)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>Spitzen</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>keine Bögen (Kreis oder Punkt)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Bögen:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Umläufe bis zum Schließen:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Schleife, Spitze oder Welle:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Dein Tipp im Vergleich mit der Kurve (%1 von %2 richtig):</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Erst fragen: die Daten sind verborgen. Gib unten deinen Tipp ein, dann „Einstellen“ und „Start“: wenn der Lauf endet, wird dein Tipp mit der Kurve verglichen.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Geändert seit dem letzten „Einstellen“: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* weicht von den Daten beim letzten „Einstellen“ ab.</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>angehalten bei Schritt %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Lauf: %1, Umlauf %2 von %3 erreicht.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>
@@ -329,6 +412,423 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     <message>
         <source>Floating point overflow</source>
         <translation>Gleitkomma-Überlauf</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Bögen</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Umläufe bis zum Schließen</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>Spitzen</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1: nicht geraten; richtig ist %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1: „%2“ ist keine ganze Zahl; richtig ist %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1: %2, richtig.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1: %2 geraten; richtig ist %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>Keine Kurve, an der sich der Tipp prüfen ließe: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>mehr als 10^9 (sie schließt sich nicht)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 Bogen</numerusform>
+            <numerusform>%1 Bögen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>In Zähnen (ein Zahn, eine Einheit): ein Rad mit %1 Zähnen innen in einem Ring mit %2, größter gemeinsamer Teiler %3: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>In Zähnen (ein Zahn, eine Einheit): ein Rad mit %1 Zähnen außen an einem Ring mit %2, größter gemeinsamer Teiler %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 Bogen</numerusform>
+            <numerusform>%1 / %2 = %3 Bögen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 Bogen</numerusform>
+            <numerusform>%1 / %2 = %3 Bögen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umlauf um den Ring.</numerusform>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umläufen um den Ring.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umlauf um den Ring.</numerusform>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umläufen um den Ring.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>Innen mit |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>Außen mit |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blatt.</numerusform>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blättern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blatt.</numerusform>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blättern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>Die Kurve schließt sich nach %1 Umlauf um den festen Kreis.</numerusform>
+            <numerusform>Die Kurve schließt sich nach %1 Umläufen um den festen Kreis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>Die Kurve schließt sich nach %1 Umlauf um den festen Kreis.</numerusform>
+            <numerusform>Die Kurve schließt sich nach %1 Umläufen um den festen Kreis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>„Start“ macht %1 Schritt.</numerusform>
+            <numerusform>„Start“ macht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>„Start“ macht %1 Schritt.</numerusform>
+            <numerusform>„Start“ macht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritt.</numerusform>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritt.</numerusform>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>weniger als 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>der Stift sitzt auf dem Rand</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>innen mit R = 2r: die Hälften einer Ellipse</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>der Stift ist länger als r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>der Stift ist kürzer als r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>innen mit R &lt; 2r: der Stift ist länger als r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>innen mit R &lt; 2r: der Stift ist kürzer als r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>Innen mit R = r bewegt sich der Mittelpunkt des Rades nicht: der Stift bleibt an einem Punkt.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>Der Stift sitzt im Mittelpunkt des Rades, der einen Kreis um den festen Kreis zieht.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>Kardioide</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>Außen mit R = r und dem Stift auf dem Rand: eine Kardioide, eine Spitze.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>Pascalsche Schnecke</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>Außen mit R = r: eine Pascalsche Schnecke, die Kurve mit einem Bogen.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>Nephroide</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>Außen mit R = 2r und dem Stift auf dem Rand: eine Nephroide, zwei Spitzen.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>Innen mit R = 2r und dem Stift auf dem Rand: der Stift läuft auf einem Durchmesser des festen Kreises hin und her.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>Innen mit R = 2r: der Stift zeichnet eine Ellipse.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>Deltoide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>Innen mit R = 3r und dem Stift auf dem Rand: eine Deltoide, drei Spitzen.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>Astroide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>Innen mit R = 4r und dem Stift auf dem Rand: eine Astroide, vier Spitzen.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>Innen mit 2R = 3r und dem Stift auf dem Rand: die Deltoide, die ein Rad mit R - r = R/3 zeichnet.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>Innen mit 3R = 4r und dem Stift auf dem Rand: die Astroide, die ein Rad mit R - r = R/4 zeichnet.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>Innen mit r = 2R läuft das Rad so um den festen Kreis, wie es ein Rad mit r - R = R außen täte: eine Kardioide.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>Innen mit r = 2R läuft das Rad so um den festen Kreis, wie es ein Rad mit r - R = R außen täte: eine Pascalsche Schnecke.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>Innen mit 2r = 3R läuft das Rad so um den festen Kreis, wie es ein Rad mit r - R = R/2 außen täte: eine Nephroide.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 Stellen)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>Drehung gegen den Uhrzeigersinn (&quot; -&quot; mit negativem Tempo)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>Drehung gegen den Uhrzeigersinn (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>Drehung im Uhrzeigersinn (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>Drehung im Uhrzeigersinn (&quot; +&quot; mit negativem Tempo)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>keine Drehung: Tempo %1 mit &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 Bogen</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, jeder eine Schleife (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, jeder endet in einer Spitze (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, jeder eine glatte Welle (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Keine Bögen: der Stift im Mittelpunkt des Rades zeichnet einen Kreis.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Keine Bögen: innen mit R = r bleibt der Stift an einem Punkt.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>Innen, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>Außen, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2, vollständig gekürzt.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Die Kurve schließt sich nicht innerhalb von 10^9 Umläufen.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Besondere Kurve: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Mit t als Winkel des Radmittelpunkts um den festen Mittelpunkt: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>„Start“ hält beim ersten Schritt an: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>„Start“ endet nie: der abgerollte Bogen wächst nicht mehr, bevor der Lauf zurückgelegt ist.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Umläufe = %1 schließt die Kurve.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Umläufe = %1 reicht nicht: es zeichnet %2 der geschlossenen Kurve.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Umläufe = %1 zeichnet die geschlossene Kurve %2-mal.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Umläufe = %1: „Start“ macht einen einzigen Schritt.</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,89 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Círc. dentro/fuera</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Datos de la curva</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Copiar la ecuación</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Copiar como LaTeX</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>lazos</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>cúspides</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondas</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>sin lóbulos (círculo o punto)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Lóbulos:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Vueltas hasta cerrarse:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Lazo, cúspide u onda:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Tu respuesta frente a la curva (%1 de %2 correctas):</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Preguntar antes: los datos están ocultos. Escribe tu respuesta abajo, luego «Ajustar» e «Iniciar»: cuando termine la pasada, tu respuesta se compara con la curva.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Cambiado desde el último «Ajustar»: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* difiere de los datos del último «Ajustar».</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>en pausa en el paso %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>paso %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Pasada: %1, vuelta %2 de %3 alcanzada.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>
@@ -329,6 +412,423 @@ pudo seguir la línea de órdenes.
     <message>
         <source>Floating point overflow</source>
         <translation>Desbordamiento en coma flotante</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Lóbulos</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Vueltas hasta cerrarse</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>lazos</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>cúspides</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1: sin respuesta; es %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1: «%2» no es un número entero; es %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1: %2, correcto.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1: se adivinó %2; es %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>No hay curva con la que comprobar la respuesta: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>más de 10^9 (no se cierra)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 lóbulo</numerusform>
+            <numerusform>%1 lóbulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>En dientes (un diente, una unidad): una rueda de %1 dientes dentro de una corona de %2, con máximo común divisor %3: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>En dientes (un diente, una unidad): una rueda de %1 dientes fuera de una corona de %2, con máximo común divisor %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lóbulo</numerusform>
+            <numerusform>%1 / %2 = %3 lóbulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lóbulo</numerusform>
+            <numerusform>%1 / %2 = %3 lóbulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, cerrada tras %1 / %2 = %3 vuelta a la corona.</numerusform>
+            <numerusform>, cerrada tras %1 / %2 = %3 vueltas a la corona.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, cerrada tras %1 / %2 = %3 vuelta a la corona.</numerusform>
+            <numerusform>, cerrada tras %1 / %2 = %3 vueltas a la corona.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>Dentro con |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>Fuera con |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalo.</numerusform>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalo.</numerusform>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>La curva se cierra tras %1 vuelta al círculo fijo.</numerusform>
+            <numerusform>La curva se cierra tras %1 vueltas al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>La curva se cierra tras %1 vuelta al círculo fijo.</numerusform>
+            <numerusform>La curva se cierra tras %1 vueltas al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>«Iniciar» da %1 paso.</numerusform>
+            <numerusform>«Iniciar» da %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>«Iniciar» da %1 paso.</numerusform>
+            <numerusform>«Iniciar» da %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Una curva cerrada lleva %1 paso.</numerusform>
+            <numerusform>Una curva cerrada lleva %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Una curva cerrada lleva %1 paso.</numerusform>
+            <numerusform>Una curva cerrada lleva %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>menos de 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>el lápiz está en el borde</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>dentro con R = 2r: las mitades de una elipse</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>el lápiz es más largo que r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>el lápiz es más corto que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>dentro con R &lt; 2r: el lápiz es más largo que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>dentro con R &lt; 2r: el lápiz es más corto que r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>Dentro con R = r el centro de la rueda no se mueve: el lápiz se queda en un punto.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>El lápiz está en el centro de la rueda, que dibuja un círculo alrededor del fijo.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>cardioide</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>Fuera con R = r y el lápiz en el borde: una cardioide, una cúspide.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>caracol de Pascal</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>Fuera con R = r: un caracol de Pascal, la curva de un lóbulo.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>nefroide</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>Fuera con R = 2r y el lápiz en el borde: una nefroide, dos cúspides.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>diámetro</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>Dentro con R = 2r y el lápiz en el borde: el lápiz va y viene a lo largo de un diámetro del círculo fijo.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>elipse</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>Dentro con R = 2r: el lápiz dibuja una elipse.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>deltoide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>Dentro con R = 3r y el lápiz en el borde: una deltoide, tres cúspides.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>astroide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>Dentro con R = 4r y el lápiz en el borde: una astroide, cuatro cúspides.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>Dentro con 2R = 3r y el lápiz en el borde: la deltoide que dibuja una rueda de R - r = R/3.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>Dentro con 3R = 4r y el lápiz en el borde: la astroide que dibuja una rueda de R - r = R/4.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>Dentro con r = 2R la rueda da la vuelta al círculo fijo como lo haría por fuera una rueda de r - R = R: una cardioide.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>Dentro con r = 2R la rueda da la vuelta al círculo fijo como lo haría por fuera una rueda de r - R = R: un caracol de Pascal.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>Dentro con 2r = 3R la rueda da la vuelta al círculo fijo como lo haría por fuera una rueda de r - R = R/2: una nefroide.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 cifras)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>aproximadamente %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>girando en sentido antihorario (&quot; -&quot; con velocidad negativa)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>girando en sentido antihorario (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>girando en sentido horario (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>girando en sentido horario (&quot; +&quot; con velocidad negativa)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>sin giro: velocidad %1 con &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 lóbulo</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, cada uno un lazo (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, cada uno terminado en cúspide (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, cada uno una onda suave (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Sin lóbulos: el lápiz en el centro de la rueda dibuja un círculo.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Sin lóbulos: dentro con R = r el lápiz se queda en un punto.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>Dentro, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>Fuera, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2 en forma irreducible.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La curva no se cierra en 10^9 vueltas.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Curva especial: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Con t el ángulo del centro de la rueda alrededor del centro fijo: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>«Iniciar» se detiene en su primer paso: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>«Iniciar» nunca termina: el arco recorrido deja de crecer antes de cubrir el recorrido.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Vueltas = %1 cierra la curva.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Vueltas = %1 se queda corto: dibuja %2 de la curva cerrada.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Vueltas = %1 dibuja la curva cerrada %2 veces.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Vueltas = %1: «Iniciar» da un solo paso.</translation>
     </message>
 </context>
 <context>

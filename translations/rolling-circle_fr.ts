@@ -317,6 +317,89 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Cercle int./ext.</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Sens rot.</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Copier l&apos;équation</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Copier en LaTeX</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>boucles</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>rebroussements</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondulations</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>pas de lobes (cercle ou point)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Lobes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Tours avant fermeture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Boucle, rebroussement ou ondulation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Ta réponse face à la courbe (%1 sur %2 justes)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Demander d&apos;abord&#xa0;: les propriétés sont cachées. Tape ta réponse ci-dessous, puis «&#xa0;Régler&#xa0;» et «&#xa0;Lancer&#xa0;»&#xa0;: à la fin de la course, ta réponse est comparée à la courbe.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Modifié depuis le dernier «&#xa0;Régler&#xa0;»&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* diffère des propriétés au dernier «&#xa0;Régler&#xa0;».</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>en pause au pas %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>pas %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Course&#xa0;: %1, tour %2 sur %3 atteint.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>
@@ -329,6 +412,423 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>Floating point overflow</source>
         <translation>Dépassement en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Lobes</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Tours avant fermeture</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>boucles</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>rebroussements</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondulations</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1&#xa0;: pas de réponse&#xa0;; c&apos;est %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; c&apos;est %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1&#xa0;: %2, juste.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1&#xa0;: %2 proposé&#xa0;; c&apos;est %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>Aucune courbe pour vérifier la réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>plus de 10^9 (elle ne se ferme pas)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 lobe</numerusform>
+            <numerusform>%1 lobes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>En dents (une dent, une unité)&#xa0;: une roue de %1 dents à l&apos;intérieur d&apos;une couronne de %2, de plus grand diviseur commun %3&#xa0;: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>En dents (une dent, une unité)&#xa0;: une roue de %1 dents à l&apos;extérieur d&apos;une couronne de %2, de plus grand diviseur commun %3&#xa0;: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lobe</numerusform>
+            <numerusform>%1 / %2 = %3 lobes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lobe</numerusform>
+            <numerusform>%1 / %2 = %3 lobes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, fermée après %1 / %2 = %3 tour de la couronne.</numerusform>
+            <numerusform>, fermée après %1 / %2 = %3 tours de la couronne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, fermée après %1 / %2 = %3 tour de la couronne.</numerusform>
+            <numerusform>, fermée après %1 / %2 = %3 tours de la couronne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>À l&apos;intérieur avec |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>À l&apos;extérieur avec |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétale.</numerusform>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétale.</numerusform>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>La courbe se ferme après %1 tour du cercle fixe.</numerusform>
+            <numerusform>La courbe se ferme après %1 tours du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>La courbe se ferme après %1 tour du cercle fixe.</numerusform>
+            <numerusform>La courbe se ferme après %1 tours du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>moins de 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>le stylo est sur le bord</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>à l&apos;intérieur avec R = 2r&#xa0;: les moitiés d&apos;une ellipse</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>le stylo est plus long que r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>le stylo est plus court que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>à l&apos;intérieur avec R &lt; 2r&#xa0;: le stylo est plus long que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>à l&apos;intérieur avec R &lt; 2r&#xa0;: le stylo est plus court que r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>À l&apos;intérieur avec R = r, le centre de la roue ne bouge pas&#xa0;: le stylo reste en un point.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>Le stylo est au centre de la roue, qui décrit un cercle autour du cercle fixe.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>cardioïde</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>À l&apos;extérieur avec R = r et le stylo sur le bord&#xa0;: une cardioïde, un point de rebroussement.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>limaçon</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>À l&apos;extérieur avec R = r&#xa0;: un limaçon, la courbe à un seul lobe.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>néphroïde</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>À l&apos;extérieur avec R = 2r et le stylo sur le bord&#xa0;: une néphroïde, deux points de rebroussement.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>diamètre</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>À l&apos;intérieur avec R = 2r et le stylo sur le bord&#xa0;: le stylo va et vient le long d&apos;un diamètre du cercle fixe.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>ellipse</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>À l&apos;intérieur avec R = 2r&#xa0;: le stylo dessine une ellipse.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>deltoïde</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>À l&apos;intérieur avec R = 3r et le stylo sur le bord&#xa0;: une deltoïde, trois points de rebroussement.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>astroïde</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>À l&apos;intérieur avec R = 4r et le stylo sur le bord&#xa0;: une astroïde, quatre points de rebroussement.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>À l&apos;intérieur avec 2R = 3r et le stylo sur le bord&#xa0;: la deltoïde que dessine une roue de R - r = R/3.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>À l&apos;intérieur avec 3R = 4r et le stylo sur le bord&#xa0;: l&apos;astroïde que dessine une roue de R - r = R/4.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>À l&apos;intérieur avec r = 2R, la roue fait le tour du cercle fixe comme le ferait à l&apos;extérieur une roue de r - R = R&#xa0;: une cardioïde.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>À l&apos;intérieur avec r = 2R, la roue fait le tour du cercle fixe comme le ferait à l&apos;extérieur une roue de r - R = R&#xa0;: un limaçon.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>À l&apos;intérieur avec 2r = 3R, la roue fait le tour du cercle fixe comme le ferait à l&apos;extérieur une roue de r - R = R/2&#xa0;: une néphroïde.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 chiffres)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>rotation dans le sens inverse des aiguilles d&apos;une montre (&quot; -&quot; avec une vitesse négative)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>rotation dans le sens inverse des aiguilles d&apos;une montre (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>rotation dans le sens des aiguilles d&apos;une montre (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>rotation dans le sens des aiguilles d&apos;une montre (&quot; +&quot; avec une vitesse négative)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>pas de rotation&#xa0;: vitesse %1 avec &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 lobe</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, chacun une boucle (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, chacun finissant en point de rebroussement (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, chacun une ondulation lisse (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Pas de lobes&#xa0;: le stylo au centre de la roue dessine un cercle.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Pas de lobes&#xa0;: à l&apos;intérieur avec R = r, le stylo reste en un point.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>À l&apos;intérieur, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>À l&apos;extérieur, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2 sous forme irréductible.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La courbe ne se ferme pas en 10^9 tours.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Courbe remarquable&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Avec t l&apos;angle du centre de la roue autour du centre fixe&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>«&#xa0;Lancer&#xa0;» s&apos;arrête à son premier pas&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>«&#xa0;Lancer&#xa0;» ne finit jamais&#xa0;: l&apos;arc parcouru cesse de croître avant que la course soit couverte.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Nb de tours = %1 ferme la courbe.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Nb de tours = %1 ne suffit pas&#xa0;: il dessine %2 de la courbe fermée.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Nb de tours = %1 dessine la courbe fermée %2 fois.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Nb de tours = %1&#xa0;: «&#xa0;Lancer&#xa0;» fait un seul pas.</translation>
     </message>
 </context>
 <context>
