@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,11 +18,16 @@
 
 #include <set>
 
+#include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsGuess.h"
 #include "CurveFacts/FactsText.h"
+#include "CurveFacts/qt/GearsMenu.h"
+#include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Help/HelpWindow.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
 #include "app/CommandLine.h"
@@ -119,6 +125,7 @@ private slots:
     void factsInLanguage_data();
     void factsInLanguage();
     void guessInLanguage();
+    void menusAndNamesInGerman();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -276,7 +283,8 @@ void TestTranslations::fieldTableMarked() {
         marked.insert(t);
     }
     for (const FieldRow& row : fieldTable()) {
-        for (std::string_view text : {row.caption, row.place, row.meaning}) {
+        for (std::string_view text :
+             {row.caption, row.place, row.meaning, row.accessibleName, row.accessibleDescription}) {
             QVERIFY2(text.empty() || marked.contains(text), std::string(text).c_str());
         }
     }
@@ -527,6 +535,41 @@ void TestTranslations::guessInLanguage() {
                           QString::fromUtf8("Umläufe bis zum Schließen: 2 geraten; richtig "
                                             "ist 1."),
                           QString::fromUtf8("Art: Spitzen geraten; richtig ist Schleifen.")}));
+}
+
+// The Examples and Gears menus, the About box and what a screen reader
+// says of the panel's controls and fields.
+void TestTranslations::menusAndNamesInGerman() {
+    const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
+    QVERIFY(loaded.translator != nullptr);
+    TControl_Panel panel;
+    const auto entries = [](QAction* menu) {
+        QStringList out;
+        for (const QAction* a : menu->menu()->actions()) {
+            out << a->text();
+        }
+        return out;
+    };
+    const QStringList examples = entries(ExamplesMenu::attach(panel)->menuAction());
+    QVERIFY2(examples.contains(QStringLiteral("Kardioide: R = r, außen, Stift auf dem Rand")),
+             qPrintable(examples.join(QLatin1String(" | "))));
+    const QStringList gears = entries(GearsMenu::attach(panel)->menuAction());
+    for (const char* german :
+         {"Ring mit 96 Zähnen", "Rad mit 24 Zähnen", "Stift auf dem Rand (1 r)"}) {
+        QVERIFY2(gears.contains(QString::fromUtf8(german)),
+                 qPrintable(gears.join(QLatin1String(" | "))));
+    }
+    QVERIFY2(HelpWindow::aboutText().contains(QStringLiteral("Freie Software")),
+             qPrintable(HelpWindow::aboutText()));
+
+    new PanelAccessibility(panel);
+    const PanelModel& model = *panel.model();
+    QCOMPARE(model.control(PanelModel::Control::Pause)->accessibleName(),
+             QStringLiteral("Pause zwischen den Schritten"));
+    QCOMPARE(model.fieldEdit(PanelField::Turns)->accessibleName(),
+             QString::fromUtf8("Anzahl der Umläufe"));
+    QVERIFY2(model.fieldEdit(PanelField::X1)->toolTip().startsWith(QStringLiteral("x links: ")),
+             qPrintable(model.fieldEdit(PanelField::X1)->toolTip()));
 }
 
 QTEST_MAIN(TestTranslations)

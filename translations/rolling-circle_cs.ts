@@ -413,6 +413,68 @@ splnit.
     </message>
 </context>
 <context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Kardioida: R = r, vně, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Pascalova závitnice: R = r, vně, pero 2 r (vnitřní smyčka)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Nefroida: R = 2r, vně, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoida: R = 3r, uvnitř, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Asteroida: R = 4r, uvnitř, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Elipsa: R = 2r, uvnitř, pero 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Úsečka: R = 2r, uvnitř, pero -1 r (na obvodu), půl oběhu</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Výchozí: čtyři smyčky, se kterými panel začíná</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Pěticípá hvězda: 2R = 5r, uvnitř, pero na obvodu, 2 oběhy</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Růžice o sedmi lístcích: 4R = 7r, uvnitř, pero 0.75 r, 4 oběhy</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Osm smyček: 3R = 8r, vně, pero 1.5 r, 3 oběhy</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Dvacet propletených vln: 7R = 20r, uvnitř, pero 0.6 r, 7 oběhů</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Květ z dvaceti smyček: 7R = 20r, uvnitř, pero 1.6 r, 7 oběhů</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>kolo se otočilo %1krát kolem svého středu</translation>
+    </message>
+</context>
+<context>
     <name>FactsGuess</name>
     <message>
         <source>Lobes</source>
@@ -924,6 +986,171 @@ splnit.
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>oblouk, který kolo odvalí v každém kroku, v jednotkách pi/20</translation>
     </message>
+    <message>
+        <source>x left</source>
+        <translation>x vlevo</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Levá mez okna světa zobrazeného v rovině.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x vpravo</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Pravá mez okna světa.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y dole</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Dolní mez okna světa.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y nahoře, řídí se ostatními</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Horní mez okna světa; nelze upravit: přepočítá se z x vlevo, x vpravo a y dole, aby obě osy měly stejné měřítko.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, poloměr pevné kružnice</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Poloměr pevné kružnice v jednotkách světa.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, poloměr valící se kružnice</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Poloměr valící se kružnice, kola, v jednotkách světa.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Délka pera v poloměrech kola</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Vzdálenost pera od středu kola v jednotkách r; 1 je dá na obvod.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Počet oběhů</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Kolikrát bod dotyku oběhne pevnou kružnici za jeden běh.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Rychlost, oblouk odvalený za krok</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Délka oblouku odvaleného za krok v jednotkách pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Pero na obvodu (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Otvor pro pero v %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Věnec</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Věnec s %1 zuby</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Kolo s %1 zuby</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Nápověda k Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Text nápovědy</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>O programu Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Kružnice, která se valí po pevné kružnici, vně nebo uvnitř, a křivka, kterou kreslí pero na ní: epitrochoidy a hypotrochoidy.&lt;/p&gt;&lt;p&gt;Svobodný software pod licencí GNU General Public License verze 3 nebo novější (GPL-3.0-or-later), bez jakékoli záruky.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Opuštění pole přepočítá y nahoře.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pauza mezi kroky</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 u max je nejrychlejší, 20 ms na krok; každá poloha přidá 20 ms, až 200 ms u 10, min. Platí od příštího taktu, i během běhu.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Načte každé pole, vymaže rovinu a nakreslí pevnou a valící se kružnici.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Valí kolo krok za krokem a kreslí křivku pera; další Start pokračuje od konce.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Ukončí program.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Strana</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Kruh vně: kolo se valí vně pevné kružnice; Kruh uvnitř: uvnitř. Platí od příštího Nastavit nebo Start. Zkratka Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Směr otáčení</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ valí proti směru hodinových ručiček, - po směru; zaškrtnuto znamená po směru hodinových ručiček. Platí od příštího Start. Zkratka Alt+D.</translation>
+    </message>
 </context>
 <context>
     <name>PictureActions</name>
@@ -1020,6 +1247,13 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>Nastavení z %1 nelze otevřít: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Kreslicí rovina</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,68 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Kardioide: R = r, außen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Pascalsche Schnecke: R = r, außen, Stift 2 r (eine innere Schleife)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Nephroide: R = 2r, außen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoide: R = 3r, innen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Astroide: R = 4r, innen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Ellipse: R = 2r, innen, Stift 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Gerade Strecke: R = 2r, innen, Stift -1 r (auf dem Rand), ein halber Umlauf</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Standard: die vier Schleifen, mit denen das Bedienfeld beginnt</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Fünfzackiger Stern: 2R = 5r, innen, Stift auf dem Rand, 2 Umläufe</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Rose mit sieben Blättern: 4R = 7r, innen, Stift 0.75 r, 4 Umläufe</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Acht Schleifen: 3R = 8r, außen, Stift 1.5 r, 3 Umläufe</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Zwanzig verflochtene Wellen: 7R = 20r, innen, Stift 0.6 r, 7 Umläufe</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Blume aus zwanzig Schleifen: 7R = 20r, innen, Stift 1.6 r, 7 Umläufe</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>das Rad hat sich %1-mal um seinen Mittelpunkt gedreht</translation>
+    </message>
+</context>
+<context>
     <name>FactsGuess</name>
     <message>
         <source>Lobes</source>
@@ -909,6 +971,171 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>der Bogen, den das Rad bei jedem Schritt abrollt, in Einheiten von pi/20</translation>
     </message>
+    <message>
+        <source>x left</source>
+        <translation>x links</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Linker Rand des Weltfensters, das die Ebene zeigt.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x rechts</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Rechter Rand des Weltfensters.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y unten</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Unterer Rand des Weltfensters.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y oben, folgt den anderen</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Oberer Rand des Weltfensters; nicht bearbeitbar: er wird aus x links, x rechts und y unten neu berechnet, damit beide Achsen denselben Maßstab behalten.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, Radius des festen Kreises</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Radius des festen Kreises, in Welteinheiten.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, Radius des rollenden Kreises</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Radius des rollenden Kreises, des Rades, in Welteinheiten.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Länge des Stifts, in Radradien</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Abstand des Stifts vom Mittelpunkt des Rades in Einheiten von r; 1 setzt ihn auf den Rand.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Anzahl der Umläufe</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Wie oft der Berührpunkt in einem Lauf um den festen Kreis läuft.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Tempo, je Schritt abgerollter Bogen</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Je Schritt abgerollte Bogenlänge, in Einheiten von pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Stift auf dem Rand (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Stiftloch bei %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Ring mit %1 Zähnen</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Rad mit %1 Zähnen</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Hilfe zu Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>Über Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Kreis, der außen oder innen auf einem festen Kreis rollt, und die Kurve, die ein Stift an ihm zeichnet: Epitrochoiden und Hypotrochoiden.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Beim Verlassen des Feldes wird y oben neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pause zwischen den Schritten</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 bei max ist am schnellsten, 20 ms je Schritt; jede Stufe fügt 20 ms hinzu, bis 200 ms bei 10, min. Wirkt ab dem nächsten Takt, auch während eines Laufs.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Liest jedes Feld, leert die Ebene und zeichnet den festen und den rollenden Kreis.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Rollt das Rad Schritt für Schritt und zeichnet die Kurve des Stifts; erneut Start setzt am Ende fort.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Kreis außen: das Rad rollt außen am festen Kreis; Kreis innen: innen. Wirkt beim nächsten Einstellen oder Start. Tastenkürzel Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Drehsinn</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ rollt gegen den Uhrzeigersinn, - im Uhrzeigersinn; angekreuzt heißt im Uhrzeigersinn. Wirkt beim nächsten Start. Tastenkürzel Alt+D.</translation>
+    </message>
 </context>
 <context>
     <name>PictureActions</name>
@@ -1005,6 +1232,13 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>Einstellungen aus %1 ließen sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Zeichenebene</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,68 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Cardioide: R = r, fuera, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Caracol de Pascal: R = r, fuera, lápiz 2 r (un lazo interior)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Nefroide: R = 2r, fuera, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoide: R = 3r, dentro, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Astroide: R = 4r, dentro, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Elipse: R = 2r, dentro, lápiz 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Segmento recto: R = 2r, dentro, lápiz -1 r (en el borde), media vuelta</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Predeterminado: los cuatro lazos con que arranca el panel</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Estrella de cinco puntas: 2R = 5r, dentro, lápiz en el borde, 2 vueltas</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Rosa de siete pétalos: 4R = 7r, dentro, lápiz 0.75 r, 4 vueltas</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Ocho lazos: 3R = 8r, fuera, lápiz 1.5 r, 3 vueltas</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Veinte ondas entrelazadas: 7R = 20r, dentro, lápiz 0.6 r, 7 vueltas</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Flor de veinte lazos: 7R = 20r, dentro, lápiz 1.6 r, 7 vueltas</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>la rueda ha girado %1 veces sobre su centro</translation>
+    </message>
+</context>
+<context>
     <name>FactsGuess</name>
     <message>
         <source>Lobes</source>
@@ -909,6 +971,171 @@ pudo seguir la línea de órdenes.
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>el arco que la rueda recorre en cada paso, en unidades de pi/20</translation>
     </message>
+    <message>
+        <source>x left</source>
+        <translation>x izquierda</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Límite izquierdo de la ventana del mundo que muestra el plano.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x derecha</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Límite derecho de la ventana del mundo.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y abajo</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Límite inferior de la ventana del mundo.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y arriba, sigue a los demás</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Límite superior de la ventana del mundo; no editable: se recalcula a partir de x izquierda, x derecha e y abajo para que ambos ejes mantengan la misma escala.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, radio del círculo fijo</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Radio del círculo fijo, en unidades del mundo.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, radio del círculo que rueda</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Radio del círculo que rueda, la rueda, en unidades del mundo.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Longitud del lápiz, en radios de la rueda</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Distancia del lápiz al centro de la rueda en unidades de r; 1 lo pone en el borde.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Número de vueltas</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Cuántas veces el punto de contacto da la vuelta al círculo fijo en una pasada.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Velocidad, arco recorrido por paso</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Longitud de arco recorrida por paso, en unidades de pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Lápiz en el borde (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Agujero del lápiz a %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Corona de %1 dientes</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Rueda de %1 dientes</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Ayuda de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>Acerca de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un círculo que rueda sobre un círculo fijo, por fuera o por dentro, y la curva que traza un lápiz sujeto a él: epitrocoides e hipotrocoides.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later), sin ninguna garantía.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Al salir del campo se recalcula y arriba.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pausa entre pasos</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 en máx es lo más rápido, 20 ms por paso; cada posición añade 20 ms, hasta 200 ms en 10, mín. Surte efecto en el siguiente tic, incluso durante una pasada.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Lee cada campo, limpia el plano y dibuja el círculo fijo y el que rueda.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Hace rodar la rueda paso a paso y traza la curva del lápiz; Iniciar de nuevo continúa desde el final.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Cierra el programa.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Círc. fuera: la rueda rueda por fuera del círculo fijo; Círc. dentro: por dentro. Surte efecto en el siguiente Ajustar o Iniciar. Atajo Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Sentido de giro</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ rueda en sentido antihorario, - en sentido horario; marcado significa horario. Surte efecto en el siguiente Iniciar. Atajo Alt+D.</translation>
+    </message>
 </context>
 <context>
     <name>PictureActions</name>
@@ -1005,6 +1232,13 @@ Do you want to replace it?</source>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>No se pudieron abrir los ajustes de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Plano de dibujo</translation>
     </message>
 </context>
 <context>

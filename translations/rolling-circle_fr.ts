@@ -415,6 +415,68 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Cardioïde&#xa0;: R = r, extérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Limaçon&#xa0;: R = r, extérieur, stylo 2 r (une boucle intérieure)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Néphroïde&#xa0;: R = 2r, extérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoïde&#xa0;: R = 3r, intérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Astroïde&#xa0;: R = 4r, intérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Ellipse&#xa0;: R = 2r, intérieur, stylo 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Segment de droite&#xa0;: R = 2r, intérieur, stylo -1 r (sur le bord), un demi-tour</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Par défaut&#xa0;: les quatre boucles du panneau au démarrage</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Étoile à cinq branches&#xa0;: 2R = 5r, intérieur, stylo sur le bord, 2 tours</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Rose à sept pétales&#xa0;: 4R = 7r, intérieur, stylo 0.75 r, 4 tours</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Huit boucles&#xa0;: 3R = 8r, extérieur, stylo 1.5 r, 3 tours</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Vingt ondulations entrelacées&#xa0;: 7R = 20r, intérieur, stylo 0.6 r, 7 tours</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Fleur de vingt boucles&#xa0;: 7R = 20r, intérieur, stylo 1.6 r, 7 tours</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>la roue a tourné %1 fois sur son centre</translation>
+    </message>
+</context>
+<context>
     <name>FactsGuess</name>
     <message>
         <source>Lobes</source>
@@ -909,6 +971,171 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>l&apos;arc que la roue parcourt à chaque pas, en unités de pi/20</translation>
     </message>
+    <message>
+        <source>x left</source>
+        <translation>x gauche</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Bord gauche de la fenêtre du monde montrée sur le plan.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x droite</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Bord droit de la fenêtre du monde.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y bas</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Bord inférieur de la fenêtre du monde.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y haut, suit les autres</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Bord supérieur de la fenêtre du monde&#xa0;; non modifiable&#xa0;: il est recalculé à partir de x gauche, x droite et y bas pour que les deux axes gardent la même échelle.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, rayon du cercle fixe</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Rayon du cercle fixe, en unités du monde.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, rayon du cercle qui roule</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Rayon du cercle qui roule, la roue, en unités du monde.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Longueur du stylo, en rayons de la roue</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Distance du stylo au centre de la roue en unités de r&#xa0;; 1 le place sur le bord.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Nombre de tours</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Combien de fois le point de contact fait le tour du cercle fixe en une course.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Vitesse, arc parcouru par pas</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Longueur d&apos;arc parcourue par pas, en unités de pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Stylo sur le bord (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Trou du stylo à %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Couronne</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Couronne de %1 dents</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roue</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Roue de %1 dents</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stylo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Aide de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>À propos de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un cercle qui roule sur un cercle fixe, à l&apos;extérieur ou à l&apos;intérieur, et la courbe que trace un stylo fixé sur lui&#xa0;: épitrochoïdes et hypotrochoïdes.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Quitter le champ recalcule y haut.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pause entre les pas</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 à max est le plus rapide, 20 ms par pas&#xa0;; chaque cran ajoute 20 ms, jusqu&apos;à 200 ms à 10, min. Prend effet au prochain battement, même pendant une course.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Lit chaque champ, efface le plan et dessine le cercle fixe et le cercle qui roule.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Fait rouler la roue pas à pas et trace la courbe du stylo&#xa0;; Lancer à nouveau reprend à la fin.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Cercle ext.&#xa0;: la roue roule à l&apos;extérieur du cercle fixe&#xa0;; Cercle int.&#xa0;: à l&apos;intérieur. Prend effet au prochain Régler ou Lancer. Raccourci Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Sens de rotation</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ roule dans le sens inverse des aiguilles d&apos;une montre, - dans le sens des aiguilles&#xa0;; coché signifie dans le sens des aiguilles. Prend effet au prochain Lancer. Raccourci Alt+D.</translation>
+    </message>
 </context>
 <context>
     <name>PictureActions</name>
@@ -1005,6 +1232,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>Impossible d&apos;ouvrir les réglages de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Plan de dessin</translation>
     </message>
 </context>
 <context>
