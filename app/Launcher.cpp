@@ -31,7 +31,8 @@ constexpr const char* kProgram = "rolling-circle";
 PanelSettings loadSettings(const std::string& path) {
     const SettingsText::Parsed parsed = PictureReader::readSettings(QString::fromLocal8Bit(path));
     if (!parsed.settings) {
-        throw CommandLine::Error("--settings \"" + path + "\": " + parsed.error);
+        throw CommandLine::Error(QT_TRANSLATE_NOOP("CommandLine", "--settings \"%1\": %2"),
+                                 {path, parsed.error});
     }
     return *parsed.settings;
 }
@@ -48,14 +49,25 @@ void withoutDisplay() {
     });
 }
 
-// In the desktop's language: the catalogue needs an application to be
-// loaded into, and no display.
-void printHelp(std::string argv0) {
+// Runs words in the desktop's language: the catalogue needs an application
+// to be loaded into, and no display. Where one already runs, its catalogue
+// is the one.
+template <typename Words> auto inLanguage(std::string argv0, Words words) {
+    if (QCoreApplication::instance() != nullptr) {
+        return words();
+    }
     int qtArgc = 1;
     char* qtArgv[] = {argv0.data(), nullptr};
     const QCoreApplication app(qtArgc, qtArgv);
     ProgramTranslations::install();
-    std::fputs(CommandLine::usageText(kProgram).c_str(), stdout);
+    return words();
+}
+
+void printHelp(const std::string& argv0) {
+    inLanguage(argv0, [] {
+        std::fputs(CommandLine::usageText(kProgram).c_str(), stdout);
+        return 0;
+    });
 }
 
 // One line each, the names in a column of their own so that the first word
@@ -89,7 +101,8 @@ Launcher::Launcher(int argc, char* argv[]) {
     try {
         m_line = CommandLine::parse(args, loadSettings);
     } catch (const CommandLine::Error& e) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
+        const std::string reason = inLanguage(m_argv0, [&e] { return e.inLanguage(); });
+        std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
         m_finished = true;
         m_status = 2;
         return;

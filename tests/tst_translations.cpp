@@ -126,6 +126,8 @@ private slots:
     void factsInLanguage();
     void guessInLanguage();
     void menusAndNamesInGerman();
+    void commandLineErrors_data();
+    void commandLineErrors();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -570,6 +572,42 @@ void TestTranslations::menusAndNamesInGerman() {
              QString::fromUtf8("Anzahl der Umläufe"));
     QVERIFY2(model.fieldEdit(PanelField::X1)->toolTip().startsWith(QStringLiteral("x links: ")),
              qPrintable(model.fieldEdit(PanelField::X1)->toolTip()));
+}
+
+void TestTranslations::commandLineErrors_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("de unknown option") << "de_DE.UTF-8" << QStringList{"--frobnicate"}
+                                       << "rolling-circle: unbekannte Option --frobnicate";
+    QTest::newRow("fr frames alone") << "fr_FR.UTF-8" << QStringList{"--frames", "10"}
+                                     << "rolling-circle: --frames demande --sweep";
+    // The core's floating-point failure inside the sentence, in the language
+    // too.
+    QTest::newRow("cs overflow") << "cs_CZ.UTF-8" << QStringList{"-R", "1e5000"}
+                                 << QString::fromUtf8("rolling-circle: -R \"1e5000\": Přetečení "
+                                                      "v pohyblivé řádové čárce");
+    QTest::newRow("C unknown option")
+        << "C" << QStringList{"--frobnicate"} << "rolling-circle: unknown option --frobnicate";
+}
+
+// A refused command line says why in the desktop's language, and still
+// exits with 2.
+void TestTranslations::commandLineErrors() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), args);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), error + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestTranslations)

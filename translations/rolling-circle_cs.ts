@@ -313,6 +313,130 @@ splnit.
         <source>print the program&apos;s version and exit</source>
         <translation>vypsat verzi programu a skončit</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>volbu %1 nelze kombinovat s jiným režimem</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 potřebuje celé číslo od %2 do %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>neznámý příklad &quot;%1&quot;; příklady jsou: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;: stránka je A4, A3 nebo Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps potřebuje celý počet kroků od 1 do 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>zadán více než jeden obrázek: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznámá volba %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>volba %1 nebere žádný text</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>volba %1 potřebuje text</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings zde není k dispozici</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example lze zadat jen jednou, kromě s --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example nelze kombinovat s --settings ani s obrázkem</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 potřebuje --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;: název souboru musí končit na .pdf</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>pracovní list pojme nejvýše %1 křivek</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears nastavuje R a r: nelze je kombinovat s %1</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames potřebuje --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present potřebuje okna: nelze je kombinovat s jiným režimem</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 potřebuje --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 potřebuje --render FILE.gif nebo FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep potřebuje --render FILE.gif nebo FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep kreslí celé křivky, ne běh: nelze je kombinovat s --setup-only, --max-steps, --pause ani --frame-step</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain potřebuje --render FILE.png nebo FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 potřebuje --render FILE.png nebo FILE.svg, bez --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page potřebuje --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter potřebuje --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 nelze kombinovat s --plotter: jeho stránka obsahuje jen křivku</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;: název souboru musí končit na .png, .svg, .gif nebo .mp4</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>horní mez z --x1, --x2, --y1: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>

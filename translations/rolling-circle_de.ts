@@ -315,6 +315,130 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>print the program&apos;s version and exit</source>
         <translation>die Version des Programms ausgeben und beenden</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>die Option %1 lässt sich nicht mit einer anderen Betriebsart verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 braucht eine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>unbekanntes Beispiel &quot;%1&quot;; die Beispiele sind: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;: die Seite ist A4, A3 oder Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps braucht eine ganze Zahl von Schritten von 1 bis 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>mehr als ein Bild angegeben: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>die Option %1 nimmt keinen Text</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>die Option %1 braucht einen Text</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings ist hier nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example darf nur einmal angegeben werden, außer mit --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example lässt sich nicht mit --settings oder einem Bild verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 braucht --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;: der Dateiname muss auf .pdf enden</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>ein Arbeitsblatt fasst höchstens %1 Kurven</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears setzt R und r: es lässt sich nicht mit %1 verbinden</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames braucht --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present braucht die Fenster: es lässt sich nicht mit einer anderen Betriebsart verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 braucht --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 braucht --render FILE.gif oder FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep braucht --render FILE.gif oder FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep zeichnet ganze Kurven, keinen Lauf: es lässt sich nicht mit --setup-only, --max-steps, --pause oder --frame-step verbinden</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain braucht --render FILE.png oder FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 braucht --render FILE.png oder FILE.svg, ohne --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page braucht --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter braucht --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 lässt sich nicht mit --plotter verbinden: dessen Seite enthält nur die Kurve</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;: der Dateiname muss auf .png, .svg, .gif oder .mp4 enden</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>die obere Grenze aus --x1, --x2, --y1: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>

@@ -315,6 +315,130 @@ pudo seguir la línea de órdenes.
         <source>print the program&apos;s version and exit</source>
         <translation>mostrar la versión del programa y salir</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>la opción %1 no se puede combinar con otro modo</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 necesita un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>ejemplo desconocido &quot;%1&quot;; los ejemplos son: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;: la página es A4, A3 o Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps necesita un número entero de pasos de 1 a 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>se nombró más de una imagen: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>la opción %1 no admite texto</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>la opción %1 necesita un texto</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings no está disponible aquí</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example solo se puede dar una vez, salvo con --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example no se puede combinar con --settings ni con una imagen</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 necesita --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;: el nombre del archivo debe terminar en .pdf</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>una hoja de ejercicios contiene como mucho %1 curvas</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears fija R y r: no se puede combinar con %1</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames necesita --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present necesita las ventanas: no se puede combinar con otro modo</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 necesita --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 necesita --render FILE.gif o FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep necesita --render FILE.gif o FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep dibuja curvas enteras, no una pasada: no se puede combinar con --setup-only, --max-steps, --pause ni --frame-step</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain necesita --render FILE.png o FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 necesita --render FILE.png o FILE.svg, sin --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page necesita --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter necesita --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 no se puede combinar con --plotter: su página solo contiene la curva</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;: el nombre del archivo debe terminar en .png, .svg, .gif o .mp4</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>el límite superior a partir de --x1, --x2, --y1: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>

@@ -315,6 +315,130 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>print the program&apos;s version and exit</source>
         <translation>afficher la version du programme et quitter</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>l&apos;option %1 ne peut pas se combiner avec un autre mode</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 demande un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>exemple inconnu &quot;%1&quot;&#xa0;; les exemples sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;&#xa0;: la page est A4, A3 ou Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps demande un nombre entier de pas de 1 à 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>plus d&apos;une image nommée&#xa0;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>l&apos;option %1 ne prend pas de texte</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>l&apos;option %1 demande un texte</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings n&apos;est pas disponible ici</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example ne peut être donné qu&apos;une fois, sauf avec --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example ne peut pas se combiner avec --settings ni une image</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 demande --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;&#xa0;: le nom du fichier doit finir par .pdf</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>une fiche d&apos;exercices contient au plus %1 courbes</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears règle R et r&#xa0;: il ne peut pas se combiner avec %1</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames demande --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present demande les fenêtres&#xa0;: il ne peut pas se combiner avec un autre mode</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 demande --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 demande --render FILE.gif ou FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep demande --render FILE.gif ou FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep dessine des courbes entières, pas une course&#xa0;: il ne peut pas se combiner avec --setup-only, --max-steps, --pause ni --frame-step</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain demande --render FILE.png ou FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 demande --render FILE.png ou FILE.svg, sans --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page demande --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter demande --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 ne peut pas se combiner avec --plotter&#xa0;: sa page ne contient que la courbe</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;&#xa0;: le nom du fichier doit finir par .png, .svg, .gif ou .mp4</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>la borne supérieure tirée de --x1, --x2, --y1&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
