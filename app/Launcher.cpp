@@ -195,6 +195,8 @@ int Launcher::writeWorksheet() {
     int qtArgc = 1;
     char* qtArgv[] = {m_argv0.data(), nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The sheet is for a class: in its language, as the windows print it.
+    ProgramTranslations::install();
     const QString file = QString::fromLocal8Bit(m_line.worksheetFile);
     QString error;
     try {

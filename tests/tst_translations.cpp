@@ -128,6 +128,8 @@ private slots:
     void menusAndNamesInGerman();
     void commandLineErrors_data();
     void commandLineErrors();
+    void worksheetInLanguage_data();
+    void worksheetInLanguage();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -608,6 +610,47 @@ void TestTranslations::commandLineErrors() {
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), error + QLatin1Char('\n'));
+}
+
+void TestTranslations::worksheetInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QStringList{"Kurve 1", QString::fromUtf8("Wie viele Bögen?"),
+                                                "Schleife, Spitze oder Welle?"};
+    QTest::newRow("es_ES.UTF-8") << "es_ES.UTF-8"
+                                 << QStringList{"Curva 1", QString::fromUtf8("¿Cuántos lóbulos?")};
+    QTest::newRow("C") << "C" << QStringList{"Curve 1", "How many lobes?", "Loop, cusp or wave?"};
+}
+
+// The worksheet written from the command line, its questions and captions
+// in the class's language.
+void TestTranslations::worksheetInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, words);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--worksheet"), pdf,
+                                               QStringLiteral("--count"), QStringLiteral("1")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) runs");
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& w : words) {
+        QVERIFY2(page.contains(w), qPrintable(page));
+    }
 }
 
 QTEST_MAIN(TestTranslations)

@@ -1544,6 +1544,49 @@ Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>smyčka</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>hrot</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>vlna</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>žádné: kružnice</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>žádné: bod</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>Kolik oblouků?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>Po kolika obězích se uzavře?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>Smyčka, hrot, nebo vlna?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>Jaký je poměr R ku r?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>ne do 10^9 oběhů</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -1556,6 +1599,65 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Could not print: %1</source>
         <translation>Tisk se nezdařil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, pero %3 r, uvnitř</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, pero %3 r, vně</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Křivka %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Jméno: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Pracovní list: valící se kružnice</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>PDF nelze začít</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>novou stránku nelze začít</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpovědi</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>oblouky %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>oběhy %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Křivka %1:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semínko %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>stránky nelze dokončit</translation>
     </message>
 </context>
 </TS>

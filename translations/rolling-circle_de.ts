@@ -1529,6 +1529,49 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>keine: ein Kreis</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>keine: ein Punkt</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>Wie viele Bögen?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>Nach wie vielen Umläufen schließt sie sich?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>Schleife, Spitze oder Welle?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>Wie ist das Verhältnis von R zu r?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>nicht innerhalb von 10^9 Umläufen</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -1541,6 +1584,65 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Could not print: %1</source>
         <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, Stift %3 r, innen</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, Stift %3 r, außen</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Kurve %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Name: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Arbeitsblatt: rollender Kreis</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF ließ sich nicht beginnen</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>eine neue Seite ließ sich nicht beginnen</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>Bögen %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>Umläufe %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Kurve %1:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Startwert %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>die Seiten ließen sich nicht abschließen</translation>
     </message>
 </context>
 </TS>

@@ -1529,6 +1529,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>lazo</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>cúspide</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>ninguno: un círculo</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>ninguno: un punto</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>¿Cuántos lóbulos?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>¿Tras cuántas vueltas se cierra?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>¿Lazo, cúspide u onda?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>¿Cuál es la razón entre R y r?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>no en 10^9 vueltas</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -1541,6 +1584,65 @@ Do you want to replace it?</source>
     <message>
         <source>Could not print: %1</source>
         <translation>No se pudo imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, lápiz %3 r, dentro</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, lápiz %3 r, fuera</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Curva %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nombre: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Hoja de ejercicios: el círculo que rueda</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo empezar el PDF</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>no se pudo empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>lóbulos %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>vueltas %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Curva %1:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>no se pudieron terminar las páginas</translation>
     </message>
 </context>
 </TS>

@@ -1529,6 +1529,49 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>boucle</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>rebroussement</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>ondulation</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>aucun&#xa0;: un cercle</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>aucun&#xa0;: un point</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>Combien de lobes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>Après combien de tours se ferme-t-elle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>Boucle, rebroussement ou ondulation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>Quel est le rapport de R à r&#xa0;?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>pas en 10^9 tours</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -1541,6 +1584,65 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Could not print: %1</source>
         <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, stylo %3 r, intérieur</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, stylo %3 r, extérieur</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Courbe %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nom&#xa0;: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Fiche d&apos;exercices&#xa0;: le cercle qui roule</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>une nouvelle page n&apos;a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>lobes %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>tours %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Courbe %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Graine %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>les pages n&apos;ont pas pu être terminées</translation>
     </message>
 </context>
 </TS>
