@@ -18,6 +18,7 @@
 
 #include <set>
 
+#include "Accessibility/PlaneSummary.h"
 #include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/PanelModel.h"
@@ -126,6 +127,7 @@ private slots:
     void factsInLanguage();
     void guessInLanguage();
     void menusAndNamesInGerman();
+    void planeSummaryInCzech();
     void commandLineErrors_data();
     void commandLineErrors();
     void worksheetInLanguage_data();
@@ -574,6 +576,23 @@ void TestTranslations::menusAndNamesInGerman() {
              QString::fromUtf8("Anzahl der Umläufe"));
     QVERIFY2(model.fieldEdit(PanelField::X1)->toolTip().startsWith(QStringLiteral("x links: ")),
              qPrintable(model.fieldEdit(PanelField::X1)->toolTip()));
+}
+
+// What a screen reader hears of the plane, grammatical number and all.
+void TestTranslations::planeSummaryInCzech() {
+    const Loaded loaded{QLocale(QStringLiteral("cs_CZ"))};
+    QVERIFY(loaded.translator != nullptr);
+    PlaneSummary summary;
+    QCOMPARE(
+        QString::fromStdString(summary.text()),
+        QString::fromUtf8("Prázdná rovina. „Nastavit“ nakreslí výchozí obrázek z polí panelu."));
+    summary.setUp = true;
+    summary.settings.turns = 1;
+    summary.run = PlaneSummary::Run::Finished;
+    summary.step = 3;
+    const QString text = QString::fromStdString(summary.text());
+    QVERIFY2(text.startsWith(QString::fromUtf8("Výchozí obrázek: okno x ")), qPrintable(text));
+    QVERIFY2(text.endsWith(QString::fromUtf8(" Běh skončil po 3 krocích.")), qPrintable(text));
 }
 
 void TestTranslations::commandLineErrors_data() {

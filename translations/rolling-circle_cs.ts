@@ -1381,6 +1381,89 @@ Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Prázdná rovina. „Nastavit“ nakreslí výchozí obrázek z polí panelu.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Výchozí obrázek: okno x %1 až %2, y %3 až %4; pevná kružnice R %5, valící se kružnice r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> valí se uvnitř</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> valí se vně</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, proti směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, po směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>; pero v %1 r; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> Odvaluje se: zatím %1 krok.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroky.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> Odvaluje se: zatím %1 krok.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroky.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> Odvaluje se, pozastaveno na kroku %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Běh skončil po %1 kroku.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Běh skončil po %1 kroku.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

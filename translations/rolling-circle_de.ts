@@ -1366,6 +1366,83 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Leere Ebene. „Einstellen“ zeichnet das Ausgangsbild aus den Feldern des Bedienfelds.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Ausgangsbild: Fenster x %1 bis %2, y %3 bis %4; fester Kreis R %5, rollender Kreis r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> rollt innen</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> rollt außen</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>; Stift bei %1 r; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>%1 Umlauf bei Tempo %2.</numerusform>
+            <numerusform>%1 Umläufe bei Tempo %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>%1 Umlauf bei Tempo %2.</numerusform>
+            <numerusform>%1 Umläufe bei Tempo %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> Rollt: bisher %1 Schritt gerollt.</numerusform>
+            <numerusform> Rollt: bisher %1 Schritte gerollt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> Rollt: bisher %1 Schritt gerollt.</numerusform>
+            <numerusform> Rollt: bisher %1 Schritte gerollt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> Rollt, angehalten bei Schritt %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Lauf beendet nach %1 Schritt.</numerusform>
+            <numerusform> Lauf beendet nach %1 Schritten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Lauf beendet nach %1 Schritt.</numerusform>
+            <numerusform> Lauf beendet nach %1 Schritten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

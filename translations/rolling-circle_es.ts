@@ -1366,6 +1366,83 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Plano vacío. «Ajustar» dibuja la imagen inicial a partir de los campos del panel.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Imagen inicial: ventana x %1 a %2, y %3 a %4; círculo fijo R %5, círculo que rueda r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> rodando por dentro</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> rodando por fuera</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, en sentido horario</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>; lápiz a %1 r; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>%1 vuelta a velocidad %2.</numerusform>
+            <numerusform>%1 vueltas a velocidad %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>%1 vuelta a velocidad %2.</numerusform>
+            <numerusform>%1 vueltas a velocidad %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> Rodando: %1 paso rodado hasta ahora.</numerusform>
+            <numerusform> Rodando: %1 pasos rodados hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> Rodando: %1 paso rodado hasta ahora.</numerusform>
+            <numerusform> Rodando: %1 pasos rodados hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> Rodando, en pausa en el paso %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Pasada terminada tras %1 paso.</numerusform>
+            <numerusform> Pasada terminada tras %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Pasada terminada tras %1 paso.</numerusform>
+            <numerusform> Pasada terminada tras %1 pasos.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

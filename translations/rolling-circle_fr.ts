@@ -1366,6 +1366,83 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Plan vide. «&#xa0;Régler&#xa0;» dessine l&apos;image de départ à partir des champs du panneau.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Image de départ&#xa0;: fenêtre x %1 à %2, y %3 à %4&#xa0;; cercle fixe R %5, cercle qui roule r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> roulant à l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> roulant à l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, dans le sens inverse des aiguilles d&apos;une montre</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, dans le sens des aiguilles d&apos;une montre</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>&#xa0;; stylo à %1 r&#xa0;; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>%1 tour à la vitesse %2.</numerusform>
+            <numerusform>%1 tours à la vitesse %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>%1 tour à la vitesse %2.</numerusform>
+            <numerusform>%1 tours à la vitesse %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> En cours&#xa0;: %1 pas roulé jusqu&apos;ici.</numerusform>
+            <numerusform> En cours&#xa0;: %1 pas roulés jusqu&apos;ici.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> En cours&#xa0;: %1 pas roulé jusqu&apos;ici.</numerusform>
+            <numerusform> En cours&#xa0;: %1 pas roulés jusqu&apos;ici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> En cours, en pause au pas %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>
