@@ -88,8 +88,10 @@ int writeStatus(const QString& file, const QString& error) {
     if (error.isEmpty()) {
         return 0;
     }
-    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
-                 error.toLocal8Bit().constData());
+    // In the desktop's language where the mode loaded the catalogue.
+    const QString line = QCoreApplication::translate("Launcher", "%1: could not write %2: %3")
+                             .arg(QLatin1String(kProgram), file, error);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return 1;
 }
 

@@ -132,6 +132,7 @@ private slots:
     void commandLineErrors();
     void worksheetInLanguage_data();
     void worksheetInLanguage();
+    void writeFailureInGerman();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -670,6 +671,26 @@ void TestTranslations::worksheetInLanguage() {
     for (const QString& w : words) {
         QVERIFY2(page.contains(w), qPrintable(page));
     }
+}
+
+// A worksheet that cannot be written says so in the language, with status 1.
+void TestTranslations::writeFailureInGerman() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("no-such-folder/sheet.pdf"));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--worksheet"), pdf});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(error.startsWith(QStringLiteral("rolling-circle: ") + pdf +
+                              QString::fromUtf8(" ließ sich nicht schreiben: ")),
+             qPrintable(error));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -1234,6 +1234,13 @@ splnit.
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1: %2 nelze zapsat: %3</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source> Leaving the field recomputes y top.</source>

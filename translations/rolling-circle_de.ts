@@ -1219,6 +1219,13 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1: %2 ließ sich nicht schreiben: %3</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source> Leaving the field recomputes y top.</source>

@@ -1219,6 +1219,13 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1: no se pudo escribir %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source> Leaving the field recomputes y top.</source>

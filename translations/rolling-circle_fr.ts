@@ -1219,6 +1219,13 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1&#xa0;: impossible d&apos;écrire %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
     <name>PanelAccessibility</name>
     <message>
         <source> Leaving the field recomputes y top.</source>
