@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <version>
 
+#include "CurveFacts/FactsLanguage.h"
+
 namespace {
 
 // Prose for a listener, not a field's text: six significant digits, no
@@ -25,32 +27,59 @@ std::string number(double v) {
 } // namespace
 
 std::string PlaneSummary::text() const {
+    using FactsLanguage::fill;
+    const auto said = [](const char* text, int count = -1) {
+        return FactsLanguage::translate("PlaneSummary", text, count);
+    };
     if (!setUp) {
-        return "Blank plane. Setting draws the set-up picture from the panel's fields.";
+        return said(RC_TRANSLATE_NOOP(
+            "PlaneSummary",
+            "Blank plane. Setting draws the set-up picture from the panel's fields."));
     }
     const PlaneSettings& s = settings;
-    std::string t = "Set-up picture: window x " + number(s.x1) + " to " + number(s.x2) + ", y " +
-                    number(s.y1) + " to " + number(s.y2) + "; fixed circle R " + number(s.bigR) +
-                    ", rolling circle r " + number(s.smallR) +
-                    (s.inside ? " rolling inside" : " rolling outside") +
-                    (s.plusDir ? ", counter-clockwise" : ", clockwise") + "; pen at " +
-                    number(s.pen) + " r; " + number(s.turns) + (s.turns == 1 ? " turn" : " turns") +
-                    " at speed " + number(s.speed) + ".";
+    std::string t =
+        fill(
+            said(RC_TRANSLATE_NOOP("PlaneSummary", "Set-up picture: window x %1 to %2, y %3 to %4; "
+                                                   "fixed circle R %5, rolling circle r %6")),
+            {number(s.x1), number(s.x2), number(s.y1), number(s.y2), number(s.bigR),
+             number(s.smallR)}) +
+        (s.inside ? said(RC_TRANSLATE_NOOP("PlaneSummary", " rolling inside"))
+                  : said(RC_TRANSLATE_NOOP("PlaneSummary", " rolling outside"))) +
+        (s.plusDir ? said(RC_TRANSLATE_NOOP("PlaneSummary", ", counter-clockwise"))
+                   : said(RC_TRANSLATE_NOOP("PlaneSummary", ", clockwise"))) +
+        fill(said(RC_TRANSLATE_NOOP("PlaneSummary", "; pen at %1 r; ")), {number(s.pen)});
+    // A whole number of turns chooses the grammar; a fraction reads as many.
+    const bool wholeTurns = s.turns == std::floor(s.turns) && std::fabs(s.turns) < 1e9;
+    const int turnsCount = wholeTurns ? static_cast<int>(std::fabs(s.turns)) : 1000;
+    t += fill(said(s.turns == 1 ? RC_TRANSLATE_N_NOOP("PlaneSummary", "%1 turn at speed %2.")
+                                : RC_TRANSLATE_N_NOOP("PlaneSummary", "%1 turns at speed %2."),
+                   turnsCount),
+              {number(s.turns), number(s.speed)});
     if (!facts.empty()) {
         t += " " + facts;
     }
+    const int stepCount = step >= 0 && step <= 1000000000 ? static_cast<int>(step) : 1000;
     switch (run) {
     case Run::None:
         break;
     case Run::Running:
-        t += " Rolling: " + std::to_string(step) + (step == 1 ? " step" : " steps") +
-             " rolled so far.";
+        t += fill(
+            said(step == 1
+                     ? RC_TRANSLATE_N_NOOP("PlaneSummary", " Rolling: %1 step rolled so far.")
+                     : RC_TRANSLATE_N_NOOP("PlaneSummary", " Rolling: %1 steps rolled so far."),
+                 stepCount),
+            {std::to_string(step)});
         break;
     case Run::Paused:
-        t += " Rolling, paused at step " + std::to_string(step) + ".";
+        t += fill(said(RC_TRANSLATE_NOOP("PlaneSummary", " Rolling, paused at step %1.")),
+                  {std::to_string(step)});
         break;
     case Run::Finished:
-        t += " Run finished after " + std::to_string(step) + (step == 1 ? " step." : " steps.");
+        t += fill(said(step == 1
+                           ? RC_TRANSLATE_N_NOOP("PlaneSummary", " Run finished after %1 step.")
+                           : RC_TRANSLATE_N_NOOP("PlaneSummary", " Run finished after %1 steps."),
+                       stepCount),
+                  {std::to_string(step)});
         break;
     }
     return t;

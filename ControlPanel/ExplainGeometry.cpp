@@ -47,9 +47,13 @@ ExplainGeometry ExplainGeometry::of(const PlaneShown& shown, bool rolling) {
     return g;
 }
 
-std::string wheelTurnsSentence(double turns) {
+std::string wheelTurnsNumber(double turns) {
     const double tenths = std::floor(std::fabs(turns) * 10 + kTenthSlack);
     char number[48];
     std::snprintf(number, sizeof number, "%.1f", tenths / 10);
-    return std::string("the wheel has turned ") + number + " times about its centre";
+    return number;
+}
+
+std::string wheelTurnsSentence(double turns) {
+    return "the wheel has turned " + wheelTurnsNumber(turns) + " times about its centre";
 }

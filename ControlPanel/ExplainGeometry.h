@@ -38,3 +38,5 @@ struct ExplainGeometry {
 // The turns in tenths, cut, not rounded: it says what the wheel has done, and
 // a wheel a step short of its fifth turn has not turned 5 times yet.
 std::string wheelTurnsSentence(double turns);
+// The number in it alone ("2.3"), for the sentence in another language.
+std::string wheelTurnsNumber(double turns);

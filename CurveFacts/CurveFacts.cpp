@@ -9,6 +9,7 @@
 #include "ControlPanel/RollMath.h"
 #include "CurveFacts/CurveEquation.h"
 #include "CurveFacts/ExactField.h"
+#include "CurveFacts/FactsLanguage.h"
 #include "CurveFacts/Gears.h"
 #include "CurveFacts/SettingCheck.h"
 
@@ -51,7 +52,7 @@ std::string shortDecimal(const mpq_class& q) {
         return q.get_str();
     }
     if (q < mpq_class(1, 1000)) {
-        return "less than 0.001";
+        return RC_TRANSLATE_NOOP("FactsText", "less than 0.001");
     }
     // Nearest thousandth, halves up (the value is positive where this is used).
     const mpq_class thousandths = q * 1000 + mpq_class(1, 2);
@@ -89,16 +90,25 @@ CurveFacts::Kind kindOf(const mpq_class& ratio, const mpq_class& pen, bool insid
     }
     const int penVsOne = cmp(abs(pen), 1);
     if (penVsOne == 0) {
-        reason = "the pen is on the rim";
+        reason = RC_TRANSLATE_NOOP("FactsText", "the pen is on the rim");
         return CurveFacts::Kind::Cusps;
     }
     if (inside && ratio == 2) {
-        reason = "inside with R = 2r: the halves of an ellipse";
+        reason = RC_TRANSLATE_NOOP("FactsText", "inside with R = 2r: the halves of an ellipse");
         return CurveFacts::Kind::Waves;
     }
     const bool penArmFaster = !inside || ratio > 2;
-    const char* length = penVsOne > 0 ? "the pen is longer than r" : "the pen is shorter than r";
-    reason = penArmFaster ? length : std::string("inside with R < 2r: ") + length;
+    // Whole texts, marked so that the facts' sentences can word them in the
+    // reader's language.
+    if (penArmFaster) {
+        reason = penVsOne > 0 ? RC_TRANSLATE_NOOP("FactsText", "the pen is longer than r")
+                              : RC_TRANSLATE_NOOP("FactsText", "the pen is shorter than r");
+    } else {
+        reason =
+            penVsOne > 0
+                ? RC_TRANSLATE_NOOP("FactsText", "inside with R < 2r: the pen is longer than r")
+                : RC_TRANSLATE_NOOP("FactsText", "inside with R < 2r: the pen is shorter than r");
+    }
     return (penVsOne > 0) == penArmFaster ? CurveFacts::Kind::Loops : CurveFacts::Kind::Waves;
 }
 
@@ -110,50 +120,86 @@ void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pe
         facts.nameSentence = sentence;
     };
     if (inside && ratio == 1) {
-        name("point", "Inside with R = r the wheel's centre does not move: the pen stays at "
-                      "one point.");
+        name(RC_TRANSLATE_NOOP("FactsText", "point"),
+             RC_TRANSLATE_NOOP(
+                 "FactsText",
+                 "Inside with R = r the wheel's centre does not move: the pen stays at "
+                 "one point."));
     } else if (sgn(pen) == 0) {
-        name("circle", "The pen sits at the wheel's centre, which draws a circle about the "
-                       "fixed one.");
+        name(RC_TRANSLATE_NOOP("FactsText", "circle"),
+             RC_TRANSLATE_NOOP("FactsText",
+                               "The pen sits at the wheel's centre, which draws a circle about the "
+                               "fixed one."));
     } else if (!inside && ratio == 1) {
         if (onRim) {
-            name("cardioid", "Outside with R = r and the pen on the rim: a cardioid, one cusp.");
+            name(RC_TRANSLATE_NOOP("FactsText", "cardioid"),
+                 RC_TRANSLATE_NOOP(
+                     "FactsText",
+                     "Outside with R = r and the pen on the rim: a cardioid, one cusp."));
         } else {
-            name("limaçon", "Outside with R = r: a limaçon, the curve of one lobe.");
+            name(RC_TRANSLATE_NOOP("FactsText", "limaçon"),
+                 RC_TRANSLATE_NOOP("FactsText",
+                                   "Outside with R = r: a limaçon, the curve of one lobe."));
         }
     } else if (!inside && ratio == 2 && onRim) {
-        name("nephroid", "Outside with R = 2r and the pen on the rim: a nephroid, two cusps.");
+        name(
+            RC_TRANSLATE_NOOP("FactsText", "nephroid"),
+            RC_TRANSLATE_NOOP(
+                "FactsText", "Outside with R = 2r and the pen on the rim: a nephroid, two cusps."));
     } else if (inside && ratio == 2) {
         if (onRim) {
-            name("diameter", "Inside with R = 2r and the pen on the rim: the pen runs to and fro "
-                             "along a diameter of the fixed circle.");
+            name(RC_TRANSLATE_NOOP("FactsText", "diameter"),
+                 RC_TRANSLATE_NOOP(
+                     "FactsText",
+                     "Inside with R = 2r and the pen on the rim: the pen runs to and fro "
+                     "along a diameter of the fixed circle."));
         } else {
-            name("ellipse", "Inside with R = 2r: the pen draws an ellipse.");
+            name(RC_TRANSLATE_NOOP("FactsText", "ellipse"),
+                 RC_TRANSLATE_NOOP("FactsText", "Inside with R = 2r: the pen draws an ellipse."));
         }
     } else if (inside && ratio == 3 && onRim) {
-        name("deltoid", "Inside with R = 3r and the pen on the rim: a deltoid, three cusps.");
+        name(
+            RC_TRANSLATE_NOOP("FactsText", "deltoid"),
+            RC_TRANSLATE_NOOP(
+                "FactsText", "Inside with R = 3r and the pen on the rim: a deltoid, three cusps."));
     } else if (inside && ratio == 4 && onRim) {
-        name("astroid", "Inside with R = 4r and the pen on the rim: an astroid, four cusps.");
+        name(
+            RC_TRANSLATE_NOOP("FactsText", "astroid"),
+            RC_TRANSLATE_NOOP(
+                "FactsText", "Inside with R = 4r and the pen on the rim: an astroid, four cusps."));
     } else if (inside && onRim && ratio == mpq_class(3, 2)) {
         // Inside, R, r and the pen on the rim draw what R, R - r do.
-        name("deltoid", "Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel "
-                        "of R - r = R/3 draws.");
+        name(RC_TRANSLATE_NOOP("FactsText", "deltoid"),
+             RC_TRANSLATE_NOOP(
+                 "FactsText",
+                 "Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel "
+                 "of R - r = R/3 draws."));
     } else if (inside && onRim && ratio == mpq_class(4, 3)) {
-        name("astroid", "Inside with 3R = 4r and the pen on the rim: the astroid that a wheel "
-                        "of R - r = R/4 draws.");
+        name(RC_TRANSLATE_NOOP("FactsText", "astroid"),
+             RC_TRANSLATE_NOOP(
+                 "FactsText",
+                 "Inside with 3R = 4r and the pen on the rim: the astroid that a wheel "
+                 "of R - r = R/4 draws."));
     } else if (inside && ratio == mpq_class(1, 2)) {
         // A wheel larger than the fixed circle, rolling round it with the
         // fixed circle inside, draws the epitrochoid of a wheel of r - R.
         if (onRim) {
-            name("cardioid", "Inside with r = 2R the wheel goes round the fixed circle as a "
-                             "wheel of r - R = R outside would: a cardioid.");
+            name(RC_TRANSLATE_NOOP("FactsText", "cardioid"),
+                 RC_TRANSLATE_NOOP("FactsText",
+                                   "Inside with r = 2R the wheel goes round the fixed circle as a "
+                                   "wheel of r - R = R outside would: a cardioid."));
         } else {
-            name("limaçon", "Inside with r = 2R the wheel goes round the fixed circle as a "
-                            "wheel of r - R = R outside would: a limaçon.");
+            name(RC_TRANSLATE_NOOP("FactsText", "limaçon"),
+                 RC_TRANSLATE_NOOP("FactsText",
+                                   "Inside with r = 2R the wheel goes round the fixed circle as a "
+                                   "wheel of r - R = R outside would: a limaçon."));
         }
     } else if (inside && onRim && ratio == mpq_class(2, 3)) {
-        name("nephroid", "Inside with 2r = 3R the wheel goes round the fixed circle as a wheel "
-                         "of r - R = R/2 outside would: a nephroid.");
+        name(RC_TRANSLATE_NOOP("FactsText", "nephroid"),
+             RC_TRANSLATE_NOOP(
+                 "FactsText",
+                 "Inside with 2r = 3R the wheel goes round the fixed circle as a wheel "
+                 "of r - R = R/2 outside would: a nephroid."));
     } else if (absPen == (inside ? mpq_class(abs(ratio - 1)) : mpq_class(ratio + 1))) {
         // Both arms equally long: where they point opposite ways, once a
         // lobe, the pen is at the fixed centre, and between two such passes

@@ -3,6 +3,9 @@
 #include <gmpxx.h>
 
 #include <algorithm>
+#include <iterator>
+
+#include "CurveFacts/FactsLanguage.h"
 
 namespace {
 
@@ -23,23 +26,34 @@ bool wholeNumber(const std::string& text, mpz_class& value) {
     return true;
 }
 
+std::string translated(const char* text) {
+    return FactsLanguage::translate("FactsGuess", text);
+}
+
 void tell(GuessCheck& check, const char* what, const std::string& typed, const std::string& truth,
           bool right, bool understood) {
+    const std::string name = translated(what);
     if (typed.empty()) {
-        check.lines.push_back(std::string(what) + ": no guess; it is " + truth + ".");
+        check.lines.push_back(FactsLanguage::fill(
+            translated(RC_TRANSLATE_NOOP("FactsGuess", "%1: no guess; it is %2.")), {name, truth}));
         return;
     }
     ++check.guessed;
     if (!understood) {
-        check.lines.push_back(std::string(what) + ": \"" + typed +
-                              "\" is not a whole number; it is " + truth + ".");
+        check.lines.push_back(
+            FactsLanguage::fill(translated(RC_TRANSLATE_NOOP(
+                                    "FactsGuess", "%1: \"%2\" is not a whole number; it is %3.")),
+                                {name, typed, truth}));
         return;
     }
     if (right) {
         ++check.right;
-        check.lines.push_back(std::string(what) + ": " + typed + ", right.");
+        check.lines.push_back(FactsLanguage::fill(
+            translated(RC_TRANSLATE_NOOP("FactsGuess", "%1: %2, right.")), {name, typed}));
     } else {
-        check.lines.push_back(std::string(what) + ": " + typed + " guessed; it is " + truth + ".");
+        check.lines.push_back(FactsLanguage::fill(
+            translated(RC_TRANSLATE_NOOP("FactsGuess", "%1: %2 guessed; it is %3.")),
+            {name, typed, truth}));
     }
 }
 
@@ -48,25 +62,41 @@ void tell(GuessCheck& check, const char* what, const std::string& typed, const s
 GuessCheck checkGuess(const FactsGuess& guess, const CurveFacts& facts) {
     GuessCheck check;
     if (!facts.hasShape()) {
-        check.lines.push_back("No curve to check the guess against: " + facts.shapeProblem);
+        check.lines.push_back(FactsLanguage::fill(
+            translated(RC_TRANSLATE_NOOP("FactsGuess", "No curve to check the guess against: %1")),
+            {facts.shapeProblem}));
         return check;
     }
     mpz_class value;
     const std::string lobes = trimmed(guess.lobes);
     const bool lobesRead = wholeNumber(lobes, value);
-    tell(check, "Lobes", lobes, facts.lobes, lobesRead && value == mpz_class(facts.lobes, 10),
-         lobesRead);
+    tell(check, RC_TRANSLATE_NOOP("FactsGuess", "Lobes"), lobes, facts.lobes,
+         lobesRead && value == mpz_class(facts.lobes, 10), lobesRead);
 
     const std::string turns = trimmed(guess.turnsToClose);
     const bool turnsRead = wholeNumber(turns, value);
-    const std::string closes = facts.closes ? std::to_string(facts.turnsToClose)
-                                            : std::string("more than 10^9 (it does not close)");
-    tell(check, "Turns to close", turns, closes,
+    const std::string closes =
+        facts.closes
+            ? std::to_string(facts.turnsToClose)
+            : translated(RC_TRANSLATE_NOOP("FactsGuess", "more than 10^9 (it does not close)"));
+    tell(check, RC_TRANSLATE_NOOP("FactsGuess", "Turns to close"), turns, closes,
          turnsRead && facts.closes && value == mpz_class(std::to_string(facts.turnsToClose), 10),
          turnsRead);
 
     const char* lobeKind = lobeKindName(facts.kind);
     const std::string kind = lobeKind ? lobeKind : "none";
-    tell(check, "Kind", guess.kind, kind, guess.kind == kind, true);
+    // The kind is compared by its name and shown in the reader's language.
+    static const char* const kKinds[] = {
+        RC_TRANSLATE_NOOP("FactsGuess", "loops"), RC_TRANSLATE_NOOP("FactsGuess", "cusps"),
+        RC_TRANSLATE_NOOP("FactsGuess", "waves"), RC_TRANSLATE_NOOP("FactsGuess", "none")};
+    const auto known = [](const std::string& k) {
+        return std::any_of(std::begin(kKinds), std::end(kKinds),
+                           [&k](const char* n) { return k == n; });
+    };
+    const auto shown = [&known](const std::string& k) {
+        return known(k) ? translated(k.c_str()) : k;
+    };
+    tell(check, RC_TRANSLATE_NOOP("FactsGuess", "Kind"), shown(guess.kind), shown(kind),
+         guess.kind == kind, true);
     return check;
 }

@@ -7,6 +7,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "CurveFacts/FactsLanguage.h"
+
 namespace {
 
 // SplitMix64: a few lines, the same numbers on every system.
@@ -85,15 +87,15 @@ PanelSettings chosenCurve(int a, int b, Kind kind, bool inside, SheetRandom& ran
 const char* kindAnswer(Kind kind) {
     switch (kind) {
     case Kind::Loops:
-        return "loop";
+        return RC_TRANSLATE_NOOP("Worksheet", "loop");
     case Kind::Cusps:
-        return "cusp";
+        return RC_TRANSLATE_NOOP("Worksheet", "cusp");
     case Kind::Waves:
-        return "wave";
+        return RC_TRANSLATE_NOOP("Worksheet", "wave");
     case Kind::Circle:
-        return "none: a circle";
+        return RC_TRANSLATE_NOOP("Worksheet", "none: a circle");
     case Kind::Point:
-        return "none: a point";
+        return RC_TRANSLATE_NOOP("Worksheet", "none: a point");
     }
     return "";
 }
@@ -102,10 +104,10 @@ const char* kindAnswer(Kind kind) {
 
 const std::vector<std::string>& Worksheet::questions() {
     static const std::vector<std::string> texts{
-        "How many lobes?",
-        "After how many turns does it close?",
-        "Loop, cusp or wave?",
-        "What is the ratio of R to r?",
+        RC_TRANSLATE_NOOP("Worksheet", "How many lobes?"),
+        RC_TRANSLATE_NOOP("Worksheet", "After how many turns does it close?"),
+        RC_TRANSLATE_NOOP("Worksheet", "Loop, cusp or wave?"),
+        RC_TRANSLATE_NOOP("Worksheet", "What is the ratio of R to r?"),
     };
     return texts;
 }
@@ -162,7 +164,8 @@ Worksheet::Curve Worksheet::curveOf(const PanelSettings& settings) {
     }
     c.answers = {
         f.lobes,
-        f.closes ? std::to_string(f.turnsToClose) : "not within 10^9 turns",
+        f.closes ? std::to_string(f.turnsToClose)
+                 : RC_TRANSLATE_NOOP("Worksheet", "not within 10^9 turns"),
         kindAnswer(f.kind),
         f.ratio,
     };

@@ -1,6 +1,7 @@
 #include "Help/HelpWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextBrowser>
@@ -17,10 +18,10 @@
 #endif
 
 HelpWindow::HelpWindow() {
-    setWindowTitle(QStringLiteral("Rolling Circle Help"));
-    setAccessibleName(QStringLiteral("Rolling Circle Help"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Rolling Circle Help"));
+    setAccessibleName(windowTitle());
     m_text = new QTextBrowser(this);
-    m_text->setAccessibleName(QStringLiteral("Help text"));
+    m_text->setAccessibleName(QCoreApplication::translate("HelpWindow", "Help text"));
     m_text->setOpenExternalLinks(false);
     m_text->setHtml(helpHtml());
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +45,8 @@ HelpWindow* HelpWindow::showHelp() {
 }
 
 void HelpWindow::showAbout(QWidget* parent) {
-    QMessageBox::about(parent, QStringLiteral("About Rolling Circle"), aboutText());
+    QMessageBox::about(parent, QCoreApplication::translate("HelpWindow", "About Rolling Circle"),
+                       aboutText());
 }
 
 void HelpWindow::attachTo(std::initializer_list<QWidget*> windows) {
@@ -59,11 +61,12 @@ void HelpWindow::attachTo(std::initializer_list<QWidget*> windows) {
 }
 
 QString HelpWindow::aboutText() {
-    return QStringLiteral("<p><b>Rolling Circle %1</b></p>"
-                          "<p>A circle rolling on a fixed circle, outside or inside it, and the "
-                          "curve a pen on it traces: epitrochoids and hypotrochoids.</p>"
-                          "<p>Free software under the GNU General Public License, version 3 "
-                          "or later (GPL-3.0-or-later), with no warranty.</p>")
+    return QCoreApplication::translate(
+               "HelpWindow", "<p><b>Rolling Circle %1</b></p>"
+                             "<p>A circle rolling on a fixed circle, outside or inside it, and the "
+                             "curve a pen on it traces: epitrochoids and hypotrochoids.</p>"
+                             "<p>Free software under the GNU General Public License, version 3 "
+                             "or later (GPL-3.0-or-later), with no warranty.</p>")
         .arg(QStringLiteral(RC_VERSION));
 }
 

@@ -19,6 +19,38 @@
 
 namespace app {
 
+CommandLine::Error::Error(const char* text, std::vector<std::string> args)
+    : std::runtime_error(oneLine(filled(text, args))), m_text(text), m_args(std::move(args)) {}
+
+std::string CommandLine::Error::inLanguage() const {
+    if (m_text == nullptr) {
+        return what();
+    }
+    std::vector<std::string> args;
+    for (const std::string& a : m_args) {
+        // The core's floating-point failures are in the catalogue as the
+        // error box shows them; any other text passes as it is.
+        args.push_back(QCoreApplication::translate("Errors", a.c_str()).toStdString());
+    }
+    return oneLine(filled(QCoreApplication::translate("CommandLine", m_text).toStdString(), args));
+}
+
+// One pass, so that an argument holding "%2" stays as typed.
+std::string CommandLine::Error::filled(std::string_view text,
+                                       const std::vector<std::string>& args) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t k = i + 1 < text.size() ? std::size_t(text[i + 1] - '1') : args.size();
+        if (text[i] == '%' && k < args.size() && k < 9) {
+            out += args[k];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string CommandLine::Error::oneLine(const std::string& text) {
     static const char kHex[] = "0123456789abcdef";
     std::string line;
@@ -59,8 +91,9 @@ struct Option {
 
 void setMode(CommandLine& line, CommandLine::Mode mode, std::string_view name) {
     if (line.mode != CommandLine::Mode::Windows && line.mode != mode) {
-        throw CommandLine::Error("option " + std::string(name) + " cannot be combined with " +
-                                 "another mode");
+        throw CommandLine::Error(
+            QT_TRANSLATE_NOOP("CommandLine", "option %1 cannot be combined with another mode"),
+            {std::string(name)});
     }
     line.mode = mode;
 }
@@ -72,8 +105,9 @@ long long wholeNumber(std::string_view option, const std::string& t, long long l
     });
     const long long n = digits ? std::stoll(t) : -1;
     if (n < low || n > high) {
-        throw CommandLine::Error(std::string(option) + " needs a whole number from " +
-                                 std::to_string(low) + " to " + std::to_string(high));
+        throw CommandLine::Error(
+            QT_TRANSLATE_NOOP("CommandLine", "%1 needs a whole number from %2 to %3"),
+            {std::string(option), std::to_string(low), std::to_string(high)});
     }
     return n;
 }
@@ -136,8 +170,9 @@ const Option kOptions[] = {
                                       "given as options win over it"),
      [](CommandLine& l, const std::string& t) {
          if (findExample(t) == nullptr) {
-             throw CommandLine::Error("unknown example \"" + t +
-                                      "\"; the examples are: " + exampleNames());
+             throw CommandLine::Error(
+                 QT_TRANSLATE_NOOP("CommandLine", "unknown example \"%1\"; the examples are: %2"),
+                 {t, exampleNames()});
          }
          if (l.example.empty()) {
              l.example = t;
@@ -222,7 +257,9 @@ const Option kOptions[] = {
      QT_TRANSLATE_NOOP("CommandLine", "with --plotter: the page, A4, A3 or Letter (default A4)"),
      [](CommandLine& l, const std::string& t) {
          if (!PlotterPage::paperNamed(t)) {
-             throw CommandLine::Error("--page \"" + t + "\": the page is A4, A3 or Letter");
+             throw CommandLine::Error(
+                 QT_TRANSLATE_NOOP("CommandLine", "--page \"%1\": the page is A4, A3 or Letter"),
+                 {t});
          }
          l.page = t;
      }},
@@ -236,7 +273,10 @@ const Option kOptions[] = {
          l.maxSteps = digits ? std::stoll(t) : 0;
          if (l.maxSteps < 1) {
              throw CommandLine::Error(
-                 "--max-steps needs a whole number of steps from 1 to 999999999999");
+                 QT_TRANSLATE_NOOP(
+                     "CommandLine",
+                     "--max-steps needs a whole number of steps from 1 to 999999999999"),
+                 {});
          }
      }},
     {"--pause", "MS",
@@ -307,7 +347,8 @@ void checkReads(std::string_view option, const std::string& text, bool asSpeed) 
             readField(text);
         }
     } catch (const FloatError& e) {
-        throw CommandLine::Error(std::string(option) + " \"" + text + "\": " + e.what());
+        throw CommandLine::Error(QT_TRANSLATE_NOOP("CommandLine", "%1 \"%2\": %3"),
+                                 {std::string(option), text, e.what()});
     }
 }
 
@@ -353,7 +394,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         // file manager's "Open with" names it.
         if (!textAttached && !name.starts_with('-')) {
             if (positional) {
-                throw Error("more than one picture named: \"" + name + "\"");
+                throw Error(QT_TRANSLATE_NOOP("CommandLine", "more than one picture named: \"%1\""),
+                            {name});
             }
             positional = true;
             text = name;
@@ -363,17 +405,17 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         const FieldRow* field = findField(name);
         const Option* option = field ? nullptr : findOption(name);
         if (field == nullptr && option == nullptr) {
-            throw Error("unknown option " + name);
+            throw Error(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), {name});
         }
         if (option != nullptr && option->value.empty()) {
             if (textAttached) {
-                throw Error("option " + name + " takes no text");
+                throw Error(QT_TRANSLATE_NOOP("CommandLine", "option %1 takes no text"), {name});
             }
         } else if (!textAttached) {
             // The next argument is the text even when it starts with "-":
             // negative bounds are common.
             if (i + 1 >= args.size()) {
-                throw Error("option " + name + " needs a text");
+                throw Error(QT_TRANSLATE_NOOP("CommandLine", "option %1 needs a text"), {name});
             }
             text = args[++i];
         }
@@ -388,7 +430,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         given.insert(name);
         if (name == "--settings") {
             if (!load) {
-                throw Error("--settings is not available here");
+                throw Error(QT_TRANSLATE_NOOP("CommandLine", "--settings is not available here"),
+                            {});
             }
             line.settings = load(text);
             fromFile = true;
@@ -407,11 +450,16 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
 
     const bool worksheet = line.mode == Mode::Worksheet;
     if (line.examples.size() > 1 && !worksheet) {
-        throw Error("--example can be given only once, except with --worksheet");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--example can be given only once, except with --worksheet"),
+                    {});
     }
     if (!line.example.empty()) {
         if (fromFile) {
-            throw Error("--example cannot be combined with --settings or a picture");
+            throw Error(
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "--example cannot be combined with --settings or a picture"),
+                {});
         }
         const auto withOptions = [&](const std::string& name) {
             PanelSettings merged = findExample(name)->settings;
@@ -435,22 +483,26 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         line.worksheetCurves.clear();
     }
     if (!worksheet && (line.worksheetCountGiven || line.worksheetSeedGiven)) {
-        throw Error(std::string(line.worksheetCountGiven ? "--count" : "--seed") +
-                    " needs --worksheet");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --worksheet"),
+                    {line.worksheetCountGiven ? "--count" : "--seed"});
     }
     if (worksheet && !hasSuffix(line.worksheetFile, ".pdf")) {
-        throw Error("--worksheet \"" + line.worksheetFile + "\": the file name must end in .pdf");
+        throw Error(
+            QT_TRANSLATE_NOOP("CommandLine", "--worksheet \"%1\": the file name must end in .pdf"),
+            {line.worksheetFile});
     }
     if (line.worksheetCurves.size() > std::size_t(Worksheet::kMaxCount)) {
-        throw Error("a worksheet holds at most " + std::to_string(Worksheet::kMaxCount) +
-                    " curves");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "a worksheet holds at most %1 curves"),
+                    {std::to_string(Worksheet::kMaxCount)});
     }
 
     if (line.gearsText) {
         for (const char* radius : {"-R", "-r"}) {
             if (given.count(radius) != 0) {
-                throw Error(std::string("--gears sets R and r: it cannot be combined with ") +
-                            radius);
+                throw Error(
+                    QT_TRANSLATE_NOOP("CommandLine",
+                                      "--gears sets R and r: it cannot be combined with %1"),
+                    {radius});
             }
         }
         const GearsReading reading = readGears(*line.gearsText, line.settings.inside);
@@ -477,7 +529,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         line.fit = true;
     }
     if (line.sweepFrames != 0 && !line.sweepText) {
-        throw Error("--frames needs --sweep");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "--frames needs --sweep"), {});
     }
     if (line.sweepText) {
         const SweepReading reading = readSweep(
@@ -489,48 +541,61 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     }
 
     if (line.mode != Mode::Windows && line.present) {
-        throw Error("--present needs the windows: it cannot be combined with another mode");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "--present needs the windows: it cannot be combined with another mode"),
+                    {});
     }
     if (line.mode != Mode::Render && (line.setupOnly || line.maxSteps != kDefaultMaxSteps)) {
-        throw Error(std::string(line.setupOnly ? "--setup-only" : "--max-steps") +
-                    " needs --render");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --render"),
+                    {line.setupOnly ? "--setup-only" : "--max-steps"});
     }
     const bool animation = line.mode == Mode::Render && (hasSuffix(line.renderFile, ".gif") ||
                                                          hasSuffix(line.renderFile, ".mp4"));
     if ((line.pauseMs != kDefaultPauseMs || line.frameStep != 1) && !animation) {
-        throw Error(std::string(line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step") +
-                    " needs --render FILE.gif or FILE.mp4");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --render FILE.gif or FILE.mp4"),
+                    {line.pauseMs != kDefaultPauseMs ? "--pause" : "--frame-step"});
     }
     if (line.sweep && !animation) {
-        throw Error("--sweep needs --render FILE.gif or FILE.mp4");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "--sweep needs --render FILE.gif or FILE.mp4"),
+                    {});
     }
     if (line.sweep && (line.setupOnly || line.maxSteps != kDefaultMaxSteps ||
                        line.pauseMs != kDefaultPauseMs || line.frameStep != 1)) {
-        throw Error("--sweep draws whole curves, not a run: it cannot be combined with "
-                    "--setup-only, --max-steps, --pause or --frame-step");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--sweep draws whole curves, not a run: it cannot be "
+                                      "combined with --setup-only, --max-steps, --pause or "
+                                      "--frame-step"),
+                    {});
     }
     if (line.explain && (line.mode != Mode::Render || animation)) {
-        throw Error("--explain needs --render FILE.png or FILE.svg");
+        throw Error(
+            QT_TRANSLATE_NOOP("CommandLine", "--explain needs --render FILE.png or FILE.svg"), {});
     }
     const bool picture = line.mode == Mode::Render && !animation;
     if ((line.posterSize != 0 || line.lineWidth != 0) && (!picture || line.plotter)) {
-        throw Error(std::string(line.posterSize != 0 ? "--size" : "--line-width") +
-                    " needs --render FILE.png or FILE.svg, without --plotter");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine",
+                                      "%1 needs --render FILE.png or FILE.svg, without --plotter"),
+                    {line.posterSize != 0 ? "--size" : "--line-width"});
     }
     if (!line.page.empty() && !line.plotter) {
-        throw Error("--page needs --plotter");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "--page needs --plotter"), {});
     }
     if (line.plotter && (line.mode != Mode::Render || !hasSuffix(line.renderFile, ".svg"))) {
-        throw Error("--plotter needs --render FILE.svg");
+        throw Error(QT_TRANSLATE_NOOP("CommandLine", "--plotter needs --render FILE.svg"), {});
     }
     if (line.plotter && (line.setupOnly || line.explain)) {
-        throw Error(std::string(line.setupOnly ? "--setup-only" : "--explain") +
-                    " cannot be combined with --plotter: its page holds only the curve");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "%1 cannot be combined with --plotter: its page holds only the curve"),
+                    {line.setupOnly ? "--setup-only" : "--explain"});
     }
     if (line.mode == Mode::Render && !hasSuffix(line.renderFile, ".png") &&
         !hasSuffix(line.renderFile, ".svg") && !animation) {
-        throw Error("--render \"" + line.renderFile +
-                    "\": the file name must end in .png, .svg, .gif or .mp4");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "--render \"%1\": the file name must end in .png, .svg, .gif or .mp4"),
+                    {line.renderFile});
     }
 
     PanelSettings& s = line.settings;
@@ -551,7 +616,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
             s.y2 = formatTwoDecimals(linkedY2(readField(s.x1), readField(s.x2), readField(s.y1),
                                               kPlaneSize, kPlaneSize));
         } catch (const FloatError& e) {
-            throw Error(std::string("the upper bound from --x1, --x2, --y1: ") + e.what());
+            throw Error(
+                QT_TRANSLATE_NOOP("CommandLine", "the upper bound from --x1, --x2, --y1: %1"),
+                {e.what()});
         }
     }
     if (line.fit) {

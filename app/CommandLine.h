@@ -46,9 +46,21 @@ public:
     class Error : public std::runtime_error {
     public:
         explicit Error(const std::string& message) : std::runtime_error(oneLine(message)) {}
+        // A reason worded from a text marked for the catalogue (context
+        // "CommandLine"), its %1, %2, ... filled with args: what() gives it
+        // in English, inLanguage() in the desktop's language.
+        Error(const char* text, std::vector<std::string> args);
+
+        // The reason in the desktop's language, once a catalogue is loaded;
+        // the floating-point failures among its args too.
+        std::string inLanguage() const;
 
     private:
         static std::string oneLine(const std::string& text);
+        static std::string filled(std::string_view text, const std::vector<std::string>& args);
+
+        const char* m_text = nullptr;
+        std::vector<std::string> m_args;
     };
 
     // args excludes the program name. One argument that is no option names a

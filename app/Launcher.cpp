@@ -31,7 +31,8 @@ constexpr const char* kProgram = "rolling-circle";
 PanelSettings loadSettings(const std::string& path) {
     const SettingsText::Parsed parsed = PictureReader::readSettings(QString::fromLocal8Bit(path));
     if (!parsed.settings) {
-        throw CommandLine::Error("--settings \"" + path + "\": " + parsed.error);
+        throw CommandLine::Error(QT_TRANSLATE_NOOP("CommandLine", "--settings \"%1\": %2"),
+                                 {path, parsed.error});
     }
     return *parsed.settings;
 }
@@ -48,14 +49,25 @@ void withoutDisplay() {
     });
 }
 
-// In the desktop's language: the catalogue needs an application to be
-// loaded into, and no display.
-void printHelp(std::string argv0) {
+// Runs words in the desktop's language: the catalogue needs an application
+// to be loaded into, and no display. Where one already runs, its catalogue
+// is the one.
+template <typename Words> auto inLanguage(std::string argv0, Words words) {
+    if (QCoreApplication::instance() != nullptr) {
+        return words();
+    }
     int qtArgc = 1;
     char* qtArgv[] = {argv0.data(), nullptr};
     const QCoreApplication app(qtArgc, qtArgv);
     ProgramTranslations::install();
-    std::fputs(CommandLine::usageText(kProgram).c_str(), stdout);
+    return words();
+}
+
+void printHelp(const std::string& argv0) {
+    inLanguage(argv0, [] {
+        std::fputs(CommandLine::usageText(kProgram).c_str(), stdout);
+        return 0;
+    });
 }
 
 // One line each, the names in a column of their own so that the first word
@@ -76,8 +88,10 @@ int writeStatus(const QString& file, const QString& error) {
     if (error.isEmpty()) {
         return 0;
     }
-    std::fprintf(stderr, "%s: could not write %s: %s\n", kProgram, file.toLocal8Bit().constData(),
-                 error.toLocal8Bit().constData());
+    // In the desktop's language where the mode loaded the catalogue.
+    const QString line = QCoreApplication::translate("Launcher", "%1: could not write %2: %3")
+                             .arg(QLatin1String(kProgram), file, error);
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return 1;
 }
 
@@ -89,7 +103,8 @@ Launcher::Launcher(int argc, char* argv[]) {
     try {
         m_line = CommandLine::parse(args, loadSettings);
     } catch (const CommandLine::Error& e) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
+        const std::string reason = inLanguage(m_argv0, [&e] { return e.inLanguage(); });
+        std::fprintf(stderr, "%s: %s\n", kProgram, reason.c_str());
         m_finished = true;
         m_status = 2;
         return;
@@ -182,6 +197,8 @@ int Launcher::writeWorksheet() {
     int qtArgc = 1;
     char* qtArgv[] = {m_argv0.data(), nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The sheet is for a class: in its language, as the windows print it.
+    ProgramTranslations::install();
     const QString file = QString::fromLocal8Bit(m_line.worksheetFile);
     QString error;
     try {

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTranslator>
 
+#include "CurveFacts/qt/FactsTranslation.h"
+
 #if !defined(RC_TRANSLATIONS_INSTALL_DIR)
 #error "RC_TRANSLATIONS_INSTALL_DIR comes from the build"
 #endif
@@ -22,6 +24,9 @@ QTranslator* ProgramTranslations::install(const QLocale& locale, const QStringLi
         if (translator->load(locale, QStringLiteral("rolling-circle"), QStringLiteral("_"),
                              folder)) {
             QCoreApplication::installTranslator(translator);
+            // The facts' sentences come from the core, which asks the
+            // catalogues only once told to.
+            FactsTranslation::install();
             return translator;
         }
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,8 +18,17 @@
 
 #include <set>
 
+#include "Accessibility/PlaneSummary.h"
+#include "Accessibility/qt/PanelAccessibility.h"
 #include "ControlPanel/qt/ControlPanel.h"
+#include "ControlPanel/qt/PanelModel.h"
+#include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/FactsGuess.h"
+#include "CurveFacts/FactsText.h"
+#include "CurveFacts/qt/GearsMenu.h"
+#include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Help/HelpWindow.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
 #include "app/CommandLine.h"
@@ -113,6 +123,16 @@ private slots:
     void usageText();
     void helpByLocale_data();
     void helpByLocale();
+    void factsInLanguage_data();
+    void factsInLanguage();
+    void guessInLanguage();
+    void menusAndNamesInGerman();
+    void planeSummaryInCzech();
+    void commandLineErrors_data();
+    void commandLineErrors();
+    void worksheetInLanguage_data();
+    void worksheetInLanguage();
+    void writeFailureInGerman();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -134,7 +154,8 @@ void TestTranslations::catalogueComplete() {
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(RC_LUPDATE),
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                   QStringLiteral("none"), QStringLiteral("@" RC_TRANSLATED_SOURCES),
+                   QStringLiteral("none"), QStringLiteral("-tr-function-alias"),
+                   QStringLiteral(RC_LUPDATE_ALIASES), QStringLiteral("@" RC_TRANSLATED_SOURCES),
                    QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
@@ -159,19 +180,38 @@ void TestTranslations::catalogueComplete() {
             ++messages;
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A text whose grammar follows a number holds one whole form per
+            // grammatical number of the language; each is checked alone.
+            QStringList forms;
+            QString text;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    forms << xml.readElementText();
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (forms.isEmpty()) {
+                forms << text;
+            }
             const QString where = context + QLatin1String(": \"") + source + QLatin1Char('"');
-            if (!type.isEmpty() || text.trimmed().isEmpty()) {
-                faults << where + QLatin1String(" is not translated (") + type + QLatin1Char(')');
-            } else if (placeholders(text) != placeholders(source)) {
-                faults << where + QLatin1String(" loses or adds a placeholder: \"") + text +
-                              QLatin1Char('"');
-            } else if (shortcutCount(text) > 1 ||
-                       (shortcutCount(source) > 0 && shortcutCount(text) == 0)) {
-                // A translation may give an entry a letter the source has
-                // none of, but not lose one or give two.
-                faults << where + QLatin1String(" loses a shortcut letter or has two: \"") + text +
-                              QLatin1Char('"');
+            for (const QString& form : forms) {
+                if (!type.isEmpty() || form.trimmed().isEmpty()) {
+                    faults << where + QLatin1String(" is not translated (") + type +
+                                  QLatin1Char(')');
+                    break;
+                }
+                if (placeholders(form) != placeholders(source)) {
+                    faults << where + QLatin1String(" loses or adds a placeholder: \"") + form +
+                                  QLatin1Char('"');
+                } else if (shortcutCount(form) > 1 ||
+                           (shortcutCount(source) > 0 && shortcutCount(form) == 0)) {
+                    // A translation may give an entry a letter the source has
+                    // none of, but not lose one or give two.
+                    faults << where + QLatin1String(" loses a shortcut letter or has two: \"") +
+                                  form + QLatin1Char('"');
+                }
             }
         }
     }
@@ -250,7 +290,8 @@ void TestTranslations::fieldTableMarked() {
         marked.insert(t);
     }
     for (const FieldRow& row : fieldTable()) {
-        for (std::string_view text : {row.caption, row.place, row.meaning}) {
+        for (std::string_view text :
+             {row.caption, row.place, row.meaning, row.accessibleName, row.accessibleDescription}) {
             QVERIFY2(text.empty() || marked.contains(text), std::string(text).c_str());
         }
     }
@@ -393,6 +434,263 @@ void TestTranslations::helpByLocale() {
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void TestTranslations::factsInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("bigR");
+    QTest::addColumn<QString>("smallR");
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("de lobes") << "de_DE"
+                              << "16"
+                              << "4"
+                              << "1.5"
+                              << "lobes"
+                              << QString::fromUtf8(
+                                     "4 Bögen, jeder eine Schleife (der Stift ist länger als r).");
+    QTest::newRow("de close") << "de_DE"
+                              << "16"
+                              << "4"
+                              << "1.5"
+                              << "close"
+                              << QString::fromUtf8(
+                                     "Die Kurve schließt sich nach 1 Umlauf um den festen Kreis.");
+    // Czech has a form for two to four and one for five and more.
+    QTest::newRow("cs 4 lobes") << "cs_CZ"
+                                << "16"
+                                << "4"
+                                << "1.5"
+                                << "lobes"
+                                << QString::fromUtf8(
+                                       "4 oblouky, každý tvoří smyčku (pero je delší než r).");
+    QTest::newRow("cs 5 lobes") << "cs_CZ"
+                                << "20"
+                                << "4"
+                                << "1.5"
+                                << "lobes"
+                                << QString::fromUtf8(
+                                       "5 oblouků, každý tvoří smyčku (pero je delší než r).");
+    QTest::newRow("fr cardioid")
+        << "fr_FR"
+        << "4"
+        << "4"
+        << "1"
+        << "name"
+        << QString::fromUtf8("Courbe remarquable\u00a0: cardioïde. À l'extérieur avec R = r et le "
+                             "stylo sur le bord\u00a0: une cardioïde, un point de rebroussement.");
+    QTest::newRow("es coverage") << "es_ES"
+                                 << "16"
+                                 << "4"
+                                 << "1.5"
+                                 << "coverage"
+                                 << "Vueltas = 1 cierra la curva.";
+    QTest::newRow("C lobes") << "C"
+                             << "16"
+                             << "4"
+                             << "1.5"
+                             << "lobes"
+                             << "4 lobes, each a loop (the pen is longer than r).";
+    QTest::newRow("en_US close") << "en_US"
+                                 << "16"
+                                 << "4"
+                                 << "1.5"
+                                 << "close"
+                                 << "The curve closes after 1 turn round the fixed circle.";
+}
+
+// The core words the facts; once the program's catalogue is loaded the facts
+// window, its preview's description and the screen reader's summary read
+// them in the desktop's language, grammatical number and all.
+void TestTranslations::factsInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, bigR);
+    QFETCH(QString, smallR);
+    QFETCH(QString, pen);
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    const Loaded loaded{QLocale(locale)};
+    PanelSettings s;
+    s.bigR = bigR.toStdString();
+    s.smallR = smallR.toStdString();
+    s.pen = pen.toStdString();
+    QStringList shown;
+    for (const FactLine& l : curveFactsLines(computeCurveFacts(s), s)) {
+        if (l.key == key.toStdString()) {
+            shown << QString::fromStdString(l.text);
+        }
+    }
+    QCOMPARE(shown, QStringList{line});
+}
+
+// Ask first: the guess set against the curve, in the language too.
+void TestTranslations::guessInLanguage() {
+    const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
+    PanelSettings s;
+    FactsGuess guess;
+    guess.lobes = "4";
+    guess.turnsToClose = "2";
+    guess.kind = "cusps";
+    const GuessCheck check = checkGuess(guess, computeCurveFacts(s));
+    QStringList lines;
+    for (const std::string& l : check.lines) {
+        lines << QString::fromStdString(l);
+    }
+    QCOMPARE(lines,
+             (QStringList{QString::fromUtf8("Bögen: 4, richtig."),
+                          QString::fromUtf8("Umläufe bis zum Schließen: 2 geraten; richtig "
+                                            "ist 1."),
+                          QString::fromUtf8("Art: Spitzen geraten; richtig ist Schleifen.")}));
+}
+
+// The Examples and Gears menus, the About box and what a screen reader
+// says of the panel's controls and fields.
+void TestTranslations::menusAndNamesInGerman() {
+    const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
+    QVERIFY(loaded.translator != nullptr);
+    TControl_Panel panel;
+    const auto entries = [](QAction* menu) {
+        QStringList out;
+        for (const QAction* a : menu->menu()->actions()) {
+            out << a->text();
+        }
+        return out;
+    };
+    const QStringList examples = entries(ExamplesMenu::attach(panel)->menuAction());
+    QVERIFY2(examples.contains(QStringLiteral("Kardioide: R = r, außen, Stift auf dem Rand")),
+             qPrintable(examples.join(QLatin1String(" | "))));
+    const QStringList gears = entries(GearsMenu::attach(panel)->menuAction());
+    for (const char* german :
+         {"Ring mit 96 Zähnen", "Rad mit 24 Zähnen", "Stift auf dem Rand (1 r)"}) {
+        QVERIFY2(gears.contains(QString::fromUtf8(german)),
+                 qPrintable(gears.join(QLatin1String(" | "))));
+    }
+    QVERIFY2(HelpWindow::aboutText().contains(QStringLiteral("Freie Software")),
+             qPrintable(HelpWindow::aboutText()));
+
+    new PanelAccessibility(panel);
+    const PanelModel& model = *panel.model();
+    QCOMPARE(model.control(PanelModel::Control::Pause)->accessibleName(),
+             QStringLiteral("Pause zwischen den Schritten"));
+    QCOMPARE(model.fieldEdit(PanelField::Turns)->accessibleName(),
+             QString::fromUtf8("Anzahl der Umläufe"));
+    QVERIFY2(model.fieldEdit(PanelField::X1)->toolTip().startsWith(QStringLiteral("x links: ")),
+             qPrintable(model.fieldEdit(PanelField::X1)->toolTip()));
+}
+
+// What a screen reader hears of the plane, grammatical number and all.
+void TestTranslations::planeSummaryInCzech() {
+    const Loaded loaded{QLocale(QStringLiteral("cs_CZ"))};
+    QVERIFY(loaded.translator != nullptr);
+    PlaneSummary summary;
+    QCOMPARE(
+        QString::fromStdString(summary.text()),
+        QString::fromUtf8("Prázdná rovina. „Nastavit“ nakreslí výchozí obrázek z polí panelu."));
+    summary.setUp = true;
+    summary.settings.turns = 1;
+    summary.run = PlaneSummary::Run::Finished;
+    summary.step = 3;
+    const QString text = QString::fromStdString(summary.text());
+    QVERIFY2(text.startsWith(QString::fromUtf8("Výchozí obrázek: okno x ")), qPrintable(text));
+    QVERIFY2(text.endsWith(QString::fromUtf8(" Běh skončil po 3 krocích.")), qPrintable(text));
+}
+
+void TestTranslations::commandLineErrors_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("de unknown option") << "de_DE.UTF-8" << QStringList{"--frobnicate"}
+                                       << "rolling-circle: unbekannte Option --frobnicate";
+    QTest::newRow("fr frames alone") << "fr_FR.UTF-8" << QStringList{"--frames", "10"}
+                                     << "rolling-circle: --frames demande --sweep";
+    // The core's floating-point failure inside the sentence, in the language
+    // too.
+    QTest::newRow("cs overflow") << "cs_CZ.UTF-8" << QStringList{"-R", "1e5000"}
+                                 << QString::fromUtf8("rolling-circle: -R \"1e5000\": Přetečení "
+                                                      "v pohyblivé řádové čárce");
+    QTest::newRow("C unknown option")
+        << "C" << QStringList{"--frobnicate"} << "rolling-circle: unknown option --frobnicate";
+}
+
+// A refused command line says why in the desktop's language, and still
+// exits with 2.
+void TestTranslations::commandLineErrors() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(QString, error);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), args);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), error + QLatin1Char('\n'));
+}
+
+void TestTranslations::worksheetInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QStringList{"Kurve 1", QString::fromUtf8("Wie viele Bögen?"),
+                                                "Schleife, Spitze oder Welle?"};
+    QTest::newRow("es_ES.UTF-8") << "es_ES.UTF-8"
+                                 << QStringList{"Curva 1", QString::fromUtf8("¿Cuántos lóbulos?")};
+    QTest::newRow("C") << "C" << QStringList{"Curve 1", "How many lobes?", "Loop, cusp or wave?"};
+}
+
+// The worksheet written from the command line, its questions and captions
+// in the class's language.
+void TestTranslations::worksheetInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, words);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--worksheet"), pdf,
+                                               QStringLiteral("--count"), QStringLiteral("1")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(30000), "pdftotext (poppler-utils) runs");
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& w : words) {
+        QVERIFY2(page.contains(w), qPrintable(page));
+    }
+}
+
+// A worksheet that cannot be written says so in the language, with status 1.
+void TestTranslations::writeFailureInGerman() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("no-such-folder/sheet.pdf"));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--worksheet"), pdf});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(error.startsWith(QStringLiteral("rolling-circle: ") + pdf +
+                              QString::fromUtf8(" ließ sich nicht schreiben: ")),
+             qPrintable(error));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -313,6 +313,213 @@ splnit.
         <source>print the program&apos;s version and exit</source>
         <translation>vypsat verzi programu a skončit</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>volbu %1 nelze kombinovat s jiným režimem</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 potřebuje celé číslo od %2 do %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>neznámý příklad &quot;%1&quot;; příklady jsou: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;: stránka je A4, A3 nebo Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps potřebuje celý počet kroků od 1 do 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>zadán více než jeden obrázek: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznámá volba %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>volba %1 nebere žádný text</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>volba %1 potřebuje text</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings zde není k dispozici</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example lze zadat jen jednou, kromě s --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example nelze kombinovat s --settings ani s obrázkem</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 potřebuje --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;: název souboru musí končit na .pdf</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>pracovní list pojme nejvýše %1 křivek</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears nastavuje R a r: nelze je kombinovat s %1</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames potřebuje --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present potřebuje okna: nelze je kombinovat s jiným režimem</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 potřebuje --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 potřebuje --render FILE.gif nebo FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep potřebuje --render FILE.gif nebo FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep kreslí celé křivky, ne běh: nelze je kombinovat s --setup-only, --max-steps, --pause ani --frame-step</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain potřebuje --render FILE.png nebo FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 potřebuje --render FILE.png nebo FILE.svg, bez --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page potřebuje --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter potřebuje --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 nelze kombinovat s --plotter: jeho stránka obsahuje jen křivku</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;: název souboru musí končit na .png, .svg, .gif nebo .mp4</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>horní mez z --x1, --x2, --y1: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Kruh uvnitř/vně</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Údaje o křivce</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Kopírovat rovnici</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Kopírovat jako LaTeX</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(bez odhadu)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>smyčky</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>hroty</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>vlny</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>žádné oblouky (kružnice nebo bod)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Oblouky:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Oběhy do uzavření:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Smyčka, hrot nebo vlna:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Tvůj odhad v porovnání s křivkou (%1 z %2 správně):</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Nejdřív se zeptat: údaje jsou skryté. Napiš níže svůj odhad, pak „Nastavit“ a „Start“: až běh skončí, tvůj odhad se porovná s křivkou.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Změněno od posledního „Nastavit“: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* liší se od údajů při posledním „Nastavit“.</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>pozastaveno na kroku %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>krok %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Běh: %1, dosažen oběh %2 z %3.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -327,6 +534,502 @@ splnit.
     <message>
         <source>Floating point overflow</source>
         <translation>Přetečení v pohyblivé řádové čárce</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Kardioida: R = r, vně, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Pascalova závitnice: R = r, vně, pero 2 r (vnitřní smyčka)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Nefroida: R = 2r, vně, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoida: R = 3r, uvnitř, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Asteroida: R = 4r, uvnitř, pero na obvodu</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Elipsa: R = 2r, uvnitř, pero 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Úsečka: R = 2r, uvnitř, pero -1 r (na obvodu), půl oběhu</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Výchozí: čtyři smyčky, se kterými panel začíná</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Pěticípá hvězda: 2R = 5r, uvnitř, pero na obvodu, 2 oběhy</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Růžice o sedmi lístcích: 4R = 7r, uvnitř, pero 0.75 r, 4 oběhy</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Osm smyček: 3R = 8r, vně, pero 1.5 r, 3 oběhy</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Dvacet propletených vln: 7R = 20r, uvnitř, pero 0.6 r, 7 oběhů</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Květ z dvaceti smyček: 7R = 20r, uvnitř, pero 1.6 r, 7 oběhů</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>kolo se otočilo %1krát kolem svého středu</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Oblouky</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Oběhy do uzavření</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>smyčky</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>hroty</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>vlny</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1: bez odhadu; správně je %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1: „%2“ není celé číslo; správně je %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1: %2, správně.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1: odhad %2; správně je %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>Žádná křivka, s níž by šlo odhad porovnat: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>více než 10^9 (neuzavře se)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 oblouk</numerusform>
+            <numerusform>%1 oblouky</numerusform>
+            <numerusform>%1 oblouků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>V zubech (jeden zub, jedna jednotka): kolo o %1 zubech uvnitř věnce o %2, největší společný dělitel %3: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>V zubech (jeden zub, jedna jednotka): kolo o %1 zubech vně věnce o %2, největší společný dělitel %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 oblouk</numerusform>
+            <numerusform>%1 / %2 = %3 oblouky</numerusform>
+            <numerusform>%1 / %2 = %3 oblouků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 oblouk</numerusform>
+            <numerusform>%1 / %2 = %3 oblouky</numerusform>
+            <numerusform>%1 / %2 = %3 oblouků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, uzavřená po %1 / %2 = %3 oběhu kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, uzavřená po %1 / %2 = %3 oběhu kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+            <numerusform>, uzavřená po %1 / %2 = %3 obězích kolem věnce.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>Uvnitř s |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>Vně s |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístku.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístku.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+            <numerusform>%1 je pero stejně daleko od středu kola jako ten od pevného středu: jednou za oblouk projde pevným středem a kreslí růžici (rhodoneu) o %2 lístcích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>Křivka se uzavře po %1 oběhu kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>Křivka se uzavře po %1 oběhu kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+            <numerusform>Křivka se uzavře po %1 obězích kolem pevné kružnice.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+            <numerusform>Kolo se při každém oběhu kolem pevné kružnice otočí %1krát kolem vlastního středu, za celý běh %2krát.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>„Start“ udělá %1 krok.</numerusform>
+            <numerusform>„Start“ udělá %1 kroky.</numerusform>
+            <numerusform>„Start“ udělá %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>„Start“ udělá %1 krok.</numerusform>
+            <numerusform>„Start“ udělá %1 kroky.</numerusform>
+            <numerusform>„Start“ udělá %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Jedna uzavřená křivka zabere %1 krok.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroky.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Jedna uzavřená křivka zabere %1 krok.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroky.</numerusform>
+            <numerusform>Jedna uzavřená křivka zabere %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>méně než 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>pero je na obvodu</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>uvnitř s R = 2r: poloviny elipsy</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>pero je delší než r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>pero je kratší než r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>uvnitř s R &lt; 2r: pero je delší než r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>uvnitř s R &lt; 2r: pero je kratší než r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>bod</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>Uvnitř s R = r se střed kola nehýbe: pero zůstává v jednom bodě.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>kružnice</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>Pero je ve středu kola, který opisuje kružnici kolem pevné kružnice.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>kardioida</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>Vně s R = r a perem na obvodu: kardioida, jeden hrot.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>Pascalova závitnice</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>Vně s R = r: Pascalova závitnice, křivka o jednom oblouku.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>nefroida</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>Vně s R = 2r a perem na obvodu: nefroida, dva hroty.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>průměr</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>Uvnitř s R = 2r a perem na obvodu: pero běhá sem a tam po průměru pevné kružnice.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>elipsa</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>Uvnitř s R = 2r: pero kreslí elipsu.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>deltoida</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>Uvnitř s R = 3r a perem na obvodu: deltoida, tři hroty.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>asteroida</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>Uvnitř s R = 4r a perem na obvodu: asteroida, čtyři hroty.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>Uvnitř s 2R = 3r a perem na obvodu: deltoida, kterou kreslí kolo o R - r = R/3.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>Uvnitř s 3R = 4r a perem na obvodu: asteroida, kterou kreslí kolo o R - r = R/4.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>Uvnitř s r = 2R obíhá kolo pevnou kružnici tak, jak by ji vně obíhalo kolo o r - R = R: kardioida.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>Uvnitř s r = 2R obíhá kolo pevnou kružnici tak, jak by ji vně obíhalo kolo o r - R = R: Pascalova závitnice.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>Uvnitř s 2r = 3R obíhá kolo pevnou kružnici tak, jak by ji vně obíhalo kolo o r - R = R/2: nefroida.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 číslic)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>asi %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>otáčení proti směru hodinových ručiček (&quot; -&quot; se zápornou rychlostí)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>otáčení proti směru hodinových ručiček (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>otáčení po směru hodinových ručiček (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>otáčení po směru hodinových ručiček (&quot; +&quot; se zápornou rychlostí)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>bez otáčení: rychlost %1 s &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdná</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 oblouk</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, každý tvoří smyčku (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, každý končí hrotem (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, každý tvoří hladkou vlnu (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Žádné oblouky: pero ve středu kola kreslí kružnici.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Žádné oblouky: uvnitř s R = r zůstává pero v jednom bodě.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>Uvnitř, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>Vně, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2 v základním tvaru.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Křivka se neuzavře do 10^9 oběhů.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Zvláštní křivka: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Kde t je úhel středu kola kolem pevného středu: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>„Start“ se zastaví na prvním kroku: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>„Start“ nikdy neskončí: odvalený oblouk přestane růst dřív, než je dráha projeta.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Počet oběhů = %1 uzavře křivku.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Počet oběhů = %1 nestačí: nakreslí %2 uzavřené křivky.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Počet oběhů = %1 nakreslí uzavřenou křivku %2krát.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Počet oběhů = %1: „Start“ udělá jediný krok.</translation>
     </message>
 </context>
 <context>
@@ -406,6 +1109,178 @@ splnit.
     <message>
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>oblouk, který kolo odvalí v každém kroku, v jednotkách pi/20</translation>
+    </message>
+    <message>
+        <source>x left</source>
+        <translation>x vlevo</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Levá mez okna světa zobrazeného v rovině.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x vpravo</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Pravá mez okna světa.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y dole</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Dolní mez okna světa.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y nahoře, řídí se ostatními</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Horní mez okna světa; nelze upravit: přepočítá se z x vlevo, x vpravo a y dole, aby obě osy měly stejné měřítko.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, poloměr pevné kružnice</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Poloměr pevné kružnice v jednotkách světa.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, poloměr valící se kružnice</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Poloměr valící se kružnice, kola, v jednotkách světa.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Délka pera v poloměrech kola</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Vzdálenost pera od středu kola v jednotkách r; 1 je dá na obvod.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Počet oběhů</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Kolikrát bod dotyku oběhne pevnou kružnici za jeden běh.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Rychlost, oblouk odvalený za krok</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Délka oblouku odvaleného za krok v jednotkách pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Pero na obvodu (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Otvor pro pero v %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Věnec</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Věnec s %1 zuby</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Kolo s %1 zuby</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pero</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Nápověda k Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Text nápovědy</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>O programu Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Kružnice, která se valí po pevné kružnici, vně nebo uvnitř, a křivka, kterou kreslí pero na ní: epitrochoidy a hypotrochoidy.&lt;/p&gt;&lt;p&gt;Svobodný software pod licencí GNU General Public License verze 3 nebo novější (GPL-3.0-or-later), bez jakékoli záruky.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1: %2 nelze zapsat: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Opuštění pole přepočítá y nahoře.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pauza mezi kroky</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 u max je nejrychlejší, 20 ms na krok; každá poloha přidá 20 ms, až 200 ms u 10, min. Platí od příštího taktu, i během běhu.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Načte každé pole, vymaže rovinu a nakreslí pevnou a valící se kružnici.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Valí kolo krok za krokem a kreslí křivku pera; další Start pokračuje od konce.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Ukončí program.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Strana</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Kruh vně: kolo se valí vně pevné kružnice; Kruh uvnitř: uvnitř. Platí od příštího Nastavit nebo Start. Zkratka Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Směr otáčení</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ valí proti směru hodinových ručiček, - po směru; zaškrtnuto znamená po směru hodinových ručiček. Platí od příštího Start. Zkratka Alt+D.</translation>
     </message>
 </context>
 <context>
@@ -503,6 +1378,96 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>Nastavení z %1 nelze otevřít: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Kreslicí rovina</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Prázdná rovina. „Nastavit“ nakreslí výchozí obrázek z polí panelu.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Výchozí obrázek: okno x %1 až %2, y %3 až %4; pevná kružnice R %5, valící se kružnice r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> valí se uvnitř</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> valí se vně</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, proti směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, po směru hodinových ručiček</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>; pero v %1 r; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+            <numerusform>počet oběhů %1 při rychlosti %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> Odvaluje se: zatím %1 krok.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroky.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> Odvaluje se: zatím %1 krok.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroky.</numerusform>
+            <numerusform> Odvaluje se: zatím %1 kroků.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> Odvaluje se, pozastaveno na kroku %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Běh skončil po %1 kroku.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Běh skončil po %1 kroku.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+            <numerusform> Běh skončil po %1 krocích.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -669,6 +1634,49 @@ Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>smyčka</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>hrot</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>vlna</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>žádné: kružnice</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>žádné: bod</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>Kolik oblouků?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>Po kolika obězích se uzavře?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>Smyčka, hrot, nebo vlna?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>Jaký je poměr R ku r?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>ne do 10^9 oběhů</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -681,6 +1689,65 @@ Chcete jej nahradit?</translation>
     <message>
         <source>Could not print: %1</source>
         <translation>Tisk se nezdařil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, pero %3 r, uvnitř</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, pero %3 r, vně</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Křivka %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Jméno: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Pracovní list: valící se kružnice</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>PDF nelze začít</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>novou stránku nelze začít</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpovědi</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>oblouky %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>oběhy %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Křivka %1:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semínko %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>stránky nelze dokončit</translation>
     </message>
 </context>
 </TS>

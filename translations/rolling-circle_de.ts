@@ -315,6 +315,213 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>print the program&apos;s version and exit</source>
         <translation>die Version des Programms ausgeben und beenden</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>die Option %1 lässt sich nicht mit einer anderen Betriebsart verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 braucht eine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>unbekanntes Beispiel &quot;%1&quot;; die Beispiele sind: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;: die Seite ist A4, A3 oder Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps braucht eine ganze Zahl von Schritten von 1 bis 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>mehr als ein Bild angegeben: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>die Option %1 nimmt keinen Text</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>die Option %1 braucht einen Text</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings ist hier nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example darf nur einmal angegeben werden, außer mit --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example lässt sich nicht mit --settings oder einem Bild verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 braucht --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;: der Dateiname muss auf .pdf enden</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>ein Arbeitsblatt fasst höchstens %1 Kurven</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears setzt R und r: es lässt sich nicht mit %1 verbinden</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames braucht --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present braucht die Fenster: es lässt sich nicht mit einer anderen Betriebsart verbinden</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 braucht --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 braucht --render FILE.gif oder FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep braucht --render FILE.gif oder FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep zeichnet ganze Kurven, keinen Lauf: es lässt sich nicht mit --setup-only, --max-steps, --pause oder --frame-step verbinden</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain braucht --render FILE.png oder FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 braucht --render FILE.png oder FILE.svg, ohne --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page braucht --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter braucht --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 lässt sich nicht mit --plotter verbinden: dessen Seite enthält nur die Kurve</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;: der Dateiname muss auf .png, .svg, .gif oder .mp4 enden</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>die obere Grenze aus --x1, --x2, --y1: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Kreis innen/außen</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Drehsinn</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Kurvendaten</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Gleichung kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(kein Tipp)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>Spitzen</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>keine Bögen (Kreis oder Punkt)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Bögen:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Umläufe bis zum Schließen:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Schleife, Spitze oder Welle:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Dein Tipp im Vergleich mit der Kurve (%1 von %2 richtig):</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Erst fragen: die Daten sind verborgen. Gib unten deinen Tipp ein, dann „Einstellen“ und „Start“: wenn der Lauf endet, wird dein Tipp mit der Kurve verglichen.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Geändert seit dem letzten „Einstellen“: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* weicht von den Daten beim letzten „Einstellen“ ab.</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>angehalten bei Schritt %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>Schritt %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Lauf: %1, Umlauf %2 von %3 erreicht.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -329,6 +536,485 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     <message>
         <source>Floating point overflow</source>
         <translation>Gleitkomma-Überlauf</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Kardioide: R = r, außen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Pascalsche Schnecke: R = r, außen, Stift 2 r (eine innere Schleife)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Nephroide: R = 2r, außen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoide: R = 3r, innen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Astroide: R = 4r, innen, Stift auf dem Rand</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Ellipse: R = 2r, innen, Stift 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Gerade Strecke: R = 2r, innen, Stift -1 r (auf dem Rand), ein halber Umlauf</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Standard: die vier Schleifen, mit denen das Bedienfeld beginnt</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Fünfzackiger Stern: 2R = 5r, innen, Stift auf dem Rand, 2 Umläufe</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Rose mit sieben Blättern: 4R = 7r, innen, Stift 0.75 r, 4 Umläufe</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Acht Schleifen: 3R = 8r, außen, Stift 1.5 r, 3 Umläufe</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Zwanzig verflochtene Wellen: 7R = 20r, innen, Stift 0.6 r, 7 Umläufe</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Blume aus zwanzig Schleifen: 7R = 20r, innen, Stift 1.6 r, 7 Umläufe</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>das Rad hat sich %1-mal um seinen Mittelpunkt gedreht</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Bögen</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Umläufe bis zum Schließen</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>Spitzen</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>Wellen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1: nicht geraten; richtig ist %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1: „%2“ ist keine ganze Zahl; richtig ist %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1: %2, richtig.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1: %2 geraten; richtig ist %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>Keine Kurve, an der sich der Tipp prüfen ließe: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>mehr als 10^9 (sie schließt sich nicht)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 Bogen</numerusform>
+            <numerusform>%1 Bögen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>In Zähnen (ein Zahn, eine Einheit): ein Rad mit %1 Zähnen innen in einem Ring mit %2, größter gemeinsamer Teiler %3: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>In Zähnen (ein Zahn, eine Einheit): ein Rad mit %1 Zähnen außen an einem Ring mit %2, größter gemeinsamer Teiler %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 Bogen</numerusform>
+            <numerusform>%1 / %2 = %3 Bögen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 Bogen</numerusform>
+            <numerusform>%1 / %2 = %3 Bögen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umlauf um den Ring.</numerusform>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umläufen um den Ring.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umlauf um den Ring.</numerusform>
+            <numerusform>, geschlossen nach %1 / %2 = %3 Umläufen um den Ring.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>Innen mit |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>Außen mit |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blatt.</numerusform>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blättern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blatt.</numerusform>
+            <numerusform>%1 ist der Stift so weit vom Mittelpunkt des Rades entfernt wie dieser vom festen Mittelpunkt: er geht einmal je Bogen durch den festen Mittelpunkt und zeichnet eine Rose (Rhodonea) mit %2 Blättern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>Die Kurve schließt sich nach %1 Umlauf um den festen Kreis.</numerusform>
+            <numerusform>Die Kurve schließt sich nach %1 Umläufen um den festen Kreis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>Die Kurve schließt sich nach %1 Umlauf um den festen Kreis.</numerusform>
+            <numerusform>Die Kurve schließt sich nach %1 Umläufen um den festen Kreis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+            <numerusform>Das Rad dreht sich bei jedem Umlauf um den festen Kreis %1-mal um den eigenen Mittelpunkt, %2-mal im ganzen Lauf.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>„Start“ macht %1 Schritt.</numerusform>
+            <numerusform>„Start“ macht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>„Start“ macht %1 Schritt.</numerusform>
+            <numerusform>„Start“ macht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritt.</numerusform>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritt.</numerusform>
+            <numerusform>Eine geschlossene Kurve braucht %1 Schritte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>weniger als 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>der Stift sitzt auf dem Rand</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>innen mit R = 2r: die Hälften einer Ellipse</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>der Stift ist länger als r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>der Stift ist kürzer als r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>innen mit R &lt; 2r: der Stift ist länger als r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>innen mit R &lt; 2r: der Stift ist kürzer als r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>Innen mit R = r bewegt sich der Mittelpunkt des Rades nicht: der Stift bleibt an einem Punkt.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>Der Stift sitzt im Mittelpunkt des Rades, der einen Kreis um den festen Kreis zieht.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>Kardioide</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>Außen mit R = r und dem Stift auf dem Rand: eine Kardioide, eine Spitze.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>Pascalsche Schnecke</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>Außen mit R = r: eine Pascalsche Schnecke, die Kurve mit einem Bogen.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>Nephroide</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>Außen mit R = 2r und dem Stift auf dem Rand: eine Nephroide, zwei Spitzen.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>Innen mit R = 2r und dem Stift auf dem Rand: der Stift läuft auf einem Durchmesser des festen Kreises hin und her.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>Innen mit R = 2r: der Stift zeichnet eine Ellipse.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>Deltoide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>Innen mit R = 3r und dem Stift auf dem Rand: eine Deltoide, drei Spitzen.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>Astroide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>Innen mit R = 4r und dem Stift auf dem Rand: eine Astroide, vier Spitzen.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>Innen mit 2R = 3r und dem Stift auf dem Rand: die Deltoide, die ein Rad mit R - r = R/3 zeichnet.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>Innen mit 3R = 4r und dem Stift auf dem Rand: die Astroide, die ein Rad mit R - r = R/4 zeichnet.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>Innen mit r = 2R läuft das Rad so um den festen Kreis, wie es ein Rad mit r - R = R außen täte: eine Kardioide.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>Innen mit r = 2R läuft das Rad so um den festen Kreis, wie es ein Rad mit r - R = R außen täte: eine Pascalsche Schnecke.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>Innen mit 2r = 3R läuft das Rad so um den festen Kreis, wie es ein Rad mit r - R = R/2 außen täte: eine Nephroide.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 Stellen)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>Drehung gegen den Uhrzeigersinn (&quot; -&quot; mit negativem Tempo)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>Drehung gegen den Uhrzeigersinn (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>Drehung im Uhrzeigersinn (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>Drehung im Uhrzeigersinn (&quot; +&quot; mit negativem Tempo)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>keine Drehung: Tempo %1 mit &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 Bogen</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, jeder eine Schleife (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, jeder endet in einer Spitze (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, jeder eine glatte Welle (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Keine Bögen: der Stift im Mittelpunkt des Rades zeichnet einen Kreis.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Keine Bögen: innen mit R = r bleibt der Stift an einem Punkt.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>Innen, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>Außen, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2, vollständig gekürzt.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Die Kurve schließt sich nicht innerhalb von 10^9 Umläufen.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Besondere Kurve: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Mit t als Winkel des Radmittelpunkts um den festen Mittelpunkt: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>„Start“ hält beim ersten Schritt an: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>„Start“ endet nie: der abgerollte Bogen wächst nicht mehr, bevor der Lauf zurückgelegt ist.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Umläufe = %1 schließt die Kurve.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Umläufe = %1 reicht nicht: es zeichnet %2 der geschlossenen Kurve.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Umläufe = %1 zeichnet die geschlossene Kurve %2-mal.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Umläufe = %1: „Start“ macht einen einzigen Schritt.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +1094,178 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     <message>
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>der Bogen, den das Rad bei jedem Schritt abrollt, in Einheiten von pi/20</translation>
+    </message>
+    <message>
+        <source>x left</source>
+        <translation>x links</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Linker Rand des Weltfensters, das die Ebene zeigt.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x rechts</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Rechter Rand des Weltfensters.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y unten</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Unterer Rand des Weltfensters.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y oben, folgt den anderen</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Oberer Rand des Weltfensters; nicht bearbeitbar: er wird aus x links, x rechts und y unten neu berechnet, damit beide Achsen denselben Maßstab behalten.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, Radius des festen Kreises</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Radius des festen Kreises, in Welteinheiten.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, Radius des rollenden Kreises</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Radius des rollenden Kreises, des Rades, in Welteinheiten.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Länge des Stifts, in Radradien</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Abstand des Stifts vom Mittelpunkt des Rades in Einheiten von r; 1 setzt ihn auf den Rand.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Anzahl der Umläufe</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Wie oft der Berührpunkt in einem Lauf um den festen Kreis läuft.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Tempo, je Schritt abgerollter Bogen</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Je Schritt abgerollte Bogenlänge, in Einheiten von pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Stift auf dem Rand (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Stiftloch bei %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Ring mit %1 Zähnen</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Rad mit %1 Zähnen</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Hilfe zu Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>Über Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Kreis, der außen oder innen auf einem festen Kreis rollt, und die Kurve, die ein Stift an ihm zeichnet: Epitrochoiden und Hypotrochoiden.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1: %2 ließ sich nicht schreiben: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Beim Verlassen des Feldes wird y oben neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pause zwischen den Schritten</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 bei max ist am schnellsten, 20 ms je Schritt; jede Stufe fügt 20 ms hinzu, bis 200 ms bei 10, min. Wirkt ab dem nächsten Takt, auch während eines Laufs.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Liest jedes Feld, leert die Ebene und zeichnet den festen und den rollenden Kreis.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Rollt das Rad Schritt für Schritt und zeichnet die Kurve des Stifts; erneut Start setzt am Ende fort.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Kreis außen: das Rad rollt außen am festen Kreis; Kreis innen: innen. Wirkt beim nächsten Einstellen oder Start. Tastenkürzel Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Drehsinn</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ rollt gegen den Uhrzeigersinn, - im Uhrzeigersinn; angekreuzt heißt im Uhrzeigersinn. Wirkt beim nächsten Start. Tastenkürzel Alt+D.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +1363,90 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>Einstellungen aus %1 ließen sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Zeichenebene</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Leere Ebene. „Einstellen“ zeichnet das Ausgangsbild aus den Feldern des Bedienfelds.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Ausgangsbild: Fenster x %1 bis %2, y %3 bis %4; fester Kreis R %5, rollender Kreis r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> rollt innen</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> rollt außen</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>; Stift bei %1 r; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>%1 Umlauf bei Tempo %2.</numerusform>
+            <numerusform>%1 Umläufe bei Tempo %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>%1 Umlauf bei Tempo %2.</numerusform>
+            <numerusform>%1 Umläufe bei Tempo %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> Rollt: bisher %1 Schritt gerollt.</numerusform>
+            <numerusform> Rollt: bisher %1 Schritte gerollt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> Rollt: bisher %1 Schritt gerollt.</numerusform>
+            <numerusform> Rollt: bisher %1 Schritte gerollt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> Rollt, angehalten bei Schritt %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Lauf beendet nach %1 Schritt.</numerusform>
+            <numerusform> Lauf beendet nach %1 Schritten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Lauf beendet nach %1 Schritt.</numerusform>
+            <numerusform> Lauf beendet nach %1 Schritten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,6 +1613,49 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>keine: ein Kreis</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>keine: ein Punkt</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>Wie viele Bögen?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>Nach wie vielen Umläufen schließt sie sich?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>Schleife, Spitze oder Welle?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>Wie ist das Verhältnis von R zu r?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>nicht innerhalb von 10^9 Umläufen</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -683,6 +1668,65 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Could not print: %1</source>
         <translation>Drucken fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, Stift %3 r, innen</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, Stift %3 r, außen</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Kurve %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Name: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Arbeitsblatt: rollender Kreis</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>das PDF ließ sich nicht beginnen</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>eine neue Seite ließ sich nicht beginnen</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>Bögen %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>Umläufe %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Kurve %1:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Startwert %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>die Seiten ließen sich nicht abschließen</translation>
     </message>
 </context>
 </TS>

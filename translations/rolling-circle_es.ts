@@ -315,6 +315,213 @@ pudo seguir la línea de órdenes.
         <source>print the program&apos;s version and exit</source>
         <translation>mostrar la versión del programa y salir</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>la opción %1 no se puede combinar con otro modo</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 necesita un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>ejemplo desconocido &quot;%1&quot;; los ejemplos son: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;: la página es A4, A3 o Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps necesita un número entero de pasos de 1 a 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>se nombró más de una imagen: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>la opción %1 no admite texto</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>la opción %1 necesita un texto</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings no está disponible aquí</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example solo se puede dar una vez, salvo con --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example no se puede combinar con --settings ni con una imagen</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 necesita --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;: el nombre del archivo debe terminar en .pdf</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>una hoja de ejercicios contiene como mucho %1 curvas</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears fija R y r: no se puede combinar con %1</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames necesita --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present necesita las ventanas: no se puede combinar con otro modo</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 necesita --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 necesita --render FILE.gif o FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep necesita --render FILE.gif o FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep dibuja curvas enteras, no una pasada: no se puede combinar con --setup-only, --max-steps, --pause ni --frame-step</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain necesita --render FILE.png o FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 necesita --render FILE.png o FILE.svg, sin --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page necesita --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter necesita --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 no se puede combinar con --plotter: su página solo contiene la curva</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;: el nombre del archivo debe terminar en .png, .svg, .gif o .mp4</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>el límite superior a partir de --x1, --x2, --y1: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Círc. dentro/fuera</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Datos de la curva</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Copiar la ecuación</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Copiar como LaTeX</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(sin respuesta)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>lazos</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>cúspides</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondas</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>sin lóbulos (círculo o punto)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Lóbulos:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Vueltas hasta cerrarse:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Lazo, cúspide u onda:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Tu respuesta frente a la curva (%1 de %2 correctas):</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Preguntar antes: los datos están ocultos. Escribe tu respuesta abajo, luego «Ajustar» e «Iniciar»: cuando termine la pasada, tu respuesta se compara con la curva.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Cambiado desde el último «Ajustar»: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* difiere de los datos del último «Ajustar».</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>en pausa en el paso %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>paso %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Pasada: %1, vuelta %2 de %3 alcanzada.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -329,6 +536,485 @@ pudo seguir la línea de órdenes.
     <message>
         <source>Floating point overflow</source>
         <translation>Desbordamiento en coma flotante</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Cardioide: R = r, fuera, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Caracol de Pascal: R = r, fuera, lápiz 2 r (un lazo interior)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Nefroide: R = 2r, fuera, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoide: R = 3r, dentro, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Astroide: R = 4r, dentro, lápiz en el borde</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Elipse: R = 2r, dentro, lápiz 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Segmento recto: R = 2r, dentro, lápiz -1 r (en el borde), media vuelta</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Predeterminado: los cuatro lazos con que arranca el panel</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Estrella de cinco puntas: 2R = 5r, dentro, lápiz en el borde, 2 vueltas</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Rosa de siete pétalos: 4R = 7r, dentro, lápiz 0.75 r, 4 vueltas</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Ocho lazos: 3R = 8r, fuera, lápiz 1.5 r, 3 vueltas</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Veinte ondas entrelazadas: 7R = 20r, dentro, lápiz 0.6 r, 7 vueltas</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Flor de veinte lazos: 7R = 20r, dentro, lápiz 1.6 r, 7 vueltas</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>la rueda ha girado %1 veces sobre su centro</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Lóbulos</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Vueltas hasta cerrarse</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>lazos</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>cúspides</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondas</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1: sin respuesta; es %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1: «%2» no es un número entero; es %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1: %2, correcto.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1: se adivinó %2; es %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>No hay curva con la que comprobar la respuesta: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>más de 10^9 (no se cierra)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 lóbulo</numerusform>
+            <numerusform>%1 lóbulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>En dientes (un diente, una unidad): una rueda de %1 dientes dentro de una corona de %2, con máximo común divisor %3: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>En dientes (un diente, una unidad): una rueda de %1 dientes fuera de una corona de %2, con máximo común divisor %3: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lóbulo</numerusform>
+            <numerusform>%1 / %2 = %3 lóbulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lóbulo</numerusform>
+            <numerusform>%1 / %2 = %3 lóbulos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, cerrada tras %1 / %2 = %3 vuelta a la corona.</numerusform>
+            <numerusform>, cerrada tras %1 / %2 = %3 vueltas a la corona.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, cerrada tras %1 / %2 = %3 vuelta a la corona.</numerusform>
+            <numerusform>, cerrada tras %1 / %2 = %3 vueltas a la corona.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>Dentro con |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>Fuera con |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalo.</numerusform>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalo.</numerusform>
+            <numerusform>%1, el lápiz está tan lejos del centro de la rueda como este del centro fijo: pasa por el centro fijo una vez por lóbulo y dibuja una rosa (rodonea) de %2 pétalos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>La curva se cierra tras %1 vuelta al círculo fijo.</numerusform>
+            <numerusform>La curva se cierra tras %1 vueltas al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>La curva se cierra tras %1 vuelta al círculo fijo.</numerusform>
+            <numerusform>La curva se cierra tras %1 vueltas al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La rueda gira %1 vez sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+            <numerusform>La rueda gira %1 veces sobre su propio centro en cada vuelta al círculo fijo, %2 en todo el recorrido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>«Iniciar» da %1 paso.</numerusform>
+            <numerusform>«Iniciar» da %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>«Iniciar» da %1 paso.</numerusform>
+            <numerusform>«Iniciar» da %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Una curva cerrada lleva %1 paso.</numerusform>
+            <numerusform>Una curva cerrada lleva %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Una curva cerrada lleva %1 paso.</numerusform>
+            <numerusform>Una curva cerrada lleva %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>menos de 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>el lápiz está en el borde</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>dentro con R = 2r: las mitades de una elipse</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>el lápiz es más largo que r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>el lápiz es más corto que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>dentro con R &lt; 2r: el lápiz es más largo que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>dentro con R &lt; 2r: el lápiz es más corto que r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>Dentro con R = r el centro de la rueda no se mueve: el lápiz se queda en un punto.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>El lápiz está en el centro de la rueda, que dibuja un círculo alrededor del fijo.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>cardioide</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>Fuera con R = r y el lápiz en el borde: una cardioide, una cúspide.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>caracol de Pascal</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>Fuera con R = r: un caracol de Pascal, la curva de un lóbulo.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>nefroide</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>Fuera con R = 2r y el lápiz en el borde: una nefroide, dos cúspides.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>diámetro</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>Dentro con R = 2r y el lápiz en el borde: el lápiz va y viene a lo largo de un diámetro del círculo fijo.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>elipse</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>Dentro con R = 2r: el lápiz dibuja una elipse.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>deltoide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>Dentro con R = 3r y el lápiz en el borde: una deltoide, tres cúspides.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>astroide</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>Dentro con R = 4r y el lápiz en el borde: una astroide, cuatro cúspides.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>Dentro con 2R = 3r y el lápiz en el borde: la deltoide que dibuja una rueda de R - r = R/3.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>Dentro con 3R = 4r y el lápiz en el borde: la astroide que dibuja una rueda de R - r = R/4.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>Dentro con r = 2R la rueda da la vuelta al círculo fijo como lo haría por fuera una rueda de r - R = R: una cardioide.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>Dentro con r = 2R la rueda da la vuelta al círculo fijo como lo haría por fuera una rueda de r - R = R: un caracol de Pascal.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>Dentro con 2r = 3R la rueda da la vuelta al círculo fijo como lo haría por fuera una rueda de r - R = R/2: una nefroide.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 cifras)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>aproximadamente %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>girando en sentido antihorario (&quot; -&quot; con velocidad negativa)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>girando en sentido antihorario (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>girando en sentido horario (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>girando en sentido horario (&quot; +&quot; con velocidad negativa)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>sin giro: velocidad %1 con &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 lóbulo</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, cada uno un lazo (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, cada uno terminado en cúspide (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, cada uno una onda suave (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Sin lóbulos: el lápiz en el centro de la rueda dibuja un círculo.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Sin lóbulos: dentro con R = r el lápiz se queda en un punto.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>Dentro, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>Fuera, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2 en forma irreducible.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La curva no se cierra en 10^9 vueltas.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Curva especial: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Con t el ángulo del centro de la rueda alrededor del centro fijo: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>«Iniciar» se detiene en su primer paso: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>«Iniciar» nunca termina: el arco recorrido deja de crecer antes de cubrir el recorrido.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Vueltas = %1 cierra la curva.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Vueltas = %1 se queda corto: dibuja %2 de la curva cerrada.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Vueltas = %1 dibuja la curva cerrada %2 veces.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Vueltas = %1: «Iniciar» da un solo paso.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +1094,178 @@ pudo seguir la línea de órdenes.
     <message>
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>el arco que la rueda recorre en cada paso, en unidades de pi/20</translation>
+    </message>
+    <message>
+        <source>x left</source>
+        <translation>x izquierda</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Límite izquierdo de la ventana del mundo que muestra el plano.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x derecha</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Límite derecho de la ventana del mundo.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y abajo</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Límite inferior de la ventana del mundo.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y arriba, sigue a los demás</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Límite superior de la ventana del mundo; no editable: se recalcula a partir de x izquierda, x derecha e y abajo para que ambos ejes mantengan la misma escala.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, radio del círculo fijo</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Radio del círculo fijo, en unidades del mundo.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, radio del círculo que rueda</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Radio del círculo que rueda, la rueda, en unidades del mundo.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Longitud del lápiz, en radios de la rueda</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Distancia del lápiz al centro de la rueda en unidades de r; 1 lo pone en el borde.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Número de vueltas</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Cuántas veces el punto de contacto da la vuelta al círculo fijo en una pasada.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Velocidad, arco recorrido por paso</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Longitud de arco recorrida por paso, en unidades de pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Lápiz en el borde (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Agujero del lápiz a %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Corona de %1 dientes</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Rueda</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Rueda de %1 dientes</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Lápiz</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Ayuda de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>Acerca de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un círculo que rueda sobre un círculo fijo, por fuera o por dentro, y la curva que traza un lápiz sujeto a él: epitrocoides e hipotrocoides.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later), sin ninguna garantía.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1: no se pudo escribir %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Al salir del campo se recalcula y arriba.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pausa entre pasos</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 en máx es lo más rápido, 20 ms por paso; cada posición añade 20 ms, hasta 200 ms en 10, mín. Surte efecto en el siguiente tic, incluso durante una pasada.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Lee cada campo, limpia el plano y dibuja el círculo fijo y el que rueda.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Hace rodar la rueda paso a paso y traza la curva del lápiz; Iniciar de nuevo continúa desde el final.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Cierra el programa.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Círc. fuera: la rueda rueda por fuera del círculo fijo; Círc. dentro: por dentro. Surte efecto en el siguiente Ajustar o Iniciar. Atajo Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Sentido de giro</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ rueda en sentido antihorario, - en sentido horario; marcado significa horario. Surte efecto en el siguiente Iniciar. Atajo Alt+D.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +1363,90 @@ Do you want to replace it?</source>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>No se pudieron abrir los ajustes de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Plano de dibujo</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Plano vacío. «Ajustar» dibuja la imagen inicial a partir de los campos del panel.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Imagen inicial: ventana x %1 a %2, y %3 a %4; círculo fijo R %5, círculo que rueda r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> rodando por dentro</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> rodando por fuera</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, en sentido horario</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>; lápiz a %1 r; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>%1 vuelta a velocidad %2.</numerusform>
+            <numerusform>%1 vueltas a velocidad %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>%1 vuelta a velocidad %2.</numerusform>
+            <numerusform>%1 vueltas a velocidad %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> Rodando: %1 paso rodado hasta ahora.</numerusform>
+            <numerusform> Rodando: %1 pasos rodados hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> Rodando: %1 paso rodado hasta ahora.</numerusform>
+            <numerusform> Rodando: %1 pasos rodados hasta ahora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> Rodando, en pausa en el paso %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Pasada terminada tras %1 paso.</numerusform>
+            <numerusform> Pasada terminada tras %1 pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Pasada terminada tras %1 paso.</numerusform>
+            <numerusform> Pasada terminada tras %1 pasos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,6 +1613,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>lazo</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>cúspide</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>ninguno: un círculo</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>ninguno: un punto</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>¿Cuántos lóbulos?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>¿Tras cuántas vueltas se cierra?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>¿Lazo, cúspide u onda?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>¿Cuál es la razón entre R y r?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>no en 10^9 vueltas</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -683,6 +1668,65 @@ Do you want to replace it?</source>
     <message>
         <source>Could not print: %1</source>
         <translation>No se pudo imprimir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, lápiz %3 r, dentro</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, lápiz %3 r, fuera</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Curva %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nombre: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Hoja de ejercicios: el círculo que rueda</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo empezar el PDF</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>no se pudo empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>lóbulos %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>vueltas %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Curva %1:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Semilla %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>no se pudieron terminar las páginas</translation>
     </message>
 </context>
 </TS>

@@ -315,6 +315,213 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>print the program&apos;s version and exit</source>
         <translation>afficher la version du programme et quitter</translation>
     </message>
+    <message>
+        <source>option %1 cannot be combined with another mode</source>
+        <translation>l&apos;option %1 ne peut pas se combiner avec un autre mode</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3</source>
+        <translation>%1 demande un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>unknown example &quot;%1&quot;; the examples are: %2</source>
+        <translation>exemple inconnu &quot;%1&quot;&#xa0;; les exemples sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--page &quot;%1&quot;: the page is A4, A3 or Letter</source>
+        <translation>--page &quot;%1&quot;&#xa0;: la page est A4, A3 ou Letter</translation>
+    </message>
+    <message>
+        <source>--max-steps needs a whole number of steps from 1 to 999999999999</source>
+        <translation>--max-steps demande un nombre entier de pas de 1 à 999999999999</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>more than one picture named: &quot;%1&quot;</source>
+        <translation>plus d&apos;une image nommée&#xa0;: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>option %1 takes no text</source>
+        <translation>l&apos;option %1 ne prend pas de texte</translation>
+    </message>
+    <message>
+        <source>option %1 needs a text</source>
+        <translation>l&apos;option %1 demande un texte</translation>
+    </message>
+    <message>
+        <source>--settings is not available here</source>
+        <translation>--settings n&apos;est pas disponible ici</translation>
+    </message>
+    <message>
+        <source>--example can be given only once, except with --worksheet</source>
+        <translation>--example ne peut être donné qu&apos;une fois, sauf avec --worksheet</translation>
+    </message>
+    <message>
+        <source>--example cannot be combined with --settings or a picture</source>
+        <translation>--example ne peut pas se combiner avec --settings ni une image</translation>
+    </message>
+    <message>
+        <source>%1 needs --worksheet</source>
+        <translation>%1 demande --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet &quot;%1&quot;: the file name must end in .pdf</source>
+        <translation>--worksheet &quot;%1&quot;&#xa0;: le nom du fichier doit finir par .pdf</translation>
+    </message>
+    <message>
+        <source>a worksheet holds at most %1 curves</source>
+        <translation>une fiche d&apos;exercices contient au plus %1 courbes</translation>
+    </message>
+    <message>
+        <source>--gears sets R and r: it cannot be combined with %1</source>
+        <translation>--gears règle R et r&#xa0;: il ne peut pas se combiner avec %1</translation>
+    </message>
+    <message>
+        <source>--frames needs --sweep</source>
+        <translation>--frames demande --sweep</translation>
+    </message>
+    <message>
+        <source>--present needs the windows: it cannot be combined with another mode</source>
+        <translation>--present demande les fenêtres&#xa0;: il ne peut pas se combiner avec un autre mode</translation>
+    </message>
+    <message>
+        <source>%1 needs --render</source>
+        <translation>%1 demande --render</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.gif or FILE.mp4</source>
+        <translation>%1 demande --render FILE.gif ou FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep needs --render FILE.gif or FILE.mp4</source>
+        <translation>--sweep demande --render FILE.gif ou FILE.mp4</translation>
+    </message>
+    <message>
+        <source>--sweep draws whole curves, not a run: it cannot be combined with --setup-only, --max-steps, --pause or --frame-step</source>
+        <translation>--sweep dessine des courbes entières, pas une course&#xa0;: il ne peut pas se combiner avec --setup-only, --max-steps, --pause ni --frame-step</translation>
+    </message>
+    <message>
+        <source>--explain needs --render FILE.png or FILE.svg</source>
+        <translation>--explain demande --render FILE.png ou FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 needs --render FILE.png or FILE.svg, without --plotter</source>
+        <translation>%1 demande --render FILE.png ou FILE.svg, sans --plotter</translation>
+    </message>
+    <message>
+        <source>--page needs --plotter</source>
+        <translation>--page demande --plotter</translation>
+    </message>
+    <message>
+        <source>--plotter needs --render FILE.svg</source>
+        <translation>--plotter demande --render FILE.svg</translation>
+    </message>
+    <message>
+        <source>%1 cannot be combined with --plotter: its page holds only the curve</source>
+        <translation>%1 ne peut pas se combiner avec --plotter&#xa0;: sa page ne contient que la courbe</translation>
+    </message>
+    <message>
+        <source>--render &quot;%1&quot;: the file name must end in .png, .svg, .gif or .mp4</source>
+        <translation>--render &quot;%1&quot;&#xa0;: le nom du fichier doit finir par .png, .svg, .gif ou .mp4</translation>
+    </message>
+    <message>
+        <source>the upper bound from --x1, --x2, --y1: %1</source>
+        <translation>la borne supérieure tirée de --x1, --x2, --y1&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--settings &quot;%1&quot;: %2</source>
+        <translation>--settings &quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CurveFactsWindow</name>
+    <message>
+        <source>Circle in/out</source>
+        <translation>Cercle int./ext.</translation>
+    </message>
+    <message>
+        <source>Turn Dir.</source>
+        <translation>Sens rot.</translation>
+    </message>
+    <message>
+        <source>Curve facts</source>
+        <translation>Propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>Copy equation</source>
+        <translation>Copier l&apos;équation</translation>
+    </message>
+    <message>
+        <source>Copy as LaTeX</source>
+        <translation>Copier en LaTeX</translation>
+    </message>
+    <message>
+        <source>(no guess)</source>
+        <translation>(pas de réponse)</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>boucles</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>rebroussements</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondulations</translation>
+    </message>
+    <message>
+        <source>no lobes (circle or point)</source>
+        <translation>pas de lobes (cercle ou point)</translation>
+    </message>
+    <message>
+        <source>Lobes:</source>
+        <translation>Lobes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Turns to close:</source>
+        <translation>Tours avant fermeture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave:</source>
+        <translation>Boucle, rebroussement ou ondulation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your guess against the curve (%1 of %2 right):</source>
+        <translation>Ta réponse face à la courbe (%1 sur %2 justes)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ask first: the facts are hidden. Type your guess below, then &quot;Setting&quot; and &quot;Start&quot;: when the run ends, your guess is set against the curve.</source>
+        <translation>Demander d&apos;abord&#xa0;: les propriétés sont cachées. Tape ta réponse ci-dessous, puis «&#xa0;Régler&#xa0;» et «&#xa0;Lancer&#xa0;»&#xa0;: à la fin de la course, ta réponse est comparée à la courbe.</translation>
+    </message>
+    <message>
+        <source>Changed since the last &quot;Setting&quot;: %1.</source>
+        <translation>Modifié depuis le dernier «&#xa0;Régler&#xa0;»&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>* differs from the facts at the last &quot;Setting&quot;.</source>
+        <translation>* diffère des propriétés au dernier «&#xa0;Régler&#xa0;».</translation>
+    </message>
+    <message>
+        <source>paused at step %1</source>
+        <translation>en pause au pas %1</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>pas %1</translation>
+    </message>
+    <message>
+        <source>Run: %1, turn %2 of %3 reached.</source>
+        <translation>Course&#xa0;: %1, tour %2 sur %3 atteint.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -329,6 +536,485 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>Floating point overflow</source>
         <translation>Dépassement en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>ExampleTable</name>
+    <message>
+        <source>Cardioid: R = r, outside, pen on the rim</source>
+        <translation>Cardioïde&#xa0;: R = r, extérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Limaçon: R = r, outside, pen 2 r (an inner loop)</source>
+        <translation>Limaçon&#xa0;: R = r, extérieur, stylo 2 r (une boucle intérieure)</translation>
+    </message>
+    <message>
+        <source>Nephroid: R = 2r, outside, pen on the rim</source>
+        <translation>Néphroïde&#xa0;: R = 2r, extérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Deltoid: R = 3r, inside, pen on the rim</source>
+        <translation>Deltoïde&#xa0;: R = 3r, intérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Astroid: R = 4r, inside, pen on the rim</source>
+        <translation>Astroïde&#xa0;: R = 4r, intérieur, stylo sur le bord</translation>
+    </message>
+    <message>
+        <source>Ellipse: R = 2r, inside, pen 0.5 r</source>
+        <translation>Ellipse&#xa0;: R = 2r, intérieur, stylo 0.5 r</translation>
+    </message>
+    <message>
+        <source>Straight segment: R = 2r, inside, pen -1 r (on the rim), half a turn</source>
+        <translation>Segment de droite&#xa0;: R = 2r, intérieur, stylo -1 r (sur le bord), un demi-tour</translation>
+    </message>
+    <message>
+        <source>Default: the four loops the panel starts with</source>
+        <translation>Par défaut&#xa0;: les quatre boucles du panneau au démarrage</translation>
+    </message>
+    <message>
+        <source>Five-pointed star: 2R = 5r, inside, pen on the rim, 2 turns</source>
+        <translation>Étoile à cinq branches&#xa0;: 2R = 5r, intérieur, stylo sur le bord, 2 tours</translation>
+    </message>
+    <message>
+        <source>Rose of seven petals: 4R = 7r, inside, pen 0.75 r, 4 turns</source>
+        <translation>Rose à sept pétales&#xa0;: 4R = 7r, intérieur, stylo 0.75 r, 4 tours</translation>
+    </message>
+    <message>
+        <source>Eight loops: 3R = 8r, outside, pen 1.5 r, 3 turns</source>
+        <translation>Huit boucles&#xa0;: 3R = 8r, extérieur, stylo 1.5 r, 3 tours</translation>
+    </message>
+    <message>
+        <source>Twenty interlaced waves: 7R = 20r, inside, pen 0.6 r, 7 turns</source>
+        <translation>Vingt ondulations entrelacées&#xa0;: 7R = 20r, intérieur, stylo 0.6 r, 7 tours</translation>
+    </message>
+    <message>
+        <source>Flower of twenty loops: 7R = 20r, inside, pen 1.6 r, 7 turns</source>
+        <translation>Fleur de vingt boucles&#xa0;: 7R = 20r, intérieur, stylo 1.6 r, 7 tours</translation>
+    </message>
+</context>
+<context>
+    <name>ExplainLayer</name>
+    <message>
+        <source>the wheel has turned %1 times about its centre</source>
+        <translation>la roue a tourné %1 fois sur son centre</translation>
+    </message>
+</context>
+<context>
+    <name>FactsGuess</name>
+    <message>
+        <source>Lobes</source>
+        <translation>Lobes</translation>
+    </message>
+    <message>
+        <source>Turns to close</source>
+        <translation>Tours avant fermeture</translation>
+    </message>
+    <message>
+        <source>loops</source>
+        <translation>boucles</translation>
+    </message>
+    <message>
+        <source>cusps</source>
+        <translation>rebroussements</translation>
+    </message>
+    <message>
+        <source>waves</source>
+        <translation>ondulations</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>%1: no guess; it is %2.</source>
+        <translation>%1&#xa0;: pas de réponse&#xa0;; c&apos;est %2.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a whole number; it is %3.</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un nombre entier&#xa0;; c&apos;est %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2, right.</source>
+        <translation>%1&#xa0;: %2, juste.</translation>
+    </message>
+    <message>
+        <source>%1: %2 guessed; it is %3.</source>
+        <translation>%1&#xa0;: %2 proposé&#xa0;; c&apos;est %3.</translation>
+    </message>
+    <message>
+        <source>No curve to check the guess against: %1</source>
+        <translation>Aucune courbe pour vérifier la réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>more than 10^9 (it does not close)</source>
+        <translation>plus de 10^9 (elle ne se ferme pas)</translation>
+    </message>
+</context>
+<context>
+    <name>FactsText</name>
+    <message numerus="yes">
+        <source>%1 lobes</source>
+        <translation>
+            <numerusform>%1 lobe</numerusform>
+            <numerusform>%1 lobes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth inside a ring of %2, sharing %3: </source>
+        <translation>En dents (une dent, une unité)&#xa0;: une roue de %1 dents à l&apos;intérieur d&apos;une couronne de %2, de plus grand diviseur commun %3&#xa0;: </translation>
+    </message>
+    <message>
+        <source>In teeth (one tooth, one unit): a wheel of %1 teeth outside a ring of %2, sharing %3: </source>
+        <translation>En dents (une dent, une unité)&#xa0;: une roue de %1 dents à l&apos;extérieur d&apos;une couronne de %2, de plus grand diviseur commun %3&#xa0;: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobe</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lobe</numerusform>
+            <numerusform>%1 / %2 = %3 lobes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %2 = %3 lobes</source>
+        <translation>
+            <numerusform>%1 / %2 = %3 lobe</numerusform>
+            <numerusform>%1 / %2 = %3 lobes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turn round the ring.</source>
+        <translation>
+            <numerusform>, fermée après %1 / %2 = %3 tour de la couronne.</numerusform>
+            <numerusform>, fermée après %1 / %2 = %3 tours de la couronne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, closed after %1 / %2 = %3 turns round the ring.</source>
+        <translation>
+            <numerusform>, fermée après %1 / %2 = %3 tour de la couronne.</numerusform>
+            <numerusform>, fermée après %1 / %2 = %3 tours de la couronne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Inside with |p| r = |R - r|</source>
+        <translation>À l&apos;intérieur avec |p| r = |R - r|</translation>
+    </message>
+    <message>
+        <source>Outside with |p| r = R + r</source>
+        <translation>À l&apos;extérieur avec |p| r = R + r</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petal.</source>
+        <translation>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétale.</numerusform>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 the pen is as far from the wheel&apos;s centre as that is from the fixed centre: it passes through the fixed centre once a lobe and draws a rose (rhodonea) of %2 petals.</source>
+        <translation>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétale.</numerusform>
+            <numerusform>%1, le stylo est aussi loin du centre de la roue que celui-ci l&apos;est du centre fixe&#xa0;: il passe par le centre fixe une fois par lobe et dessine une rose (rhodonée) de %2 pétales.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turn round the fixed circle.</source>
+        <translation>
+            <numerusform>La courbe se ferme après %1 tour du cercle fixe.</numerusform>
+            <numerusform>La courbe se ferme après %1 tours du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The curve closes after %1 turns round the fixed circle.</source>
+        <translation>
+            <numerusform>La courbe se ferme après %1 tour du cercle fixe.</numerusform>
+            <numerusform>La courbe se ferme après %1 tours du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 time about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The wheel turns %1 times about its own centre on each trip round the fixed circle, %2 over the course.</source>
+        <translation>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+            <numerusform>La roue tourne %1 fois sur son propre centre à chaque tour du cercle fixe, %2 fois sur toute la course.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 step.</source>
+        <translation>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;Start&quot; makes %1 steps.</source>
+        <translation>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+            <numerusform>«&#xa0;Lancer&#xa0;» fait %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 step.</source>
+        <translation>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>One closed curve takes %1 steps.</source>
+        <translation>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+            <numerusform>Une courbe fermée prend %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>less than 0.001</source>
+        <translation>moins de 0.001</translation>
+    </message>
+    <message>
+        <source>the pen is on the rim</source>
+        <translation>le stylo est sur le bord</translation>
+    </message>
+    <message>
+        <source>inside with R = 2r: the halves of an ellipse</source>
+        <translation>à l&apos;intérieur avec R = 2r&#xa0;: les moitiés d&apos;une ellipse</translation>
+    </message>
+    <message>
+        <source>the pen is longer than r</source>
+        <translation>le stylo est plus long que r</translation>
+    </message>
+    <message>
+        <source>the pen is shorter than r</source>
+        <translation>le stylo est plus court que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is longer than r</source>
+        <translation>à l&apos;intérieur avec R &lt; 2r&#xa0;: le stylo est plus long que r</translation>
+    </message>
+    <message>
+        <source>inside with R &lt; 2r: the pen is shorter than r</source>
+        <translation>à l&apos;intérieur avec R &lt; 2r&#xa0;: le stylo est plus court que r</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>Inside with R = r the wheel&apos;s centre does not move: the pen stays at one point.</source>
+        <translation>À l&apos;intérieur avec R = r, le centre de la roue ne bouge pas&#xa0;: le stylo reste en un point.</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>The pen sits at the wheel&apos;s centre, which draws a circle about the fixed one.</source>
+        <translation>Le stylo est au centre de la roue, qui décrit un cercle autour du cercle fixe.</translation>
+    </message>
+    <message>
+        <source>cardioid</source>
+        <translation>cardioïde</translation>
+    </message>
+    <message>
+        <source>Outside with R = r and the pen on the rim: a cardioid, one cusp.</source>
+        <translation>À l&apos;extérieur avec R = r et le stylo sur le bord&#xa0;: une cardioïde, un point de rebroussement.</translation>
+    </message>
+    <message>
+        <source>limaçon</source>
+        <translation>limaçon</translation>
+    </message>
+    <message>
+        <source>Outside with R = r: a limaçon, the curve of one lobe.</source>
+        <translation>À l&apos;extérieur avec R = r&#xa0;: un limaçon, la courbe à un seul lobe.</translation>
+    </message>
+    <message>
+        <source>nephroid</source>
+        <translation>néphroïde</translation>
+    </message>
+    <message>
+        <source>Outside with R = 2r and the pen on the rim: a nephroid, two cusps.</source>
+        <translation>À l&apos;extérieur avec R = 2r et le stylo sur le bord&#xa0;: une néphroïde, deux points de rebroussement.</translation>
+    </message>
+    <message>
+        <source>diameter</source>
+        <translation>diamètre</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r and the pen on the rim: the pen runs to and fro along a diameter of the fixed circle.</source>
+        <translation>À l&apos;intérieur avec R = 2r et le stylo sur le bord&#xa0;: le stylo va et vient le long d&apos;un diamètre du cercle fixe.</translation>
+    </message>
+    <message>
+        <source>ellipse</source>
+        <translation>ellipse</translation>
+    </message>
+    <message>
+        <source>Inside with R = 2r: the pen draws an ellipse.</source>
+        <translation>À l&apos;intérieur avec R = 2r&#xa0;: le stylo dessine une ellipse.</translation>
+    </message>
+    <message>
+        <source>deltoid</source>
+        <translation>deltoïde</translation>
+    </message>
+    <message>
+        <source>Inside with R = 3r and the pen on the rim: a deltoid, three cusps.</source>
+        <translation>À l&apos;intérieur avec R = 3r et le stylo sur le bord&#xa0;: une deltoïde, trois points de rebroussement.</translation>
+    </message>
+    <message>
+        <source>astroid</source>
+        <translation>astroïde</translation>
+    </message>
+    <message>
+        <source>Inside with R = 4r and the pen on the rim: an astroid, four cusps.</source>
+        <translation>À l&apos;intérieur avec R = 4r et le stylo sur le bord&#xa0;: une astroïde, quatre points de rebroussement.</translation>
+    </message>
+    <message>
+        <source>Inside with 2R = 3r and the pen on the rim: the deltoid that a wheel of R - r = R/3 draws.</source>
+        <translation>À l&apos;intérieur avec 2R = 3r et le stylo sur le bord&#xa0;: la deltoïde que dessine une roue de R - r = R/3.</translation>
+    </message>
+    <message>
+        <source>Inside with 3R = 4r and the pen on the rim: the astroid that a wheel of R - r = R/4 draws.</source>
+        <translation>À l&apos;intérieur avec 3R = 4r et le stylo sur le bord&#xa0;: l&apos;astroïde que dessine une roue de R - r = R/4.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a cardioid.</source>
+        <translation>À l&apos;intérieur avec r = 2R, la roue fait le tour du cercle fixe comme le ferait à l&apos;extérieur une roue de r - R = R&#xa0;: une cardioïde.</translation>
+    </message>
+    <message>
+        <source>Inside with r = 2R the wheel goes round the fixed circle as a wheel of r - R = R outside would: a limaçon.</source>
+        <translation>À l&apos;intérieur avec r = 2R, la roue fait le tour du cercle fixe comme le ferait à l&apos;extérieur une roue de r - R = R&#xa0;: un limaçon.</translation>
+    </message>
+    <message>
+        <source>Inside with 2r = 3R the wheel goes round the fixed circle as a wheel of r - R = R/2 outside would: a nephroid.</source>
+        <translation>À l&apos;intérieur avec 2r = 3R, la roue fait le tour du cercle fixe comme le ferait à l&apos;extérieur une roue de r - R = R/2&#xa0;: une néphroïde.</translation>
+    </message>
+    <message>
+        <source>%1...%2 (%3 digits)</source>
+        <translation>%1...%2 (%3 chiffres)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (&quot; -&quot; with a negative speed)</source>
+        <translation>rotation dans le sens inverse des aiguilles d&apos;une montre (&quot; -&quot; avec une vitesse négative)</translation>
+    </message>
+    <message>
+        <source>turning counter-clockwise (+)</source>
+        <translation>rotation dans le sens inverse des aiguilles d&apos;une montre (+)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (-)</source>
+        <translation>rotation dans le sens des aiguilles d&apos;une montre (-)</translation>
+    </message>
+    <message>
+        <source>turning clockwise (&quot; +&quot; with a negative speed)</source>
+        <translation>rotation dans le sens des aiguilles d&apos;une montre (&quot; +&quot; avec une vitesse négative)</translation>
+    </message>
+    <message>
+        <source>not turning: speed %1 with &quot;%2&quot;</source>
+        <translation>pas de rotation&#xa0;: vitesse %1 avec &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>1 lobe</source>
+        <translation>1 lobe</translation>
+    </message>
+    <message>
+        <source>%1, each a loop (%2).</source>
+        <translation>%1, chacun une boucle (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each ending in a cusp (%2).</source>
+        <translation>%1, chacun finissant en point de rebroussement (%2).</translation>
+    </message>
+    <message>
+        <source>%1, each a smooth wave (%2).</source>
+        <translation>%1, chacun une ondulation lisse (%2).</translation>
+    </message>
+    <message>
+        <source>No lobes: the pen at the wheel&apos;s centre draws a circle.</source>
+        <translation>Pas de lobes&#xa0;: le stylo au centre de la roue dessine un cercle.</translation>
+    </message>
+    <message>
+        <source>No lobes: inside with R = r the pen stays at one point.</source>
+        <translation>Pas de lobes&#xa0;: à l&apos;intérieur avec R = r, le stylo reste en un point.</translation>
+    </message>
+    <message>
+        <source>Inside, %1.</source>
+        <translation>À l&apos;intérieur, %1.</translation>
+    </message>
+    <message>
+        <source>Outside, %1.</source>
+        <translation>À l&apos;extérieur, %1.</translation>
+    </message>
+    <message>
+        <source>R / r = %1 / %2 in lowest terms.</source>
+        <translation>R / r = %1 / %2 sous forme irréductible.</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La courbe ne se ferme pas en 10^9 tours.</translation>
+    </message>
+    <message>
+        <source>Special curve: %1. %2</source>
+        <translation>Courbe remarquable&#xa0;: %1. %2</translation>
+    </message>
+    <message>
+        <source>With t the angle of the wheel&apos;s centre round the fixed one: %1.</source>
+        <translation>Avec t l&apos;angle du centre de la roue autour du centre fixe&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; stops at its first step: %1.</source>
+        <translation>«&#xa0;Lancer&#xa0;» s&apos;arrête à son premier pas&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Start&quot; never ends: the rolled arc stops growing before the course is covered.</source>
+        <translation>«&#xa0;Lancer&#xa0;» ne finit jamais&#xa0;: l&apos;arc parcouru cesse de croître avant que la course soit couverte.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 closes the curve.</source>
+        <translation>Nb de tours = %1 ferme la courbe.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 falls short: it draws %2 of the closed curve.</source>
+        <translation>Nb de tours = %1 ne suffit pas&#xa0;: il dessine %2 de la courbe fermée.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1 draws the closed curve %2 times.</source>
+        <translation>Nb de tours = %1 dessine la courbe fermée %2 fois.</translation>
+    </message>
+    <message>
+        <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
+        <translation>Nb de tours = %1&#xa0;: «&#xa0;Lancer&#xa0;» fait un seul pas.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +1094,178 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>the arc the wheel rolls at each step, in units of pi/20</source>
         <translation>l&apos;arc que la roue parcourt à chaque pas, en unités de pi/20</translation>
+    </message>
+    <message>
+        <source>x left</source>
+        <translation>x gauche</translation>
+    </message>
+    <message>
+        <source>Left bound of the world window shown on the plane.</source>
+        <translation>Bord gauche de la fenêtre du monde montrée sur le plan.</translation>
+    </message>
+    <message>
+        <source>x right</source>
+        <translation>x droite</translation>
+    </message>
+    <message>
+        <source>Right bound of the world window.</source>
+        <translation>Bord droit de la fenêtre du monde.</translation>
+    </message>
+    <message>
+        <source>y bottom</source>
+        <translation>y bas</translation>
+    </message>
+    <message>
+        <source>Bottom bound of the world window.</source>
+        <translation>Bord inférieur de la fenêtre du monde.</translation>
+    </message>
+    <message>
+        <source>y top, follows the others</source>
+        <translation>y haut, suit les autres</translation>
+    </message>
+    <message>
+        <source>Top bound of the world window; not editable: it is recomputed from x left, x right and y bottom so that both axes keep the same scale.</source>
+        <translation>Bord supérieur de la fenêtre du monde&#xa0;; non modifiable&#xa0;: il est recalculé à partir de x gauche, x droite et y bas pour que les deux axes gardent la même échelle.</translation>
+    </message>
+    <message>
+        <source>R, radius of the fixed circle</source>
+        <translation>R, rayon du cercle fixe</translation>
+    </message>
+    <message>
+        <source>Radius of the fixed circle, in world units.</source>
+        <translation>Rayon du cercle fixe, en unités du monde.</translation>
+    </message>
+    <message>
+        <source>r, radius of the rolling circle</source>
+        <translation>r, rayon du cercle qui roule</translation>
+    </message>
+    <message>
+        <source>Radius of the rolling circle, the wheel, in world units.</source>
+        <translation>Rayon du cercle qui roule, la roue, en unités du monde.</translation>
+    </message>
+    <message>
+        <source>Length of the pen, in wheel radii</source>
+        <translation>Longueur du stylo, en rayons de la roue</translation>
+    </message>
+    <message>
+        <source>Distance of the pen from the wheel&apos;s centre in units of r; 1 puts it on the rim.</source>
+        <translation>Distance du stylo au centre de la roue en unités de r&#xa0;; 1 le place sur le bord.</translation>
+    </message>
+    <message>
+        <source>Number of turns</source>
+        <translation>Nombre de tours</translation>
+    </message>
+    <message>
+        <source>How many times the point of contact goes round the fixed circle in one run.</source>
+        <translation>Combien de fois le point de contact fait le tour du cercle fixe en une course.</translation>
+    </message>
+    <message>
+        <source>Speed, arc rolled per step</source>
+        <translation>Vitesse, arc parcouru par pas</translation>
+    </message>
+    <message>
+        <source>Arc length rolled per step, in units of pi/20.</source>
+        <translation>Longueur d&apos;arc parcourue par pas, en unités de pi/20.</translation>
+    </message>
+</context>
+<context>
+    <name>GearsMenu</name>
+    <message>
+        <source>Pen on the rim (1 r)</source>
+        <translation>Stylo sur le bord (1 r)</translation>
+    </message>
+    <message>
+        <source>Pen hole at %1 r</source>
+        <translation>Trou du stylo à %1 r</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Couronne</translation>
+    </message>
+    <message>
+        <source>Ring of %1 teeth</source>
+        <translation>Couronne de %1 dents</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Roue</translation>
+    </message>
+    <message>
+        <source>Wheel of %1 teeth</source>
+        <translation>Roue de %1 dents</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stylo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rolling Circle Help</source>
+        <translation>Aide de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d&apos;aide</translation>
+    </message>
+    <message>
+        <source>About Rolling Circle</source>
+        <translation>À propos de Rolling Circle</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un cercle qui roule sur un cercle fixe, à l&apos;extérieur ou à l&apos;intérieur, et la courbe que trace un stylo fixé sur lui&#xa0;: épitrochoïdes et hypotrochoïdes.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>%1: could not write %2: %3</source>
+        <translation>%1&#xa0;: impossible d&apos;écrire %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PanelAccessibility</name>
+    <message>
+        <source> Leaving the field recomputes y top.</source>
+        <translation> Quitter le champ recalcule y haut.</translation>
+    </message>
+    <message>
+        <source>Pause between steps</source>
+        <translation>Pause entre les pas</translation>
+    </message>
+    <message>
+        <source>1 at max is the fastest, 20 ms per step; each position adds 20 ms, up to 200 ms at 10, min. Takes effect at the next tick, even during a run.</source>
+        <translation>1 à max est le plus rapide, 20 ms par pas&#xa0;; chaque cran ajoute 20 ms, jusqu&apos;à 200 ms à 10, min. Prend effet au prochain battement, même pendant une course.</translation>
+    </message>
+    <message>
+        <source>Reads every field, clears the plane and draws the fixed and the rolling circle.</source>
+        <translation>Lit chaque champ, efface le plan et dessine le cercle fixe et le cercle qui roule.</translation>
+    </message>
+    <message>
+        <source>Rolls the wheel step by step and traces the pen&apos;s curve; Start again continues from the end.</source>
+        <translation>Fait rouler la roue pas à pas et trace la courbe du stylo&#xa0;; Lancer à nouveau reprend à la fin.</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Côté</translation>
+    </message>
+    <message>
+        <source>Circle out: the wheel rolls outside the fixed circle; Circle in: inside. Takes effect at the next Setting or Start. Shortcut Alt+I.</source>
+        <translation>Cercle ext.&#xa0;: la roue roule à l&apos;extérieur du cercle fixe&#xa0;; Cercle int.&#xa0;: à l&apos;intérieur. Prend effet au prochain Régler ou Lancer. Raccourci Alt+I.</translation>
+    </message>
+    <message>
+        <source>Turn direction</source>
+        <translation>Sens de rotation</translation>
+    </message>
+    <message>
+        <source>+ rolls counter-clockwise, - clockwise; checked means clockwise. Takes effect at the next Start. Shortcut Alt+D.</source>
+        <translation>+ roule dans le sens inverse des aiguilles d&apos;une montre, - dans le sens des aiguilles&#xa0;; coché signifie dans le sens des aiguilles. Prend effet au prochain Lancer. Raccourci Alt+D.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +1363,90 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Could not open settings from %1: %2</source>
         <translation>Impossible d&apos;ouvrir les réglages de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneAccessible</name>
+    <message>
+        <source>Drawing plane</source>
+        <translation>Plan de dessin</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneSummary</name>
+    <message>
+        <source>Blank plane. Setting draws the set-up picture from the panel&apos;s fields.</source>
+        <translation>Plan vide. «&#xa0;Régler&#xa0;» dessine l&apos;image de départ à partir des champs du panneau.</translation>
+    </message>
+    <message>
+        <source>Set-up picture: window x %1 to %2, y %3 to %4; fixed circle R %5, rolling circle r %6</source>
+        <translation>Image de départ&#xa0;: fenêtre x %1 à %2, y %3 à %4&#xa0;; cercle fixe R %5, cercle qui roule r %6</translation>
+    </message>
+    <message>
+        <source> rolling inside</source>
+        <translation> roulant à l&apos;intérieur</translation>
+    </message>
+    <message>
+        <source> rolling outside</source>
+        <translation> roulant à l&apos;extérieur</translation>
+    </message>
+    <message>
+        <source>, counter-clockwise</source>
+        <translation>, dans le sens inverse des aiguilles d&apos;une montre</translation>
+    </message>
+    <message>
+        <source>, clockwise</source>
+        <translation>, dans le sens des aiguilles d&apos;une montre</translation>
+    </message>
+    <message>
+        <source>; pen at %1 r; </source>
+        <translation>&#xa0;; stylo à %1 r&#xa0;; </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turn at speed %2.</source>
+        <translation>
+            <numerusform>%1 tour à la vitesse %2.</numerusform>
+            <numerusform>%1 tours à la vitesse %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 turns at speed %2.</source>
+        <translation>
+            <numerusform>%1 tour à la vitesse %2.</numerusform>
+            <numerusform>%1 tours à la vitesse %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 step rolled so far.</source>
+        <translation>
+            <numerusform> En cours&#xa0;: %1 pas roulé jusqu&apos;ici.</numerusform>
+            <numerusform> En cours&#xa0;: %1 pas roulés jusqu&apos;ici.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Rolling: %1 steps rolled so far.</source>
+        <translation>
+            <numerusform> En cours&#xa0;: %1 pas roulé jusqu&apos;ici.</numerusform>
+            <numerusform> En cours&#xa0;: %1 pas roulés jusqu&apos;ici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Rolling, paused at step %1.</source>
+        <translation> En cours, en pause au pas %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 step.</source>
+        <translation>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Run finished after %1 steps.</source>
+        <translation>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+            <numerusform> Course terminée après %1 pas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,6 +1613,49 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>loop</source>
+        <translation>boucle</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>rebroussement</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>ondulation</translation>
+    </message>
+    <message>
+        <source>none: a circle</source>
+        <translation>aucun&#xa0;: un cercle</translation>
+    </message>
+    <message>
+        <source>none: a point</source>
+        <translation>aucun&#xa0;: un point</translation>
+    </message>
+    <message>
+        <source>How many lobes?</source>
+        <translation>Combien de lobes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>After how many turns does it close?</source>
+        <translation>Après combien de tours se ferme-t-elle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Loop, cusp or wave?</source>
+        <translation>Boucle, rebroussement ou ondulation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is the ratio of R to r?</source>
+        <translation>Quel est le rapport de R à r&#xa0;?</translation>
+    </message>
+    <message>
+        <source>not within 10^9 turns</source>
+        <translation>pas en 10^9 tours</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetAction</name>
     <message>
         <source>Print worksheet</source>
@@ -683,6 +1668,65 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Could not print: %1</source>
         <translation>Impossible d&apos;imprimer&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, inside</source>
+        <translation>R = %1, r = %2, stylo %3 r, intérieur</translation>
+    </message>
+    <message>
+        <source>R = %1, r = %2, pen %3 r, outside</source>
+        <translation>R = %1, r = %2, stylo %3 r, extérieur</translation>
+    </message>
+    <message>
+        <source>Curve %1</source>
+        <translation>Courbe %1</translation>
+    </message>
+    <message>
+        <source>Name: ______________________</source>
+        <translation>Nom&#xa0;: ______________________</translation>
+    </message>
+    <message>
+        <source>Rolling circle worksheet</source>
+        <translation>Fiche d&apos;exercices&#xa0;: le cercle qui roule</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>une nouvelle page n&apos;a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>lobes %1</source>
+        <translation>lobes %1</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>tours %1</translation>
+    </message>
+    <message>
+        <source>R/r = %1</source>
+        <translation>R/r = %1</translation>
+    </message>
+    <message>
+        <source>Curve %1:</source>
+        <translation>Courbe %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Graine %1</translation>
+    </message>
+    <message>
+        <source>the pages could not be finished</source>
+        <translation>les pages n&apos;ont pas pu être terminées</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 
 #include "Accessibility/qt/PlaneAccessible.h"
 #include "Accessibility/qt/SwitchAccessible.h"
@@ -9,6 +10,7 @@
 #include "ControlPanel/qt/PanelActions.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "Settings/FieldTable.h"
+#include "Settings/qt/FieldTexts.h"
 #include "ui/ActionRegistry.h"
 
 namespace {
@@ -27,10 +29,6 @@ void describe(QWidget* w, const QString& name, const QString& description) {
     w->setAccessibleDescription(description);
     // The same short help for those who see the panel.
     w->setToolTip(name.isEmpty() ? description : name + QStringLiteral(": ") + description);
-}
-
-QString fromStd(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 void announce(QObject* object, QAccessible::Event type) {
@@ -54,24 +52,33 @@ PanelAccessibility::PanelAccessibility(TControl_Panel& panel)
 
 void PanelAccessibility::nameControls() {
     const PanelModel& p = m_model;
-    const QString follows = QStringLiteral(" Leaving the field recomputes y top.");
+    const QString follows =
+        QCoreApplication::translate("PanelAccessibility", " Leaving the field recomputes y top.");
     for (const FieldRow& row : fieldTable()) {
-        describe(p.fieldEdit(row.field), fromStd(row.accessibleName),
-                 fromStd(row.accessibleDescription) +
+        describe(p.fieldEdit(row.field), FieldTexts::accessibleName(row),
+                 FieldTexts::accessibleDescription(row) +
                      (isLinkedBound(row.field) ? follows : QString()));
     }
     using Control = PanelModel::Control;
-    describe(p.control(Control::Pause), QStringLiteral("Pause between steps"),
-             QStringLiteral("1 at max is the fastest, 20 ms per step; each position adds 20 ms, "
-                            "up to 200 ms at 10, min. Takes effect at the next tick, even during "
-                            "a run."));
+    describe(p.control(Control::Pause),
+             QCoreApplication::translate("PanelAccessibility", "Pause between steps"),
+             QCoreApplication::translate(
+                 "PanelAccessibility",
+                 "1 at max is the fastest, 20 ms per step; each position adds 20 ms, "
+                 "up to 200 ms at 10, min. Takes effect at the next tick, even during "
+                 "a run."));
     describe(p.control(Control::Setting), QString(),
-             QStringLiteral("Reads every field, clears the plane and draws the fixed and the "
-                            "rolling circle."));
+             QCoreApplication::translate(
+                 "PanelAccessibility",
+                 "Reads every field, clears the plane and draws the fixed and the "
+                 "rolling circle."));
     describe(p.control(Control::Start), QString(),
-             QStringLiteral("Rolls the wheel step by step and traces the pen's curve; Start "
-                            "again continues from the end."));
-    describe(p.control(Control::Exit), QString(), QStringLiteral("Ends the program."));
+             QCoreApplication::translate(
+                 "PanelAccessibility",
+                 "Rolls the wheel step by step and traces the pen's curve; Start "
+                 "again continues from the end."));
+    describe(p.control(Control::Exit), QString(),
+             QCoreApplication::translate("PanelAccessibility", "Ends the program."));
 }
 
 void PanelAccessibility::makeSwitches() {
@@ -87,17 +94,21 @@ void PanelAccessibility::makeSwitches() {
         {PanelSwitch::Inside,
          m_side,
          "switch-side",
-         {QStringLiteral("Side"),
-          QStringLiteral("Circle out: the wheel rolls outside the fixed circle; Circle in: "
-                         "inside. Takes effect at the next Setting or Start. Shortcut Alt+I."),
+         {QCoreApplication::translate("PanelAccessibility", "Side"),
+          QCoreApplication::translate(
+              "PanelAccessibility",
+              "Circle out: the wheel rolls outside the fixed circle; Circle in: "
+              "inside. Takes effect at the next Setting or Start. Shortcut Alt+I."),
           [this] { return m_model.inside(); },
           {}}},
         {PanelSwitch::Clockwise,
          m_direction,
          "switch-direction",
-         {QStringLiteral("Turn direction"),
-          QStringLiteral("+ rolls counter-clockwise, - clockwise; checked means clockwise. "
-                         "Takes effect at the next Start. Shortcut Alt+D."),
+         {QCoreApplication::translate("PanelAccessibility", "Turn direction"),
+          QCoreApplication::translate(
+              "PanelAccessibility",
+              "+ rolls counter-clockwise, - clockwise; checked means clockwise. "
+              "Takes effect at the next Start. Shortcut Alt+D."),
           [this] { return m_model.clockwise(); },
           {}}},
     };

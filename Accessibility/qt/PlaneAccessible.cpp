@@ -1,8 +1,8 @@
 #include "Accessibility/qt/PlaneAccessible.h"
 
-#include <QWidget>
-
+#include <QCoreApplication>
 #include <QHash>
+#include <QWidget>
 
 namespace {
 
@@ -36,7 +36,7 @@ PlaneAccessible::PlaneAccessible(QWidget* picture, Describer describer)
 QString PlaneAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("Drawing plane");
+        return QCoreApplication::translate("PlaneAccessible", "Drawing plane");
     case QAccessible::Description:
         return m_describer ? m_describer() : QString();
     default:

@@ -1,6 +1,7 @@
 #include "ControlPanel/qt/ExplainLayer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
@@ -69,7 +70,10 @@ std::optional<Placed> place(const PlaneShown& shown, bool rolling, QSize plane) 
         };
         p.near = near(p.fixedCenter) && near(p.center) && near(p.pen) &&
                  (!p.contact || near(*p.contact)) && p.pathX < kFarOff && p.pathY < kFarOff;
-        p.counter = QString::fromStdString(wheelTurnsSentence(g.wheelTurns));
+        // The core's sentence, worded by the catalogue where there is one.
+        p.counter = QCoreApplication::translate("ExplainLayer",
+                                                "the wheel has turned %1 times about its centre")
+                        .arg(QString::fromStdString(wheelTurnsNumber(g.wheelTurns)));
         return p;
     } catch (const FloatError&) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,10 +55,10 @@ QStringList changedFields(const PanelSettings& now, const PanelSettings& then) {
         }
     }
     if (now.inside != then.inside) {
-        out << QStringLiteral("Circle in/out");
+        out << QCoreApplication::translate("CurveFactsWindow", "Circle in/out");
     }
     if (now.clockwise != then.clockwise) {
-        out << QStringLiteral("Turn Dir.");
+        out << QCoreApplication::translate("CurveFactsWindow", "Turn Dir.");
     }
     return out;
 }
@@ -118,11 +119,11 @@ void showText(QPlainTextEdit& view, const QString& text) {
 
 CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     : QWidget(&panel, Qt::Window), m_model(*panel.model()) {
-    setWindowTitle(QStringLiteral("Curve facts"));
-    setAccessibleName(QStringLiteral("Curve facts"));
+    setWindowTitle(tr("Curve facts"));
+    setAccessibleName(tr("Curve facts"));
     m_view = new QPlainTextEdit(this);
     m_view->setReadOnly(true);
-    m_view->setAccessibleName(QStringLiteral("Curve facts"));
+    m_view->setAccessibleName(tr("Curve facts"));
     m_view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Rewritten at every step of a run: nothing to undo.
     m_view->document()->setUndoRedoEnabled(false);
@@ -134,8 +135,8 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     layout->addWidget(m_preview, 2);
 
     auto* copyRow = new QHBoxLayout;
-    m_copyText = new QPushButton(QStringLiteral("Copy equation"), this);
-    m_copyLatex = new QPushButton(QStringLiteral("Copy as LaTeX"), this);
+    m_copyText = new QPushButton(tr("Copy equation"), this);
+    m_copyLatex = new QPushButton(tr("Copy as LaTeX"), this);
     copyRow->addWidget(m_copyText);
     copyRow->addWidget(m_copyLatex);
     layout->addLayout(copyRow);
@@ -149,14 +150,14 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
     m_lobesGuess = new QLineEdit(m_guessBox);
     m_turnsGuess = new QLineEdit(m_guessBox);
     m_kindGuess = new QComboBox(m_guessBox);
-    m_kindGuess->addItem(QStringLiteral("(no guess)"), QString());
-    m_kindGuess->addItem(QStringLiteral("loops"), QStringLiteral("loops"));
-    m_kindGuess->addItem(QStringLiteral("cusps"), QStringLiteral("cusps"));
-    m_kindGuess->addItem(QStringLiteral("waves"), QStringLiteral("waves"));
-    m_kindGuess->addItem(QStringLiteral("no lobes (circle or point)"), QStringLiteral("none"));
-    form->addRow(QStringLiteral("Lobes:"), m_lobesGuess);
-    form->addRow(QStringLiteral("Turns to close:"), m_turnsGuess);
-    form->addRow(QStringLiteral("Loop, cusp or wave:"), m_kindGuess);
+    m_kindGuess->addItem(tr("(no guess)"), QString());
+    m_kindGuess->addItem(tr("loops"), QStringLiteral("loops"));
+    m_kindGuess->addItem(tr("cusps"), QStringLiteral("cusps"));
+    m_kindGuess->addItem(tr("waves"), QStringLiteral("waves"));
+    m_kindGuess->addItem(tr("no lobes (circle or point)"), QStringLiteral("none"));
+    form->addRow(tr("Lobes:"), m_lobesGuess);
+    form->addRow(tr("Turns to close:"), m_turnsGuess);
+    form->addRow(tr("Loop, cusp or wave:"), m_kindGuess);
     layout->addWidget(m_guessBox);
     m_guessBox->hide();
     // Below the panel and left of the plane, covering neither.
@@ -205,7 +206,7 @@ CurveFactsWindow::CurveFactsWindow(TControl_Panel& panel)
         if (m_asking && m_settingWhileAsking && !m_revealed && m_model.lastSetting()) {
             const CurveFacts truth = computeCurveFacts(*m_model.lastSetting());
             const GuessCheck check = checkGuess(guess(), truth);
-            QStringList lines{QStringLiteral("Your guess against the curve (%1 of %2 right):")
+            QStringList lines{tr("Your guess against the curve (%1 of %2 right):")
                                   .arg(check.right)
                                   .arg(check.guessed)};
             for (const std::string& line : check.lines) {
@@ -348,9 +349,9 @@ void CurveFactsWindow::showRun() {
     const QString run = runLine();
     QString text = m_factsText;
     if (factsHidden()) {
-        text = QStringLiteral("Ask first: the facts are hidden. Type your guess below, then "
-                              "\"Setting\" and \"Start\": when the run ends, your guess is set "
-                              "against the curve.");
+        text = tr("Ask first: the facts are hidden. Type your guess below, then "
+                  "\"Setting\" and \"Start\": when the run ends, your guess is set "
+                  "against the curve.");
     } else if (m_asking && m_revealed) {
         text = m_guessText + QStringLiteral("\n\n") + m_factsText;
     }
@@ -375,11 +376,11 @@ QString CurveFactsWindow::composeFacts() const {
         const QStringList changed = changedFields(m_model.settings(), *last);
         if (!changed.isEmpty()) {
             out << QString()
-                << QStringLiteral("Changed since the last \"Setting\": %1.")
+                << tr("Changed since the last \"Setting\": %1.")
                        .arg(changed.join(QStringLiteral(", ")));
         }
         if (marked) {
-            out << QStringLiteral("* differs from the facts at the last \"Setting\".");
+            out << tr("* differs from the facts at the last \"Setting\".");
         }
     }
     return out.join(QLatin1Char('\n'));
@@ -398,9 +399,8 @@ QString CurveFactsWindow::runLine() const {
         turn = QString::number(std::fabs(s.rolled) / (kTwoPi * std::fabs(s.bigR)), 'f', 3);
     }
     // Paused, the step is the held run's own count, the one F6 moves on.
-    const QString step = paused ? QStringLiteral("paused at step %1").arg(m_model.steps())
-                                : QStringLiteral("step %1").arg(
-                                      std::llround(std::fabs(s.rolled) / std::fabs(s.stepArc)));
-    return QStringLiteral("Run: %1, turn %2 of %3 reached.")
-        .arg(step, turn, QString::number(s.turns, 'g', 6));
+    const QString step =
+        paused ? tr("paused at step %1").arg(m_model.steps())
+               : tr("step %1").arg(std::llround(std::fabs(s.rolled) / std::fabs(s.stepArc)));
+    return tr("Run: %1, turn %2 of %3 reached.").arg(step, turn, QString::number(s.turns, 'g', 6));
 }

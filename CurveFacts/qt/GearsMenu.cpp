@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "ControlPanel/qt/ControlPanel.h"
@@ -17,8 +18,9 @@ namespace {
 
 QString holeCaption(std::string_view pen) {
     const QString p = QString::fromLatin1(pen.data(), qsizetype(pen.size()));
-    return p == QLatin1String("1") ? QStringLiteral("Pen on the rim (1 r)")
-                                   : QStringLiteral("Pen hole at %1 r").arg(p);
+    return p == QLatin1String("1")
+               ? QCoreApplication::translate("GearsMenu", "Pen on the rim (1 r)")
+               : QCoreApplication::translate("GearsMenu", "Pen hole at %1 r").arg(p);
 }
 
 } // namespace
@@ -33,21 +35,21 @@ GearsMenu::GearsMenu(TControl_Panel& panel)
         group->addAction(action);
         ui::Application::connectHandler(action, &QAction::triggered, this, choose);
     };
-    m_menu->addSection(QStringLiteral("Ring"));
+    m_menu->addSection(QCoreApplication::translate("GearsMenu", "Ring"));
     auto* rings = new QActionGroup(m_menu.get());
     rings->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const int teeth : kRingTeeth) {
-        entry(rings, QStringLiteral("Ring of %1 teeth").arg(teeth),
+        entry(rings, QCoreApplication::translate("GearsMenu", "Ring of %1 teeth").arg(teeth),
               QStringLiteral("ring-%1").arg(teeth), [this, teeth] { chooseRing(teeth); });
     }
-    m_menu->addSection(QStringLiteral("Wheel"));
+    m_menu->addSection(QCoreApplication::translate("GearsMenu", "Wheel"));
     auto* wheels = new QActionGroup(m_menu.get());
     wheels->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const int teeth : kWheelTeeth) {
-        entry(wheels, QStringLiteral("Wheel of %1 teeth").arg(teeth),
+        entry(wheels, QCoreApplication::translate("GearsMenu", "Wheel of %1 teeth").arg(teeth),
               QStringLiteral("wheel-%1").arg(teeth), [this, teeth] { chooseWheel(teeth); });
     }
-    m_menu->addSection(QStringLiteral("Pen"));
+    m_menu->addSection(QCoreApplication::translate("GearsMenu", "Pen"));
     auto* holes = new QActionGroup(m_menu.get());
     holes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const std::string_view pen : kPenHoles) {

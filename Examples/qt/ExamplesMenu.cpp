@@ -1,6 +1,7 @@
 #include "Examples/qt/ExamplesMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "ControlPanel/qt/ControlPanel.h"
@@ -13,8 +14,11 @@
 ExamplesMenu::ExamplesMenu(TControl_Panel& panel)
     : QObject(&panel), m_panel(panel), m_menu(std::make_unique<QMenu>()) {
     for (const Example& example : exampleTable()) {
-        QAction* entry = m_menu->addAction(
-            QString::fromUtf8(example.caption.data(), qsizetype(example.caption.size())));
+        // The table marks its captions for the catalogue; the command line's
+        // names stay as they are.
+        const std::string caption(example.caption);
+        QAction* entry =
+            m_menu->addAction(QCoreApplication::translate("ExampleTable", caption.c_str()));
         entry->setObjectName(
             QString::fromUtf8(example.name.data(), qsizetype(example.name.size())));
         ui::Application::connectHandler(entry, &QAction::triggered, this,

@@ -1,5 +1,6 @@
 #include "PictureFiles/qt/WorksheetPrinter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +25,21 @@ const QColor kGuideGrey(150, 150, 150);
 
 QString fromStd(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The sheet's own words (its questions, the kinds of lobe) in the catalogue
+// as the core marks them; numbers and ratios pass as they are.
+QString sheetWords(const std::string& text) {
+    return QCoreApplication::translate("Worksheet", text.c_str());
+}
+
+// What the core's settings line says, worded here for the language.
+QString settingsLine(const PanelSettings& s) {
+    return (s.inside ? QCoreApplication::translate("WorksheetPrinter",
+                                                   "R = %1, r = %2, pen %3 r, inside")
+                     : QCoreApplication::translate("WorksheetPrinter",
+                                                   "R = %1, r = %2, pen %3 r, outside"))
+        .arg(fromStd(s.bigR), fromStd(s.smallR), fromStd(s.pen));
 }
 
 // Lengths on paper, whatever the device's resolution.
@@ -115,19 +131,19 @@ void drawBlock(QPainter& painter, const Paper& paper, const Worksheet::Curve& cu
     double y = block.top();
     const QFontMetricsF titleMetrics(painter.font(), painter.device());
     painter.drawText(QRectF(left, y, width, titleMetrics.height()), Qt::AlignLeft,
-                     QStringLiteral("Curve %1").arg(number));
+                     QCoreApplication::translate("WorksheetPrinter", "Curve %1").arg(number));
     y += titleMetrics.height() + paper.mm(1);
     setFont(painter, 10);
     const QFontMetricsF metrics(painter.font(), painter.device());
     painter.drawText(QRectF(left, y, width, metrics.height()), Qt::AlignLeft,
-                     fromStd(curve.settingsLine));
+                     settingsLine(curve.settings));
     y += metrics.height() + paper.mm(3);
     const auto& questions = Worksheet::questions();
     const double room = (block.top() + side - y) / double(questions.size());
     for (const std::string& question : questions) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(left, y, width, metrics.height()), Qt::AlignLeft,
-                         fromStd(question));
+                         sheetWords(question));
         const double line = y + std::min(room, metrics.height() * 3) - paper.mm(2);
         painter.setPen(QPen(kGuideGrey, paper.mm(0.2)));
         painter.drawLine(QPointF(left, line), QPointF(block.right(), line));
@@ -143,9 +159,10 @@ void drawHeading(QPainter& painter, const Paper& paper, const QRectF& page, cons
                      Qt::AlignLeft | Qt::AlignVCenter, title);
     if (nameLine) {
         setFont(painter, 10);
-        painter.drawText(QRectF(page.left(), page.top(), page.width(), paper.mm(10)),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Name: ______________________"));
+        painter.drawText(
+            QRectF(page.left(), page.top(), page.width(), paper.mm(10)),
+            Qt::AlignRight | Qt::AlignVCenter,
+            QCoreApplication::translate("WorksheetPrinter", "Name: ______________________"));
     }
 }
 
@@ -157,11 +174,11 @@ QString WorksheetPrinter::writePdf(const QString& path, const Worksheet& sheet) 
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Rolling circle worksheet"));
+        pdf.setTitle(QCoreApplication::translate("WorksheetPrinter", "Rolling circle worksheet"));
         pdf.setCreator(QStringLiteral("rolling-circle"));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            return QStringLiteral("the PDF could not be started");
+            return QCoreApplication::translate("WorksheetPrinter", "the PDF could not be started");
         }
         return paint(painter, pdf, sheet);
     });
@@ -185,9 +202,12 @@ QString WorksheetPrinter::paint(QPainter& painter, QPagedPaintDevice& device,
         const int onPage = i % kCurvesPerPage;
         if (onPage == 0) {
             if (i > 0 && !device.newPage()) {
-                return QStringLiteral("a new page could not be started");
+                return QCoreApplication::translate("WorksheetPrinter",
+                                                   "a new page could not be started");
             }
-            drawHeading(painter, paper, page, QStringLiteral("Rolling circle worksheet"), true);
+            drawHeading(painter, paper, page,
+                        QCoreApplication::translate("WorksheetPrinter", "Rolling circle worksheet"),
+                        true);
         }
         const QRectF block(page.left(), page.top() + heading + onPage * blockHeight, page.width(),
                            blockHeight - paper.mm(6));
@@ -197,24 +217,28 @@ QString WorksheetPrinter::paint(QPainter& painter, QPagedPaintDevice& device,
     // The answers, one line a curve, so that they read back in order; a
     // line too long for the page (a ratio of hundreds of digits) wraps.
     if (!device.newPage()) {
-        return QStringLiteral("a new page could not be started");
+        return QCoreApplication::translate("WorksheetPrinter", "a new page could not be started");
     }
-    drawHeading(painter, paper, page, QStringLiteral("Answers"), false);
+    drawHeading(painter, paper, page, QCoreApplication::translate("WorksheetPrinter", "Answers"),
+                false);
     setFont(painter, 10);
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double gap = metrics.height() * 0.8;
     double y = page.top() + heading;
-    static const char* const kLabels[] = {"lobes ", "turns ", "", "R/r = "};
+    const QString labels[] = {QCoreApplication::translate("WorksheetPrinter", "lobes %1"),
+                              QCoreApplication::translate("WorksheetPrinter", "turns %1"),
+                              QStringLiteral("%1"),
+                              QCoreApplication::translate("WorksheetPrinter", "R/r = %1")};
     const int flags = Qt::AlignLeft | Qt::TextWrapAnywhere;
     for (int i = 0; i < count; ++i) {
         const Worksheet::Curve& curve = sheet.curves[std::size_t(i)];
-        QString text = QStringLiteral("Curve %1:").arg(i + 1);
+        QString text = QCoreApplication::translate("WorksheetPrinter", "Curve %1:").arg(i + 1);
         if (curve.answers.empty()) {
             text += QLatin1Char(' ') + fromStd(curve.problem);
         } else {
             for (std::size_t q = 0; q < curve.answers.size(); ++q) {
-                text += QStringLiteral("  %1%2;").arg(QLatin1String(kLabels[q]),
-                                                      fromStd(curve.answers[q]));
+                text += QStringLiteral("  ") + labels[q].arg(sheetWords(curve.answers[q])) +
+                        QLatin1Char(';');
             }
             text.chop(1);
         }
@@ -222,9 +246,11 @@ QString WorksheetPrinter::paint(QPainter& painter, QPagedPaintDevice& device,
         const QRectF needed = painter.boundingRect(room, flags, text);
         if (needed.height() > room.height() && y > page.top() + heading) {
             if (!device.newPage()) {
-                return QStringLiteral("a new page could not be started");
+                return QCoreApplication::translate("WorksheetPrinter",
+                                                   "a new page could not be started");
             }
-            drawHeading(painter, paper, page, QStringLiteral("Answers"), false);
+            drawHeading(painter, paper, page,
+                        QCoreApplication::translate("WorksheetPrinter", "Answers"), false);
             setFont(painter, 10);
             y = page.top() + heading;
         }
@@ -235,6 +261,9 @@ QString WorksheetPrinter::paint(QPainter& painter, QPagedPaintDevice& device,
     setFont(painter, 8);
     painter.setPen(kGuideGrey);
     painter.drawText(QRectF(page.left(), std::min(y, page.bottom() - gap), page.width(), gap * 2),
-                     Qt::AlignLeft, QStringLiteral("Seed %1").arg(sheet.seed));
-    return painter.end() ? QString() : QStringLiteral("the pages could not be finished");
+                     Qt::AlignLeft,
+                     QCoreApplication::translate("WorksheetPrinter", "Seed %1").arg(sheet.seed));
+    return painter.end()
+               ? QString()
+               : QCoreApplication::translate("WorksheetPrinter", "the pages could not be finished");
 }

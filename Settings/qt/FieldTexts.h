@@ -20,6 +20,10 @@ QString meaning(const FieldRow& row);
 // Which of the two fields sharing a caption it is, translated; empty where
 // the caption is its own.
 QString place(const FieldRow& row);
+// The field's name and description for screen readers and its tooltip,
+// translated.
+QString accessibleName(const FieldRow& row);
+QString accessibleDescription(const FieldRow& row);
 
 // Every text of the table that the catalogue translates, as lupdate reads
 // them: a test holds the table against this list.
