@@ -133,7 +133,7 @@ Float80 roundPack64(bool negative, int exponent, std::uint64_t sig) {
 
 } // namespace
 
-Float80 Float80::fromDouble(double value) {
+Float80 Float80::fromAnyDouble(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -178,7 +178,7 @@ Float80::Float80(long double value) {
     *this = roundPack(std::signbit(value), exponent - 128, (U128{high} << 64) | low, false);
 }
 
-Float80::operator double() const {
+double Float80::toDouble() const {
     const bool negative = isNegative();
     std::uint64_t bits = negative ? std::uint64_t{1} << 63 : 0;
     switch (classify(*this)) {
@@ -476,7 +476,7 @@ Float80 Float80::ldexp(int n) const {
     return roundPack64(u.negative, u.exponent + scale, u.significand);
 }
 
-Float80 Float80::nearbyint() const {
+Float80 Float80::nearestInteger() const {
     if (classify(*this) != Class::Finite) {
         return classify(*this) == Class::NaN ? quieted(*this) : *this;
     }
