@@ -242,8 +242,6 @@ private:
             } else if (distance < 64) {
                 smallHigh = m >> distance;
                 smallLow = m << (64 - distance);
-            } else if (distance == 64) {
-                smallLow = m;
             } else if (distance < 128) {
                 const int s = distance - 64;
                 smallLow = (m >> s) | ((m & ((std::uint64_t{1} << s) - 1)) != 0 ? 1 : 0);
