@@ -156,6 +156,50 @@ Float80 Float80::fromAnyDouble(double value) {
                     (fraction | (std::uint64_t{1} << 52)) << 11);
 }
 
+std::uint64_t Float80::addInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                  std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                  bool negateB, std::uint16_t& signExponent) {
+    const Float80 r =
+        add(fromBits(aSignExponent, aSignificand), fromBits(bSignExponent, bSignificand), negateB);
+    signExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
+std::uint64_t Float80::multiplyInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                       std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                       std::uint16_t& signExponent) {
+    const Float80 r =
+        multiply(fromBits(aSignExponent, aSignificand), fromBits(bSignExponent, bSignificand));
+    signExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
+std::uint64_t Float80::fromDoubleInParts(double value, std::uint16_t& signExponent) {
+    const Float80 r = fromAnyDouble(value);
+    signExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
+double Float80::toDoubleInParts(std::uint16_t signExponent, std::uint64_t significand) {
+    return fromBits(signExponent, significand).toDouble();
+}
+
+int Float80::compareInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                            std::uint16_t bSignExponent, std::uint64_t bSignificand) {
+    return compare(fromBits(aSignExponent, aSignificand), fromBits(bSignExponent, bSignificand));
+}
+
+std::int64_t Float80::toInt64InParts(std::uint16_t signExponent, std::uint64_t significand) {
+    return fromBits(signExponent, significand).toInt64();
+}
+
+std::uint64_t Float80::nearestIntegerInParts(std::uint16_t signExponent, std::uint64_t significand,
+                                             std::uint16_t& resultSignExponent) {
+    const Float80 r = fromBits(signExponent, significand).nearestInteger();
+    resultSignExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
 Float80::Float80(long double value) {
     if (std::isnan(value)) {
         *this = fromBits(signOf(std::signbit(value)) | kMaxBiased, kIntegerBit | kQuietBit);

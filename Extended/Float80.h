@@ -84,7 +84,7 @@ public:
         if (isZero(*this)) {
             return isNegative() ? -0.0 : 0.0;
         }
-        return toDouble();
+        return toDoubleInParts(m_signExponent, m_significand);
     }
     explicit operator long double() const;
     // Truncated toward zero. A value out of the type's range, an infinity or a
@@ -160,7 +160,10 @@ public:
             const Float80 magnitude(integer);
             return isNegative() ? -magnitude : magnitude;
         }
-        return nearestInteger();
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand =
+            nearestIntegerInParts(m_signExponent, m_significand, signExponent);
+        return fromBits(signExponent, significand);
     }
 
 private:
@@ -283,7 +286,11 @@ private:
                 return result;
             }
         }
-        return add(a, bOperand, negateB);
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand =
+            addInParts(a.m_signExponent, a.m_significand, bOperand.m_signExponent,
+                       bOperand.m_significand, negateB, signExponent);
+        return fromBits(signExponent, significand);
     }
     RC_FLOAT80_INLINE static Float80 product(Float80 a, Float80 b) {
         if ((isZero(a) && (isZero(b) || isNormal(b))) || (isZero(b) && isNormal(a))) {
@@ -306,7 +313,10 @@ private:
                 return result;
             }
         }
-        return multiply(a, b);
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand = multiplyInParts(
+            a.m_signExponent, a.m_significand, b.m_signExponent, b.m_significand, signExponent);
+        return fromBits(signExponent, significand);
     }
     // -1, 0, 1, or 2 for unordered.
     RC_FLOAT80_INLINE static int order(Float80 a, Float80 b) {
@@ -325,7 +335,7 @@ private:
             const bool less = ea < eb || (ea == eb && a.m_significand < b.m_significand);
             return less != negative ? -1 : 1;
         }
-        return compare(a, b);
+        return compareInParts(a.m_signExponent, a.m_significand, b.m_signExponent, b.m_significand);
     }
     RC_FLOAT80_INLINE static Float80 fromDouble(double value) {
         std::uint64_t bits = 0;
@@ -339,7 +349,9 @@ private:
         if ((bits << 1) == 0) {
             return fromBits(static_cast<std::uint16_t>((bits >> 48) & kSignBit), 0);
         }
-        return fromAnyDouble(value);
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand = fromDoubleInParts(value, signExponent);
+        return fromBits(signExponent, significand);
     }
     std::int64_t truncated() const {
         const int e = (m_signExponent & kExponentMask) - kExponentBias;
@@ -348,9 +360,26 @@ private:
                 e < 0 ? 0 : static_cast<std::int64_t>(m_significand >> (63 - e));
             return isNegative() ? -magnitude : magnitude;
         }
-        return toInt64();
+        return toInt64InParts(m_signExponent, m_significand);
     }
 
+    // The general code with the value in parts: a Float80 returned by value
+    // goes through memory (on WebAssembly and others), and the inline code
+    // that falls back here would keep its own results there too.
+    static std::uint64_t addInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                    std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                    bool negateB, std::uint16_t& signExponent);
+    static std::uint64_t multiplyInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                         std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                         std::uint16_t& signExponent);
+    static std::uint64_t fromDoubleInParts(double value, std::uint16_t& signExponent);
+    static double toDoubleInParts(std::uint16_t signExponent, std::uint64_t significand);
+    static int compareInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                              std::uint16_t bSignExponent, std::uint64_t bSignificand);
+    static std::int64_t toInt64InParts(std::uint16_t signExponent, std::uint64_t significand);
+    static std::uint64_t nearestIntegerInParts(std::uint16_t signExponent,
+                                               std::uint64_t significand,
+                                               std::uint16_t& resultSignExponent);
     static Float80 fromAnyDouble(double value);
     static Float80 add(Float80 a, Float80 b, bool negateB);
     static Float80 multiply(Float80 a, Float80 b);
