@@ -220,7 +220,10 @@ void TestFloat80::edgesOfTheCommonCase() {
         break;
     case 't':
         soft = QString::number(static_cast<qint64>(a));
-        hard = QString::number(static_cast<qint64>(std::trunc(ha)));
+        // Out of range, the x87 integer store gives the integer indefinite;
+        // the conversion in C++ would be undefined.
+        hard = QString::number(std::fabs(ha) < 0x1p63L ? static_cast<qint64>(std::trunc(ha))
+                                                       : std::numeric_limits<qint64>::min());
         break;
     case 'f': {
         double d = 0;
