@@ -165,6 +165,7 @@ void TestFloat80::edgesOfTheCommonCase_data() {
     row("truncated 2^63 - 0.5", 't', kBias + 62, kOnes, 0, 0);
     row("truncated -(2^63 - 0.5)", 't', 0x8000 | (kBias + 62), kOnes, 0, 0);
     row("truncated 2^63", 't', kBias + 63, kTop, 0, 0);
+    row("truncated 2^63 + 2^62", 't', kBias + 63, kTop | (kTop >> 1), 0, 0);
     row("truncated -0.75", 't', 0x8000 | (kBias - 1), kTop | (kTop >> 1), 0, 0);
     // From double: aSig holds the double's bits.
     row("from double, -0", 'f', 0, 0x8000'0000'0000'0000, 0, 0);
