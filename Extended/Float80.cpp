@@ -133,7 +133,7 @@ Float80 roundPack64(bool negative, int exponent, std::uint64_t sig) {
 
 } // namespace
 
-Float80 Float80::fromDouble(double value) {
+Float80 Float80::fromAnyDouble(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -154,6 +154,50 @@ Float80 Float80::fromDouble(double value) {
     }
     return fromBits(static_cast<std::uint16_t>(signOf(negative) | (biased - 1023 + kBias)),
                     (fraction | (std::uint64_t{1} << 52)) << 11);
+}
+
+std::uint64_t Float80::addInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                  std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                  bool negateB, std::uint16_t& signExponent) {
+    const Float80 r =
+        add(fromBits(aSignExponent, aSignificand), fromBits(bSignExponent, bSignificand), negateB);
+    signExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
+std::uint64_t Float80::multiplyInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                       std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                       std::uint16_t& signExponent) {
+    const Float80 r =
+        multiply(fromBits(aSignExponent, aSignificand), fromBits(bSignExponent, bSignificand));
+    signExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
+std::uint64_t Float80::fromDoubleInParts(double value, std::uint16_t& signExponent) {
+    const Float80 r = fromAnyDouble(value);
+    signExponent = r.m_signExponent;
+    return r.m_significand;
+}
+
+double Float80::toDoubleInParts(std::uint16_t signExponent, std::uint64_t significand) {
+    return fromBits(signExponent, significand).toDouble();
+}
+
+int Float80::compareInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                            std::uint16_t bSignExponent, std::uint64_t bSignificand) {
+    return compare(fromBits(aSignExponent, aSignificand), fromBits(bSignExponent, bSignificand));
+}
+
+std::int64_t Float80::toInt64InParts(std::uint16_t signExponent, std::uint64_t significand) {
+    return fromBits(signExponent, significand).toInt64();
+}
+
+std::uint64_t Float80::nearestIntegerInParts(std::uint16_t signExponent, std::uint64_t significand,
+                                             std::uint16_t& resultSignExponent) {
+    const Float80 r = fromBits(signExponent, significand).nearestInteger();
+    resultSignExponent = r.m_signExponent;
+    return r.m_significand;
 }
 
 Float80::Float80(long double value) {
@@ -178,7 +222,7 @@ Float80::Float80(long double value) {
     *this = roundPack(std::signbit(value), exponent - 128, (U128{high} << 64) | low, false);
 }
 
-Float80::operator double() const {
+double Float80::toDouble() const {
     const bool negative = isNegative();
     std::uint64_t bits = negative ? std::uint64_t{1} << 63 : 0;
     switch (classify(*this)) {
@@ -476,7 +520,7 @@ Float80 Float80::ldexp(int n) const {
     return roundPack64(u.negative, u.exponent + scale, u.significand);
 }
 
-Float80 Float80::nearbyint() const {
+Float80 Float80::nearestInteger() const {
     if (classify(*this) != Class::Finite) {
         return classify(*this) == Class::NaN ? quieted(*this) : *this;
     }

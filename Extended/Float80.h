@@ -11,7 +11,16 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+
+// The common case of the arithmetic inline in every expression, whatever the
+// compiler's estimate of its size: a call costs more than the operation.
+#if defined(__GNUC__)
+#define RC_FLOAT80_INLINE [[gnu::always_inline]] inline
+#else
+#define RC_FLOAT80_INLINE inline
+#endif
 
 class Float80 {
 public:
@@ -54,14 +63,36 @@ public:
     constexpr std::uint64_t significand() const { return m_significand; }
 
     // Rounded to nearest, ties to even, as storing an extended value does.
-    explicit operator double() const;
+    RC_FLOAT80_INLINE explicit operator double() const {
+        // The common case inline: a normal value whose double is normal or
+        // overflows. Adding the rounded 53 bits, integer bit included, to the
+        // exponent field lets a carry out of the significand raise the
+        // exponent, up to the infinity's, as rounding does.
+        const int biased = (m_signExponent & kExponentMask) - kExponentBias + 1023;
+        if (biased >= 1 && biased <= 0x7FE && (m_significand & kIntegerBit) != 0) {
+            std::uint64_t kept = m_significand >> 11;
+            const std::uint64_t rest = m_significand & 0x7FF;
+            if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) {
+                ++kept;
+            }
+            const std::uint64_t bits = (isNegative() ? std::uint64_t{1} << 63 : 0) +
+                                       (static_cast<std::uint64_t>(biased - 1) << 52) + kept;
+            double value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        if (isZero(*this)) {
+            return isNegative() ? -0.0 : 0.0;
+        }
+        return toDoubleInParts(m_signExponent, m_significand);
+    }
     explicit operator long double() const;
     // Truncated toward zero. A value out of the type's range, an infinity or a
     // not-a-number gives the integer indefinite (the type's minimum) for the
     // signed types, as the x87 integer stores do.
     template <std::integral T> explicit operator T() const {
         if constexpr (std::is_signed_v<T>) {
-            const std::int64_t v = toInt64();
+            const std::int64_t v = truncated();
             if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
                 return std::numeric_limits<T>::min();
             }
@@ -71,9 +102,9 @@ public:
         }
     }
 
-    friend Float80 operator+(Float80 a, Float80 b) { return add(a, b, false); }
-    friend Float80 operator-(Float80 a, Float80 b) { return add(a, b, true); }
-    friend Float80 operator*(Float80 a, Float80 b) { return multiply(a, b); }
+    RC_FLOAT80_INLINE friend Float80 operator+(Float80 a, Float80 b) { return sum(a, b, false); }
+    RC_FLOAT80_INLINE friend Float80 operator-(Float80 a, Float80 b) { return sum(a, b, true); }
+    RC_FLOAT80_INLINE friend Float80 operator*(Float80 a, Float80 b) { return product(a, b); }
     friend Float80 operator/(Float80 a, Float80 b) { return divide(a, b); }
     friend constexpr Float80 operator-(Float80 a) {
         return fromBits(a.m_signExponent ^ kSignBit, a.m_significand);
@@ -86,15 +117,15 @@ public:
 
     // IEEE comparisons: a not-a-number is unordered, so only != holds; the
     // zeros are equal.
-    friend bool operator==(Float80 a, Float80 b) { return compare(a, b) == 0; }
-    friend bool operator<(Float80 a, Float80 b) { return compare(a, b) == -1; }
-    friend bool operator>(Float80 a, Float80 b) { return compare(a, b) == 1; }
-    friend bool operator<=(Float80 a, Float80 b) {
-        const int c = compare(a, b);
+    RC_FLOAT80_INLINE friend bool operator==(Float80 a, Float80 b) { return order(a, b) == 0; }
+    RC_FLOAT80_INLINE friend bool operator<(Float80 a, Float80 b) { return order(a, b) == -1; }
+    RC_FLOAT80_INLINE friend bool operator>(Float80 a, Float80 b) { return order(a, b) == 1; }
+    RC_FLOAT80_INLINE friend bool operator<=(Float80 a, Float80 b) {
+        const int c = order(a, b);
         return c == -1 || c == 0;
     }
-    friend bool operator>=(Float80 a, Float80 b) {
-        const int c = compare(a, b);
+    RC_FLOAT80_INLINE friend bool operator>=(Float80 a, Float80 b) {
+        const int c = order(a, b);
         return c == 1 || c == 0;
     }
 
@@ -115,17 +146,249 @@ public:
     // this x 2^n, rounded once.
     Float80 ldexp(int n) const;
     // The nearest integer, halves to even; the sign of a zero result is kept.
-    Float80 nearbyint() const;
+    Float80 nearbyint() const {
+        // Inline for the values pixels come from, 1 <= |x| < 2^63.
+        const int e = (m_signExponent & kExponentMask) - kExponentBias;
+        if (e >= 0 && e < 63 && (m_significand & kIntegerBit) != 0) {
+            const int shift = 63 - e;
+            std::uint64_t integer = m_significand >> shift;
+            const std::uint64_t rest = m_significand & ((std::uint64_t{1} << shift) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (integer & 1) != 0)) {
+                ++integer;
+            }
+            const Float80 magnitude(integer);
+            return isNegative() ? -magnitude : magnitude;
+        }
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand =
+            nearestIntegerInParts(m_signExponent, m_significand, signExponent);
+        return fromBits(signExponent, significand);
+    }
 
 private:
-    static Float80 fromDouble(double value);
+    // The arithmetic is in two parts. Inline, the common case: finite
+    // non-zero operands in the normal encoding and a normal result, on 64-bit
+    // words only, so that it inlines into the expressions and needs no
+    // 128-bit integer (a library call on WebAssembly). Out of line
+    // (Float80.cpp), every case, reached when the inline part declines: the
+    // two give the same bits wherever both apply.
+    static constexpr bool isNormal(Float80 x) {
+        return static_cast<unsigned>(x.m_signExponent & kExponentMask) - 1U < kExponentMask - 1U &&
+               (x.m_significand & kIntegerBit) != 0;
+    }
+    static constexpr bool isZero(Float80 x) {
+        return x.m_significand == 0 && (x.m_signExponent & kExponentMask) == 0;
+    }
+    // The 128-bit product of two 64-bit words, from their 32-bit halves.
+    static constexpr void wideMultiply(std::uint64_t a, std::uint64_t b, std::uint64_t& high,
+                                       std::uint64_t& low) {
+        constexpr std::uint64_t kHalf = 0xFFFF'FFFF;
+        const std::uint64_t ll = (a & kHalf) * (b & kHalf);
+        const std::uint64_t lh = (a & kHalf) * (b >> 32);
+        const std::uint64_t hl = (a >> 32) * (b & kHalf);
+        const std::uint64_t hh = (a >> 32) * (b >> 32);
+        // Below 3 x 2^32: no carry is lost.
+        const std::uint64_t middle = (ll >> 32) + (lh & kHalf) + (hl & kHalf);
+        low = (middle << 32) | (ll & kHalf);
+        high = hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+    }
+    // Rounds high (its top bit set) with the bits below it, low and sticky,
+    // to nearest, ties to even, at the biased exponent given. False where the
+    // result would not be a normal number: the general code makes those.
+    static constexpr bool roundNormal(std::uint16_t sign, int biased, std::uint64_t high,
+                                      std::uint64_t low, bool sticky, Float80& result) {
+        if (biased < 1) {
+            return false;
+        }
+        if (low > kIntegerBit || (low == kIntegerBit && (sticky || (high & 1) != 0))) {
+            if (++high == 0) {
+                high = kIntegerBit;
+                ++biased;
+            }
+        }
+        if (biased >= kExponentMask) {
+            return false;
+        }
+        result = fromBits(static_cast<std::uint16_t>(sign | biased), high);
+        return true;
+    }
+    RC_FLOAT80_INLINE static Float80 sum(Float80 a, Float80 bOperand, bool negateB) {
+        const Float80 b = negateB ? -bOperand : bOperand;
+        // A zero operand: the other one; two zeros: negative only if both are.
+        if (isZero(b) && (isNormal(a) || isZero(a))) {
+            return isZero(a)
+                       ? fromBits(static_cast<std::uint16_t>(a.m_signExponent & b.m_signExponent),
+                                  0)
+                       : a;
+        }
+        if (isZero(a) && isNormal(b)) {
+            return b;
+        }
+        if (isNormal(a) && isNormal(b)) {
+            // x the larger magnitude, y shifted to x's exponent; bits shifted
+            // out of 128 are kept as one low bit, which decides the rounding
+            // as they would.
+            const bool aSmaller =
+                (a.m_signExponent & kExponentMask) < (b.m_signExponent & kExponentMask) ||
+                ((a.m_signExponent & kExponentMask) == (b.m_signExponent & kExponentMask) &&
+                 a.m_significand < b.m_significand);
+            const Float80 x = aSmaller ? b : a;
+            const Float80 y = aSmaller ? a : b;
+            int biased = x.m_signExponent & kExponentMask;
+            const int distance = biased - (y.m_signExponent & kExponentMask);
+            const std::uint64_t m = y.m_significand;
+            std::uint64_t smallHigh = 0;
+            std::uint64_t smallLow = 0;
+            if (distance == 0) {
+                smallHigh = m;
+            } else if (distance < 64) {
+                smallHigh = m >> distance;
+                smallLow = m << (64 - distance);
+            } else if (distance < 128) {
+                const int s = distance - 64;
+                smallLow = (m >> s) | ((m & ((std::uint64_t{1} << s) - 1)) != 0 ? 1 : 0);
+            } else {
+                smallLow = 1;
+            }
+            std::uint64_t high = 0;
+            std::uint64_t low = 0;
+            bool sticky = false;
+            if ((x.m_signExponent ^ y.m_signExponent) & kSignBit) {
+                low = 0 - smallLow;
+                high = x.m_significand - smallHigh - (smallLow != 0 ? 1 : 0);
+                if (high == 0 && low == 0) {
+                    return Float80();
+                }
+                if (high == 0) {
+                    high = low;
+                    low = 0;
+                    biased -= 64;
+                }
+                const int shift = std::countl_zero(high);
+                if (shift != 0) {
+                    high = (high << shift) | (low >> (64 - shift));
+                    low <<= shift;
+                    biased -= shift;
+                }
+            } else {
+                high = x.m_significand + smallHigh;
+                low = smallLow;
+                if (high < smallHigh) {
+                    sticky = (low & 1) != 0;
+                    low = (low >> 1) | (high << 63);
+                    high = (high >> 1) | kIntegerBit;
+                    ++biased;
+                }
+            }
+            Float80 result;
+            if (roundNormal(x.m_signExponent & kSignBit, biased, high, low, sticky, result)) {
+                return result;
+            }
+        }
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand =
+            addInParts(a.m_signExponent, a.m_significand, bOperand.m_signExponent,
+                       bOperand.m_significand, negateB, signExponent);
+        return fromBits(signExponent, significand);
+    }
+    RC_FLOAT80_INLINE static Float80 product(Float80 a, Float80 b) {
+        if ((isZero(a) && (isZero(b) || isNormal(b))) || (isZero(b) && isNormal(a))) {
+            return fromBits((a.m_signExponent ^ b.m_signExponent) & kSignBit, 0);
+        }
+        if (isNormal(a) && isNormal(b)) {
+            std::uint64_t high = 0;
+            std::uint64_t low = 0;
+            wideMultiply(a.m_significand, b.m_significand, high, low);
+            int biased = (a.m_signExponent & kExponentMask) + (b.m_signExponent & kExponentMask) -
+                         kExponentBias + 1;
+            if ((high & kIntegerBit) == 0) {
+                high = (high << 1) | (low >> 63);
+                low <<= 1;
+                --biased;
+            }
+            Float80 result;
+            if (roundNormal((a.m_signExponent ^ b.m_signExponent) & kSignBit, biased, high, low,
+                            false, result)) {
+                return result;
+            }
+        }
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand = multiplyInParts(
+            a.m_signExponent, a.m_significand, b.m_signExponent, b.m_significand, signExponent);
+        return fromBits(signExponent, significand);
+    }
+    // -1, 0, 1, or 2 for unordered.
+    RC_FLOAT80_INLINE static int order(Float80 a, Float80 b) {
+        // Zeros and normal numbers: sign, then the encoding of the magnitude.
+        const auto ordinary = [](Float80 x) { return isNormal(x) || isZero(x); };
+        if (ordinary(a) && ordinary(b)) {
+            const bool negative = a.isNegative() && a.m_significand != 0;
+            if (negative != (b.isNegative() && b.m_significand != 0)) {
+                return negative ? -1 : 1;
+            }
+            const int ea = a.m_signExponent & kExponentMask;
+            const int eb = b.m_signExponent & kExponentMask;
+            if (ea == eb && a.m_significand == b.m_significand) {
+                return 0;
+            }
+            const bool less = ea < eb || (ea == eb && a.m_significand < b.m_significand);
+            return less != negative ? -1 : 1;
+        }
+        return compareInParts(a.m_signExponent, a.m_significand, b.m_signExponent, b.m_significand);
+    }
+    RC_FLOAT80_INLINE static Float80 fromDouble(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        const auto biased = static_cast<unsigned>((bits >> 52) & 0x7FF);
+        if (biased - 1U < 0x7FEU) {
+            return fromBits(static_cast<std::uint16_t>(((bits >> 48) & kSignBit) |
+                                                       (biased - 1023 + kExponentBias)),
+                            (bits << 11) | kIntegerBit);
+        }
+        if ((bits << 1) == 0) {
+            return fromBits(static_cast<std::uint16_t>((bits >> 48) & kSignBit), 0);
+        }
+        std::uint16_t signExponent = 0;
+        const std::uint64_t significand = fromDoubleInParts(value, signExponent);
+        return fromBits(signExponent, significand);
+    }
+    std::int64_t truncated() const {
+        const int e = (m_signExponent & kExponentMask) - kExponentBias;
+        if (isNormal(*this) && e < 63) {
+            const std::int64_t magnitude =
+                e < 0 ? 0 : static_cast<std::int64_t>(m_significand >> (63 - e));
+            return isNegative() ? -magnitude : magnitude;
+        }
+        return toInt64InParts(m_signExponent, m_significand);
+    }
+
+    // The general code with the value in parts: a Float80 returned by value
+    // goes through memory (on WebAssembly and others), and the inline code
+    // that falls back here would keep its own results there too.
+    static std::uint64_t addInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                    std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                    bool negateB, std::uint16_t& signExponent);
+    static std::uint64_t multiplyInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                                         std::uint16_t bSignExponent, std::uint64_t bSignificand,
+                                         std::uint16_t& signExponent);
+    static std::uint64_t fromDoubleInParts(double value, std::uint16_t& signExponent);
+    static double toDoubleInParts(std::uint16_t signExponent, std::uint64_t significand);
+    static int compareInParts(std::uint16_t aSignExponent, std::uint64_t aSignificand,
+                              std::uint16_t bSignExponent, std::uint64_t bSignificand);
+    static std::int64_t toInt64InParts(std::uint16_t signExponent, std::uint64_t significand);
+    static std::uint64_t nearestIntegerInParts(std::uint16_t signExponent,
+                                               std::uint64_t significand,
+                                               std::uint16_t& resultSignExponent);
+    static Float80 fromAnyDouble(double value);
     static Float80 add(Float80 a, Float80 b, bool negateB);
     static Float80 multiply(Float80 a, Float80 b);
     static Float80 divide(Float80 a, Float80 b);
-    // -1, 0, 1, or 2 for unordered.
     static int compare(Float80 a, Float80 b);
+    double toDouble() const;
     std::int64_t toInt64() const;
     std::uint64_t toUint64() const;
+    Float80 nearestInteger() const;
 
     // Laid out as the x87 stores it on a little-endian machine: the
     // significand in bytes 0..7, sign and exponent in bytes 8 and 9.
