@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -28,6 +29,7 @@
 #include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Help/Glossary.h"
 #include "Help/HelpWindow.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
@@ -114,6 +116,9 @@ private slots:
     void menuShortcuts_data();
     void menuShortcuts();
     void fieldTableMarked();
+    void glossaryMarked();
+    void helpWindowInLanguage_data();
+    void helpWindowInLanguage();
     void englishAndC_data();
     void englishAndC();
     void panelAndMenusInGerman();
@@ -295,6 +300,78 @@ void TestTranslations::fieldTableMarked() {
             QVERIFY2(text.empty() || marked.contains(text), std::string(text).c_str());
         }
     }
+}
+
+// A word or sentence added to the glossary but not to the list lupdate reads
+// would stay English in every language's help.
+void TestTranslations::glossaryMarked() {
+    std::set<std::string_view> marked;
+    for (const char* t : HelpWindow::glossaryMarkedTexts()) {
+        marked.insert(t);
+    }
+    for (const GlossaryEntry& e : kGlossary) {
+        QVERIFY2(marked.contains(e.term), std::string(e.term).c_str());
+        QVERIFY2(marked.contains(e.meaning), std::string(e.meaning).c_str());
+    }
+    QVERIFY2(marked.contains(kGlossaryNote), std::string(kGlossaryNote).c_str());
+}
+
+void TestTranslations::helpWindowInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("terms");
+    QTest::newRow("de_DE")
+        << "de_DE"
+        << QStringList{"Die Felder", QString::fromUtf8("Ein Kreis (das Rad) rollt ohne zu gleiten"),
+                       // A field's row, from the field table's texts.
+                       "R = der Radius des festen Kreises",
+                       "Epitrochoide Die Kurve, die ein Stift zeichnet",
+                       QString::fromUtf8("tauschen Schleifen und Wellen die Plätze"),
+                       "Alt+D den Drehsinn umschalten: + / -", "Leertaste, Eingabetaste",
+                       "Siehe rolling-circle --help und man rolling-circle"}
+        << QStringList{"Epitrochoide", "Hypotrochoide", "Umlauf", "Bogen",
+                       "Schleife",     "Spitze",        "Welle"};
+    QTest::newRow("cs_CZ") << "cs_CZ"
+                           << QStringList{QString::fromUtf8("Klávesnice"),
+                                          QString::fromUtf8("oblouk Jedna ze stejných částí"),
+                                          QString::fromUtf8("F6 při pozastavení: odvalit jeden "
+                                                            "krok")}
+                           << QStringList{QString::fromUtf8("epitrochoida"),
+                                          QString::fromUtf8("hypotrochoida"),
+                                          QString::fromUtf8("oběh"),
+                                          QString::fromUtf8("oblouk"),
+                                          QString::fromUtf8("smyčka"),
+                                          QString::fromUtf8("hrot"),
+                                          QString::fromUtf8("vlna")};
+    const QStringList english{
+        "The fields",
+        "A circle (the wheel) rolls without slipping on a fixed circle",
+        "R = the radius of the fixed circle",
+        "epitrochoid The curve drawn by a pen fixed to a circle",
+        "loops and waves change places",
+        "Alt+D switch the turn direction: + / -",
+        "Space, Enter",
+        "See rolling-circle --help and man rolling-circle: the fields as options (--x1"};
+    const QStringList terms{"epitrochoid", "hypotrochoid", "turn", "lobe", "loop", "cusp", "wave"};
+    QTest::newRow("C") << "C" << english << terms;
+    QTest::newRow("en_GB") << "en_GB" << english << terms;
+}
+
+// The F1 help, paragraphs, table rows and glossary, in the desktop's
+// language; the glossary's words stay recognisable as the facts' words.
+void TestTranslations::helpWindowInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, terms);
+    const Loaded loaded{QLocale(locale)};
+    HelpWindow help;
+    auto* browser = help.findChild<QTextBrowser*>();
+    QVERIFY(browser != nullptr);
+    const QString text = browser->toPlainText().simplified();
+    for (const QString& s : shown) {
+        QVERIFY2(text.contains(s), qPrintable(s + QLatin1String("\n in: ") + text));
+    }
+    QCOMPARE(HelpWindow::glossaryTerms(), terms);
 }
 
 void TestTranslations::englishAndC_data() {

@@ -1200,6 +1200,69 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>Glossary</name>
+    <message>
+        <source>epitrochoid</source>
+        <translation>epitrocoide</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (&quot;Circle out&quot;). With the pen on the rim it is an epicycloid.</source>
+        <translation>La curva que traza un lápiz fijo a un círculo que rueda por fuera de un círculo fijo («Círc. fuera»). Con el lápiz en el borde es una epicicloide.</translation>
+    </message>
+    <message>
+        <source>hypotrochoid</source>
+        <translation>hipotrocoide</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (&quot;Circle in&quot;). With the pen on the rim it is a hypocycloid.</source>
+        <translation>La curva que traza un lápiz fijo a un círculo que rueda por dentro de un círculo fijo («Círc. dentro»). Con el lápiz en el borde es una hipocicloide.</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>vuelta</translation>
+    </message>
+    <message>
+        <source>One time round the fixed circle for the point where the two circles touch; No of Turn counts them. With R / r = a / b in lowest terms, the curve closes after b turns.</source>
+        <translation>Una vuelta completa alrededor del círculo fijo del punto donde se tocan los dos círculos; «Vueltas» las cuenta. Con R / r = a / b en su forma irreducible, la curva se cierra tras b vueltas.</translation>
+    </message>
+    <message>
+        <source>lobe</source>
+        <translation>lóbulo</translation>
+    </message>
+    <message>
+        <source>One of the equal parts the closed curve repeats round the fixed centre: the wheel draws one each time it turns once relative to the line through the two centres, so with R / r = a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen moves slowest.</source>
+        <translation>Una de las partes iguales que la curva cerrada repite alrededor del centro fijo: la rueda traza una cada vez que gira una vez respecto de la recta que pasa por los dos centros, así que con R / r = a / b en su forma irreducible la curva cerrada tiene a lóbulos. Cada lóbulo tiene una punta, donde el lápiz va más despacio.</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>lazo</translation>
+    </message>
+    <message>
+        <source>A lobe whose tip the pen runs through backwards, so that the curve crosses itself and makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes with the pen beyond the rim.</source>
+        <translation>Un lóbulo cuya punta el lápiz recorre hacia atrás, de modo que la curva se cruza a sí misma y forma allí un pequeño lazo cerrado. Rodando por fuera, o por dentro con R mayor que 2r, aparece con el lápiz más allá del borde.</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>cúspide</translation>
+    </message>
+    <message>
+        <source>A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1).</source>
+        <translation>Un lóbulo que acaba en punta: en ella el lápiz se detiene un instante y vuelve por donde vino. Aparece con el lápiz en el borde («Longitud del lápiz» 1 o -1).</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the rim.</source>
+        <translation>Un lóbulo que pasa su punta suavemente, sin lazo ni punta aguda: allí el lápiz solo se frena. Rodando por fuera, o por dentro con R mayor que 2r, aparece con el lápiz dentro del borde.</translation>
+    </message>
+    <message>
+        <source>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r), loops and waves change places; with R = 2r the curve is an ellipse, or a diameter with the pen on the rim.</source>
+        <translation>Rodando por dentro de un círculo fijo menor que el doble de la rueda (R menor que 2r), lazos y ondas se intercambian; con R = 2r la curva es una elipse, o un diámetro con el lápiz en el borde.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Rolling Circle Help</source>
@@ -1216,6 +1279,198 @@ pudo seguir la línea de órdenes.
     <message>
         <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un círculo que rueda sobre un círculo fijo, por fuera o por dentro, y la curva que traza un lápiz sujeto a él: epitrocoides e hipotrocoides.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later), sin ninguna garantía.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>A circle (the wheel) rolls without slipping on a fixed circle, outside or inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a hypotrochoid (inside).</source>
+        <translation>Un círculo (la rueda) rueda sin deslizar sobre un círculo fijo, por fuera o por dentro; un lápiz fijo a la rueda traza una epitrocoide (por fuera) o una hipotrocoide (por dentro).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Setting&lt;/b&gt; reads every field and draws the set-up picture; &lt;b&gt;Start&lt;/b&gt; rolls the wheel, one step per tick, and draws the trace; Start again continues from the end; &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+        <translation>&lt;b&gt;Ajustar&lt;/b&gt; lee cada campo y dibuja la imagen inicial; &lt;b&gt;Iniciar&lt;/b&gt; hace rodar la rueda, un paso por tic, y dibuja el trazo; Iniciar de nuevo continúa desde el final; &lt;b&gt;Salir&lt;/b&gt; cierra el programa.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Los campos</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>campo</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>significado</translation>
+    </message>
+    <message>
+        <source>Circle out / Circle in</source>
+        <translation>Círc. fuera / Círc. dentro</translation>
+    </message>
+    <message>
+        <source>a switch: the wheel rolls outside or inside</source>
+        <translation>un interruptor: la rueda rueda por fuera o por dentro</translation>
+    </message>
+    <message>
+        <source>+ / - (Turn Dir.)</source>
+        <translation>+ / - (Sentido)</translation>
+    </message>
+    <message>
+        <source>a switch: counter-clockwise or clockwise</source>
+        <translation>un interruptor: en sentido antihorario u horario</translation>
+    </message>
+    <message>
+        <source>slider (Speed)</source>
+        <translation>deslizador (Ritmo)</translation>
+    </message>
+    <message>
+        <source>the pause between steps, 20 ms at max to 200 ms at min</source>
+        <translation>la pausa entre pasos, de 20 ms en máx a 200 ms en mín</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a &quot;.&quot; and may have an exponent (1.6e1). The fields, the side and the direction take effect at the next Setting (the direction also at the next Start); the slider at the next tick.</source>
+        <translation>Los números se escriben con un «.» y pueden llevar exponente (1.6e1). Los campos, el lado y el sentido valen desde el siguiente Ajustar (el sentido también desde el siguiente Iniciar); el deslizador desde el siguiente tic.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep every line&lt;/b&gt; (a check in the right-click menu, off at start): the trace is drawn over the picture instead of inverting it, so that a part drawn twice no longer vanishes. It holds from the next step on, also during a run; the wheel still passes over the trace without leaving a mark.</source>
+        <translation>&lt;b&gt;Conservar cada línea&lt;/b&gt; (una casilla del menú del clic derecho, desactivada al empezar): el trazo se dibuja sobre la imagen en vez de invertirla, de modo que una parte dibujada dos veces ya no desaparece. Vale desde el siguiente paso, también durante una ejecución; la rueda sigue pasando sobre el trazo sin dejar marca.</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Términos</translation>
+    </message>
+    <message>
+        <source>%1 The curve&apos;s facts (F2) say which the curve has.</source>
+        <translation>%1 Los datos de la curva (F2) dicen cuáles tiene la curva.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</source>
+        <translation>control siguiente o anterior: Iniciar, Salir, x izquierda, x derecha, y abajo, r, Ajustar, R, lápiz, vueltas, velocidad, deslizador</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>pulsar el botón que tiene el foco</translation>
+    </message>
+    <message>
+        <source>Up or Left, Down or Right, Page Up, Page Down</source>
+        <translation>Arriba o Izquierda, Abajo o Derecha, Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <source>move the slider towards max or min by 1, or by 2, when it has the focus</source>
+        <translation>mover el deslizador hacia máx o mín en 1, o en 2, cuando tiene el foco</translation>
+    </message>
+    <message>
+        <source>switch the side: Circle out / Circle in</source>
+        <translation>cambiar el lado: Círc. fuera / Círc. dentro</translation>
+    </message>
+    <message>
+        <source>switch the turn direction: + / -</source>
+        <translation>cambiar el sentido de giro: + / -</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>esta ayuda</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s facts</source>
+        <translation>los datos de la curva</translation>
+    </message>
+    <message>
+        <source>show the control panel again (in the plane)</source>
+        <translation>mostrar de nuevo el panel de control (en el plano)</translation>
+    </message>
+    <message>
+        <source>explain: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns, over the plane</source>
+        <translation>explicar: el punto de contacto, el camino del centro de la rueda, el brazo hasta el lápiz y los giros propios de la rueda, sobre el plano</translation>
+    </message>
+    <message>
+        <source>during a run: pause the wheel; F5 again goes on</source>
+        <translation>durante una ejecución: pausar la rueda; F5 de nuevo continúa</translation>
+    </message>
+    <message>
+        <source>while paused: roll one step</source>
+        <translation>en pausa: rodar un paso</translation>
+    </message>
+    <message>
+        <source>during a run: finish it at once, with the picture waiting would give</source>
+        <translation>durante una ejecución: terminarla de inmediato, con la imagen que daría esperar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>during a run: stop it where it stands</source>
+        <translation>durante una ejecución: detenerla donde está</translation>
+    </message>
+    <message>
+        <source>Setting, then Start</source>
+        <translation>Ajustar, luego Iniciar</translation>
+    </message>
+    <message>
+        <source>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</source>
+        <translation>modo presentación: la imagen a pantalla completa, dibujada a su tamaño; F11 o Escape sale de él</translation>
+    </message>
+    <message>
+        <source>larger text in the panel and the curve&apos;s facts</source>
+        <translation>texto más grande en el panel y en los datos de la curva</translation>
+    </message>
+    <message>
+        <source>smaller text again</source>
+        <translation>texto de nuevo más pequeño</translation>
+    </message>
+    <message>
+        <source>save the picture and the settings</source>
+        <translation>guardar la imagen y los ajustes</translation>
+    </message>
+    <message>
+        <source>save the run as an animation (GIF or MP4)</source>
+        <translation>guardar la ejecución como animación (GIF o MP4)</translation>
+    </message>
+    <message>
+        <source>open the settings of a saved picture</source>
+        <translation>abrir los ajustes de una imagen guardada</translation>
+    </message>
+    <message>
+        <source>copy the picture (in the plane)</source>
+        <translation>copiar la imagen (en el plano)</translation>
+    </message>
+    <message>
+        <source>print the picture</source>
+        <translation>imprimir la imagen</translation>
+    </message>
+    <message>
+        <source>A right click on either window shows the same commands as a menu. Its Examples entry fills the fields and switches with a curve worth seeing (the cardioid, the astroid, a rose, ...): press Setting to draw it.</source>
+        <translation>Un clic derecho en cualquiera de las dos ventanas muestra los mismos comandos como menú. Su entrada «Ejemplos» llena los campos y los interruptores con una curva digna de verse (la cardioide, la astroide, una rosa, ...): pulse Ajustar para dibujarla.</translation>
+    </message>
+    <message>
+        <source>Screen readers find every field and the slider by name; the two switches read as toggle buttons with a press action, and the plane&apos;s description tells the settings of its picture and how far a run has come.</source>
+        <translation>Los lectores de pantalla encuentran cada campo y el deslizador por su nombre; los dos interruptores se leen como botones de alternancia con una acción de pulsar, y la descripción del plano dice los ajustes de su imagen y cuánto ha avanzado una ejecución.</translation>
+    </message>
+    <message>
+        <source>Saved files</source>
+        <translation>Archivos guardados</translation>
+    </message>
+    <message>
+        <source>The program keeps nothing by itself from one use to the next. Save writes only the file you name in its dialog, in the folder you choose there: a picture as PNG or SVG with the settings that drew it inside, which Open and the %1 option read back.</source>
+        <translation>El programa no guarda nada por sí mismo de un uso al siguiente. Guardar escribe solo el archivo que usted nombra en su diálogo, en la carpeta que elige allí: una imagen en PNG o SVG con los ajustes que la dibujaron dentro, que Abrir y la opción %1 vuelven a leer.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Línea de órdenes</translation>
+    </message>
+    <message>
+        <source>See %1 and %2: the fields as options (%3), %4.</source>
+        <translation>Véase %1 y %2: los campos como opciones (%3), %4.</translation>
     </message>
 </context>
 <context>

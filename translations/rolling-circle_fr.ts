@@ -1200,6 +1200,69 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>Glossary</name>
+    <message>
+        <source>epitrochoid</source>
+        <translation>épitrochoïde</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (&quot;Circle out&quot;). With the pen on the rim it is an epicycloid.</source>
+        <translation>La courbe que trace un stylo fixé à un cercle qui roule à l’extérieur d’un cercle fixe («&#xa0;Cercle ext.&#xa0;»). Avec le stylo sur le bord, c’est une épicycloïde.</translation>
+    </message>
+    <message>
+        <source>hypotrochoid</source>
+        <translation>hypotrochoïde</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (&quot;Circle in&quot;). With the pen on the rim it is a hypocycloid.</source>
+        <translation>La courbe que trace un stylo fixé à un cercle qui roule à l’intérieur d’un cercle fixe («&#xa0;Cercle int.&#xa0;»). Avec le stylo sur le bord, c’est une hypocycloïde.</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>tour</translation>
+    </message>
+    <message>
+        <source>One time round the fixed circle for the point where the two circles touch; No of Turn counts them. With R / r = a / b in lowest terms, the curve closes after b turns.</source>
+        <translation>Un passage complet autour du cercle fixe du point où les deux cercles se touchent&#xa0;; «&#xa0;Nb de tours&#xa0;» les compte. Avec R / r = a / b sous forme irréductible, la courbe se referme après b tours.</translation>
+    </message>
+    <message>
+        <source>lobe</source>
+        <translation>lobe</translation>
+    </message>
+    <message>
+        <source>One of the equal parts the closed curve repeats round the fixed centre: the wheel draws one each time it turns once relative to the line through the two centres, so with R / r = a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen moves slowest.</source>
+        <translation>L’une des parties égales que la courbe fermée répète autour du centre fixe&#xa0;: la roue en trace un chaque fois qu’elle fait un tour par rapport à la droite qui passe par les deux centres, donc avec R / r = a / b sous forme irréductible la courbe fermée a a lobes. Chaque lobe a un sommet, où le stylo va le plus lentement.</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>boucle</translation>
+    </message>
+    <message>
+        <source>A lobe whose tip the pen runs through backwards, so that the curve crosses itself and makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes with the pen beyond the rim.</source>
+        <translation>Un lobe dont le stylo parcourt le sommet à rebours, si bien que la courbe se recoupe et forme là une petite boucle fermée. En roulant à l’extérieur, ou à l’intérieur avec R plus grand que 2r, elle vient avec le stylo au-delà du bord.</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>point de rebroussement</translation>
+    </message>
+    <message>
+        <source>A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1).</source>
+        <translation>Un lobe qui se termine en pointe&#xa0;: à son sommet, le stylo s’arrête un instant et repart par où il est venu. Il vient avec le stylo sur le bord («&#xa0;Longueur du stylo&#xa0;» 1 ou -1).</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>ondulation</translation>
+    </message>
+    <message>
+        <source>A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the rim.</source>
+        <translation>Un lobe qui passe son sommet en douceur, sans boucle ni pointe&#xa0;: le stylo n’y fait que ralentir. En roulant à l’extérieur, ou à l’intérieur avec R plus grand que 2r, elle vient avec le stylo en deçà du bord.</translation>
+    </message>
+    <message>
+        <source>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r), loops and waves change places; with R = 2r the curve is an ellipse, or a diameter with the pen on the rim.</source>
+        <translation>En roulant à l’intérieur d’un cercle fixe plus petit que deux fois la roue (R plus petit que 2r), boucles et ondulations échangent leurs places&#xa0;; avec R = 2r la courbe est une ellipse, ou un diamètre avec le stylo sur le bord.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Rolling Circle Help</source>
@@ -1216,6 +1279,198 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un cercle qui roule sur un cercle fixe, à l&apos;extérieur ou à l&apos;intérieur, et la courbe que trace un stylo fixé sur lui&#xa0;: épitrochoïdes et hypotrochoïdes.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>A circle (the wheel) rolls without slipping on a fixed circle, outside or inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a hypotrochoid (inside).</source>
+        <translation>Un cercle (la roue) roule sans glisser sur un cercle fixe, à l’extérieur ou à l’intérieur&#xa0;; un stylo fixé à la roue trace une épitrochoïde (à l’extérieur) ou une hypotrochoïde (à l’intérieur).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Setting&lt;/b&gt; reads every field and draws the set-up picture; &lt;b&gt;Start&lt;/b&gt; rolls the wheel, one step per tick, and draws the trace; Start again continues from the end; &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+        <translation>&lt;b&gt;Régler&lt;/b&gt; lit chaque champ et dessine l’image de départ&#xa0;; &lt;b&gt;Lancer&lt;/b&gt; fait rouler la roue, un pas par top, et dessine la trace&#xa0;; Lancer à nouveau reprend depuis la fin&#xa0;; &lt;b&gt;Quitter&lt;/b&gt; ferme le programme.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Les champs</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>champ</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>signification</translation>
+    </message>
+    <message>
+        <source>Circle out / Circle in</source>
+        <translation>Cercle ext. / Cercle int.</translation>
+    </message>
+    <message>
+        <source>a switch: the wheel rolls outside or inside</source>
+        <translation>un interrupteur&#xa0;: la roue roule à l’extérieur ou à l’intérieur</translation>
+    </message>
+    <message>
+        <source>+ / - (Turn Dir.)</source>
+        <translation>+ / - (Sens rot.)</translation>
+    </message>
+    <message>
+        <source>a switch: counter-clockwise or clockwise</source>
+        <translation>un interrupteur&#xa0;: sens inverse des aiguilles d’une montre ou sens des aiguilles</translation>
+    </message>
+    <message>
+        <source>slider (Speed)</source>
+        <translation>curseur (Cadence)</translation>
+    </message>
+    <message>
+        <source>the pause between steps, 20 ms at max to 200 ms at min</source>
+        <translation>la pause entre les pas, de 20 ms au max à 200 ms au min</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a &quot;.&quot; and may have an exponent (1.6e1). The fields, the side and the direction take effect at the next Setting (the direction also at the next Start); the slider at the next tick.</source>
+        <translation>Les nombres s’écrivent avec un «&#xa0;.&#xa0;» et peuvent avoir un exposant (1.6e1). Les champs, le côté et le sens prennent effet au prochain Régler (le sens aussi au prochain Lancer)&#xa0;; le curseur au prochain top.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep every line&lt;/b&gt; (a check in the right-click menu, off at start): the trace is drawn over the picture instead of inverting it, so that a part drawn twice no longer vanishes. It holds from the next step on, also during a run; the wheel still passes over the trace without leaving a mark.</source>
+        <translation>&lt;b&gt;Garder chaque trait&lt;/b&gt; (une case à cocher du menu du clic droit, décochée au départ)&#xa0;: la trace est dessinée par-dessus l’image au lieu de l’inverser, si bien qu’une partie dessinée deux fois ne disparaît plus. Cela vaut à partir du pas suivant, même pendant une course&#xa0;; la roue passe toujours sur la trace sans y laisser de marque.</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Vocabulaire</translation>
+    </message>
+    <message>
+        <source>%1 The curve&apos;s facts (F2) say which the curve has.</source>
+        <translation>%1 Les propriétés de la courbe (F2) disent lesquels la courbe possède.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</source>
+        <translation>commande suivante ou précédente&#xa0;: Lancer, Quitter, x gauche, x droite, y bas, r, Régler, R, stylo, tours, vitesse, curseur</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>appuyer sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Up or Left, Down or Right, Page Up, Page Down</source>
+        <translation>Haut ou Gauche, Bas ou Droite, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>move the slider towards max or min by 1, or by 2, when it has the focus</source>
+        <translation>déplacer le curseur vers max ou min de 1, ou de 2, quand il a le focus</translation>
+    </message>
+    <message>
+        <source>switch the side: Circle out / Circle in</source>
+        <translation>changer de côté&#xa0;: Cercle ext. / Cercle int.</translation>
+    </message>
+    <message>
+        <source>switch the turn direction: + / -</source>
+        <translation>changer le sens de rotation&#xa0;: + / -</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s facts</source>
+        <translation>les propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>show the control panel again (in the plane)</source>
+        <translation>afficher de nouveau le panneau de commande (dans le plan)</translation>
+    </message>
+    <message>
+        <source>explain: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns, over the plane</source>
+        <translation>expliquer&#xa0;: le point de contact, le chemin du centre de la roue, le bras jusqu’au stylo et les tours propres de la roue, par-dessus le plan</translation>
+    </message>
+    <message>
+        <source>during a run: pause the wheel; F5 again goes on</source>
+        <translation>pendant une course&#xa0;: mettre la roue en pause&#xa0;; F5 à nouveau reprend</translation>
+    </message>
+    <message>
+        <source>while paused: roll one step</source>
+        <translation>en pause&#xa0;: rouler d’un pas</translation>
+    </message>
+    <message>
+        <source>during a run: finish it at once, with the picture waiting would give</source>
+        <translation>pendant une course&#xa0;: la terminer aussitôt, avec l’image qu’on obtiendrait en attendant</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>during a run: stop it where it stands</source>
+        <translation>pendant une course&#xa0;: l’arrêter là où elle en est</translation>
+    </message>
+    <message>
+        <source>Setting, then Start</source>
+        <translation>Régler, puis Lancer</translation>
+    </message>
+    <message>
+        <source>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</source>
+        <translation>mode présentation&#xa0;: l’image en plein écran, dessinée à sa taille&#xa0;; F11 ou Échap en sort</translation>
+    </message>
+    <message>
+        <source>larger text in the panel and the curve&apos;s facts</source>
+        <translation>texte plus grand dans le panneau et les propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>smaller text again</source>
+        <translation>texte de nouveau plus petit</translation>
+    </message>
+    <message>
+        <source>save the picture and the settings</source>
+        <translation>enregistrer l’image et les réglages</translation>
+    </message>
+    <message>
+        <source>save the run as an animation (GIF or MP4)</source>
+        <translation>enregistrer la course comme animation (GIF ou MP4)</translation>
+    </message>
+    <message>
+        <source>open the settings of a saved picture</source>
+        <translation>ouvrir les réglages d’une image enregistrée</translation>
+    </message>
+    <message>
+        <source>copy the picture (in the plane)</source>
+        <translation>copier l’image (dans le plan)</translation>
+    </message>
+    <message>
+        <source>print the picture</source>
+        <translation>imprimer l’image</translation>
+    </message>
+    <message>
+        <source>A right click on either window shows the same commands as a menu. Its Examples entry fills the fields and switches with a curve worth seeing (the cardioid, the astroid, a rose, ...): press Setting to draw it.</source>
+        <translation>Un clic droit sur l’une ou l’autre fenêtre montre les mêmes commandes sous forme de menu. Son entrée «&#xa0;Exemples&#xa0;» remplit les champs et les interrupteurs avec une courbe qui vaut le coup d’œil (la cardioïde, l’astroïde, une rosace, ...)&#xa0;: appuyez sur Régler pour la dessiner.</translation>
+    </message>
+    <message>
+        <source>Screen readers find every field and the slider by name; the two switches read as toggle buttons with a press action, and the plane&apos;s description tells the settings of its picture and how far a run has come.</source>
+        <translation>Les lecteurs d’écran trouvent chaque champ et le curseur par leur nom&#xa0;; les deux interrupteurs se lisent comme des boutons à bascule avec une action d’appui, et la description du plan dit les réglages de son image et où en est une course.</translation>
+    </message>
+    <message>
+        <source>Saved files</source>
+        <translation>Fichiers enregistrés</translation>
+    </message>
+    <message>
+        <source>The program keeps nothing by itself from one use to the next. Save writes only the file you name in its dialog, in the folder you choose there: a picture as PNG or SVG with the settings that drew it inside, which Open and the %1 option read back.</source>
+        <translation>Le programme ne garde rien de lui-même d’une utilisation à la suivante. Enregistrer n’écrit que le fichier que vous nommez dans sa boîte de dialogue, dans le dossier que vous y choisissez&#xa0;: une image en PNG ou SVG contenant les réglages qui l’ont dessinée, que Ouvrir et l’option %1 relisent.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
+        <source>See %1 and %2: the fields as options (%3), %4.</source>
+        <translation>Voir %1 et %2&#xa0;: les champs comme options (%3), %4.</translation>
     </message>
 </context>
 <context>
