@@ -25,12 +25,14 @@
 #include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsGuess.h"
+#include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Help/Glossary.h"
 #include "Help/HelpWindow.h"
+#include "PictureFiles/qt/LossCheck.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
 #include "app/CommandLine.h"
@@ -130,6 +132,8 @@ private slots:
     void helpByLocale();
     void factsInLanguage_data();
     void factsInLanguage();
+    void notesAndProblemsInLanguage_data();
+    void notesAndProblemsInLanguage();
     void guessInLanguage();
     void menusAndNamesInGerman();
     void planeSummaryInCzech();
@@ -599,6 +603,105 @@ void TestTranslations::factsInLanguage() {
         }
     }
     QCOMPARE(shown, QStringList{line});
+}
+
+void TestTranslations::notesAndProblemsInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    // Fields as "field=text", the rest the panel's defaults.
+    QTest::addColumn<QStringList>("fields");
+    // Whether the facts draw the run to see what the picture loses.
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("english");
+    const QString evenPasses = QStringLiteral(
+        "The run draws by inverting pixels and draws every step of the closed curve 2 times, an "
+        "even number: nothing of the curve stays in the picture. Keep every line (a check in the "
+        "right-click menu; --solid on the command line) keeps them.");
+    const QString cusps = QStringLiteral(
+        "Near the cusps: the pen comes into a cusp and goes back out along the same line, so the "
+        "steps in and out share pixels near the fixed circle and the inverted drawing erases "
+        "them. 4 cusps stop short of the fixed circle (12 pixels lost). Keep every line (a check "
+        "in the right-click menu; --solid on the command line) keeps them.");
+    const QString malformed = QStringLiteral(
+        "Length of the Pen \"abc\" is not a number by the panel's rule; the panel reads it as 0.");
+    QTest::newRow("de even passes")
+        << "de_DE" << QStringList{"turns=2"} << false << "note"
+        << QString::fromUtf8("Der Lauf zeichnet, indem er Pixel invertiert, und zeichnet jeden "
+                             "Schritt der geschlossenen Kurve 2-mal, eine gerade Zahl: Von der "
+                             "Kurve bleibt nichts im Bild. „Jede Linie behalten“ (ein Häkchen im "
+                             "Kontextmenü; --solid auf der Befehlszeile) behält sie.")
+        << evenPasses;
+    // Czech has a form for two to four and one for five and more.
+    QTest::newRow("cs cusps")
+        << "cs_CZ" << QStringList{"pen=1"} << true << "note"
+        << QString::fromUtf8("U hrotů: pero vjede do hrotu a vyjede po téže čáře zpět, takže "
+                             "kroky tam a zpět sdílejí pixely blízko pevné kružnice a invertované "
+                             "kreslení je smaže. 4 hroty skončí před pevnou kružnicí (ztráta: 12 "
+                             "pixelů). „Ponechat každou čáru“ (zaškrtávací položka v místní "
+                             "nabídce; --solid na příkazovém řádku) je zachová.")
+        << cusps;
+    // The field by its caption on the panel.
+    QTest::newRow("de malformed pen")
+        << "de_DE" << QStringList{"pen=abc"} << false << "note"
+        << QString::fromUtf8("Länge des Stifts \"abc\" ist nach der Regel des Bedienfelds keine "
+                             "Zahl; das Bedienfeld liest den Text als 0.")
+        << malformed;
+    QTest::newRow("fr R 0") << "fr_FR" << QStringList{"bigR=0"} << false << "problem"
+                            << QString::fromUtf8("R vaut 0\u00a0: il n’y a pas de cercle fixe "
+                                                 "sur lequel rouler.")
+                            << "R is 0: there is no fixed circle to roll on.";
+    QTest::newRow("cs unreadable r")
+        << "cs_CZ" << QStringList{"smallR=1e309"} << false << "problem"
+        << QString::fromUtf8("r \"1e309\" nelze přečíst: Přetečení v pohyblivé řádové čárce.")
+        << "r \"1e309\" cannot be read: Floating point overflow.";
+    // The stage and the error box's message, both in the language.
+    QTest::newRow("es setting fails")
+        << "es_ES" << QStringList{"bigR=1e300"} << false << "steps"
+        << QString::fromUtf8("«Ajustar» falla en el círculo fijo: Operación en coma flotante no "
+                             "válida.")
+        << "\"Setting\" fails on the fixed circle: Invalid floating point operation.";
+    QTest::newRow("C even passes")
+        << "C" << QStringList{"turns=2"} << false << "note" << evenPasses << evenPasses;
+    QTest::newRow("en_US cusps") << "en_US" << QStringList{"pen=1"} << true << "note" << cusps
+                                 << cusps;
+    QTest::newRow("C malformed pen")
+        << "C" << QStringList{"pen=abc"} << false << "note" << malformed << malformed;
+}
+
+// The notes about lines the picture loses and about fields that cannot be
+// read, and why there is no curve or no run, in the facts window's lines in
+// the desktop's language; the facts themselves, which --facts prints as
+// JSON, keep the English.
+void TestTranslations::notesAndProblemsInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, drawn);
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    QFETCH(QString, english);
+    const Loaded loaded{QLocale(locale)};
+    PanelSettings s;
+    for (const QString& f : fields) {
+        const std::string value = f.section(QLatin1Char('='), 1).toStdString();
+        const QString field = f.section(QLatin1Char('='), 0, 0);
+        std::string& text = field == QLatin1String("bigR")     ? s.bigR
+                            : field == QLatin1String("smallR") ? s.smallR
+                            : field == QLatin1String("pen")    ? s.pen
+                                                               : s.turns;
+        text = value;
+    }
+    const CurveFacts facts = drawn ? LossCheck::facts(s) : computeCurveFacts(s);
+    QStringList shown;
+    for (const FactLine& l : curveFactsLines(facts, s)) {
+        if (l.key == key.toStdString()) {
+            shown << QString::fromStdString(l.text);
+        }
+    }
+    QCOMPARE(shown, QStringList{line});
+    QString json = QString::fromStdString(curveFactsJson(facts));
+    json.replace(QLatin1String("\\\""), QLatin1String("\""));
+    QVERIFY2(json.contains(english), qPrintable(json));
 }
 
 // Ask first: the guess set against the curve, in the language too.

@@ -1031,6 +1031,178 @@ splnit.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Počet oběhů = %1: „Start“ udělá jediný krok.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 nelze přečíst: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 je 0: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 je záporné (%2): údaje potřebují dva kladné poloměry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 krok</numerusform>
+            <numerusform>%1 kroky</numerusform>
+            <numerusform>%1 kroků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 krok</numerusform>
+            <numerusform>%1 kroky</numerusform>
+            <numerusform>%1 kroků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixely</numerusform>
+            <numerusform>%1 pixelů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixely</numerusform>
+            <numerusform>%1 pixelů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>„Ponechat každou čáru“ (zaškrtávací položka v místní nabídce; --solid na příkazovém řádku) je zachová.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Každý oblouk dostane jen %1 kroků (40 r / rychlost): s méně než %2 rovnými kroky vypadá oblouk jako mnohoúhelník, ne kulatě; nižší rychlost jej nakreslí kulatější.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 krok před uzavřením.</numerusform>
+            <numerusform>%1 kroky před uzavřením.</numerusform>
+            <numerusform>%1 kroků před uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 krok před uzavřením.</numerusform>
+            <numerusform>%1 kroky před uzavřením.</numerusform>
+            <numerusform>%1 kroků před uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 krok za uzavřením.</numerusform>
+            <numerusform>%1 kroky za uzavřením.</numerusform>
+            <numerusform>%1 kroků za uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 krok za uzavřením.</numerusform>
+            <numerusform>%1 kroky za uzavřením.</numerusform>
+            <numerusform>%1 kroků za uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Jedna uzavřená křivka zabere s přesnými součty %1, ale vlastní součet zaokrouhlených kroků běhu ji ukončí po %2: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>Běh kreslí invertováním pixelů a jedna uzavřená křivka není celý počet kroků (%1): průchody po prvním kříží její kroky, aniž by je obtáhly, a pixely, které sdílejí, zmizí, takže z křivky zbudou jen tečky a čárky.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>Běh kreslí invertováním pixelů a každý krok uzavřené křivky nakreslí %1krát, což je sudý počet: z křivky v obrázku nezůstane nic.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>Běh kreslí invertováním pixelů, takže kroky uzavřené křivky, které nakreslí sudým počtem průchodů, zmizí: %1 z jejích %2 kroků; obrázek si ponechá %3 křivky.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>Nekresleno, aby se ukázalo, co obrázek ztratí: údaje kreslí běhy nejvýše o %1 krocích, aby stačily sledovat pole při psaní.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>Běh kreslí invertováním pixelů a pero se vrací po vlastní dráze: cesta zpět smaže cestu tam podél celé křivky a z křivky, která má %2, zůstane v obrázku %1.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>Běh kreslí invertováním pixelů a pero přejede dvakrát úseky své dráhy, které zmizí: z křivky, která má %2, tam obrázek ztratí %1.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>U hrotů: pero vjede do hrotu a vyjede po téže čáře zpět, takže kroky tam a zpět sdílejí pixely blízko pevné kružnice a invertované kreslení je smaže. %1 před pevnou kružnicí (ztráta: %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 hrot skončí</numerusform>
+            <numerusform>%1 hroty skončí</numerusform>
+            <numerusform>%1 hrotů skončí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 hrot skončí</numerusform>
+            <numerusform>%1 hroty skončí</numerusform>
+            <numerusform>%1 hrotů skončí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>Kolo nakreslené při „Nastavit“ zakryje pevnou kružnici svou bílou výplní a invertované překreslování běhu ji nevrátí: z kružnice, která má %2, ukáže obrázek %1. „Ponechat každou čáru“ na tom nic nezmění.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 podle pravidla panelu není číslo; panel jej čte jako %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 je pro panel příliš blízko 0, a tak jej čte jako 0.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>není pevná kružnice, po které by se kolo odvalovalo.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>kolo nulové velikosti nic nenakreslí.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>mezí okna</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>pevné kružnice</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>výchozí polohy</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>kola</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>„Nastavit“ selže u %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>

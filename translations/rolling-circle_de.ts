@@ -1016,6 +1016,168 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Umläufe = %1: „Start“ macht einen einzigen Schritt.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 ist nicht lesbar: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 ist 0: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 ist negativ (%2): Die Kurvendaten brauchen zwei positive Radien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 Pixel</numerusform>
+            <numerusform>%1 Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 Pixel</numerusform>
+            <numerusform>%1 Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>„Jede Linie behalten“ (ein Häkchen im Kontextmenü; --solid auf der Befehlszeile) behält sie.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Jeder Bogen bekommt nur %1 Schritte (40 r / Tempo): Mit weniger als %2 geraden Schritten sieht ein Bogen wie ein Vieleck aus, nicht rund; ein kleineres Tempo zeichnet ihn runder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt vor dem Schließen.</numerusform>
+            <numerusform>%1 Schritte vor dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt vor dem Schließen.</numerusform>
+            <numerusform>%1 Schritte vor dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt nach dem Schließen.</numerusform>
+            <numerusform>%1 Schritte nach dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt nach dem Schließen.</numerusform>
+            <numerusform>%1 Schritte nach dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Eine geschlossene Kurve braucht mit exakten Summen %1, aber die eigene Summe des Laufs aus gerundeten Schritten beendet sie nach %2: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und eine geschlossene Kurve ist keine ganze Zahl von Schritten (%1): Die Durchgänge nach dem ersten kreuzen ihre Schritte, ohne sie nachzuzeichnen, und die Pixel, die sie teilen, verschwinden, sodass von der Kurve nur Punkte und Striche bleiben.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und zeichnet jeden Schritt der geschlossenen Kurve %1-mal, eine gerade Zahl: Von der Kurve bleibt nichts im Bild.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, daher verschwinden die Schritte der geschlossenen Kurve, die er eine gerade Anzahl von Malen zeichnet: %1 ihrer %2 Schritte; das Bild behält %3 der Kurve.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>Nicht gezeichnet, um zu sehen, was das Bild verliert: Die Kurvendaten zeichnen Läufe von höchstens %1 Schritten, damit sie den Feldern beim Tippen folgen.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und der Stift fährt seinen eigenen Weg zurück: Der Rückweg löscht den Hinweg, entlang der ganzen Kurve, und das Bild behält %1 ihrer %2.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und der Stift fährt zweimal über Abschnitte seines Wegs, die verschwinden: Das Bild verliert dort %1 der %2 der Kurve.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>An den Spitzen: Der Stift läuft in eine Spitze hinein und auf derselben Linie wieder hinaus, sodass die Schritte hinein und hinaus nahe am festen Kreis Pixel teilen und das invertierende Zeichnen sie löscht. %1 vor dem festen Kreis (%2 verloren).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 Spitze endet</numerusform>
+            <numerusform>%1 Spitzen enden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 Spitze endet</numerusform>
+            <numerusform>%1 Spitzen enden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>Das bei „Einstellen“ gezeichnete Rad deckt den festen Kreis mit seiner weißen Füllung zu, und das invertierende Neuzeichnen des Laufs bringt ihn nicht zurück: Das Bild zeigt %1 der %2 des Kreises. „Jede Linie behalten“ ändert daran nichts.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 ist nach der Regel des Bedienfelds keine Zahl; das Bedienfeld liest den Text als %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 liegt für das Bedienfeld zu nahe an 0 und wird als 0 gelesen.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>Es gibt keinen festen Kreis, auf dem das Rad rollen kann.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>Ein Rad ohne Größe zeichnet nichts.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>den Fenstergrenzen</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>dem festen Kreis</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>der Startposition</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>dem Rad</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>„Einstellen“ scheitert bei %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>

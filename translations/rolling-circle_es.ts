@@ -1016,6 +1016,168 @@ pudo seguir la línea de órdenes.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Vueltas = %1: «Iniciar» da un solo paso.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 no se puede leer: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 es 0: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 es negativo (%2): los datos necesitan dos radios positivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 píxel</numerusform>
+            <numerusform>%1 píxeles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 píxel</numerusform>
+            <numerusform>%1 píxeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>«Conservar cada línea» (una casilla del menú del clic derecho; --solid en la línea de órdenes) las conserva.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Cada lóbulo recibe solo %1 pasos (40 r / velocidad): con menos de %2 pasos rectos un lóbulo parece un polígono, no algo redondo; una velocidad menor lo dibuja más redondo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 paso antes del cierre.</numerusform>
+            <numerusform>%1 pasos antes del cierre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 paso antes del cierre.</numerusform>
+            <numerusform>%1 pasos antes del cierre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 paso después del cierre.</numerusform>
+            <numerusform>%1 pasos después del cierre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 paso después del cierre.</numerusform>
+            <numerusform>%1 pasos después del cierre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Una curva cerrada lleva %1 con sumas exactas, pero la suma propia de la ejecución, con los pasos redondeados, la termina tras %2: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, y una curva cerrada no es un número entero de pasos (%1): las pasadas después de la primera cruzan sus pasos sin repasarlos, y los píxeles que comparten desaparecen, dejando la curva en puntos y rayas.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles y dibuja cada paso de la curva cerrada %1 veces, un número par: nada de la curva queda en la imagen.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, así que los pasos de la curva cerrada que dibuja un número par de veces desaparecen: %1 de sus %2 pasos; la imagen conserva %3 de la curva.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>No se dibuja para ver lo que pierde la imagen: los datos dibujan ejecuciones de %1 pasos como mucho, para seguir a los campos mientras se escriben.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, y el lápiz vuelve sobre su propio camino: la vuelta borra la ida, a lo largo de toda la curva, y la imagen conserva %1 de sus %2.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, y el lápiz pasa dos veces por tramos de su camino, que desaparecen: la imagen pierde allí %1 de los %2 de la curva.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>Cerca de las cúspides: el lápiz entra en una cúspide y sale por la misma línea, así que los pasos de entrada y de salida comparten píxeles cerca del círculo fijo y el dibujo invertido los borra. %1 al círculo fijo (pérdida: %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 cúspide no llega</numerusform>
+            <numerusform>%1 cúspides no llegan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 cúspide no llega</numerusform>
+            <numerusform>%1 cúspides no llegan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>La rueda dibujada al «Ajustar» cubre el círculo fijo con su relleno blanco, y los redibujados invertidos de la ejecución no lo recuperan: la imagen muestra %1 de los %2 del círculo. «Conservar cada línea» no cambia esto.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 no es un número según la regla del panel; el panel lo lee como %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 está demasiado cerca de 0 para el panel, que lo lee como 0.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>no hay círculo fijo sobre el que rodar.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>una rueda sin tamaño no dibuja nada.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>los límites de la ventana</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>el círculo fijo</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>la posición inicial</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>la rueda</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>«Ajustar» falla en %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>

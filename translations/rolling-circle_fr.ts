@@ -1016,6 +1016,168 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Nb de tours = %1&#xa0;: «&#xa0;Lancer&#xa0;» fait un seul pas.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 ne peut pas être lu&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 vaut 0&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 est négatif (%2)&#xa0;: les propriétés demandent deux rayons positifs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 pas</numerusform>
+            <numerusform>%1 pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 pas</numerusform>
+            <numerusform>%1 pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>«&#xa0;Garder chaque trait&#xa0;» (une case à cocher du menu du clic droit&#xa0;; --solid en ligne de commande) les garde.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Chaque lobe ne reçoit que %1 pas (40 r / vitesse)&#xa0;: avec moins de %2 pas droits, un lobe a l’air d’un polygone, pas d’une courbe ronde&#xa0;; une vitesse plus faible le dessine plus rond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Une courbe fermée prend %1 avec des sommes exactes, mais la somme propre de la course, faite de pas arrondis, la termine après %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>La course dessine en inversant les pixels, et une courbe fermée n’est pas un nombre entier de pas (%1)&#xa0;: les passages après le premier croisent ses pas sans les repasser, et les pixels qu’ils partagent disparaissent, ce qui laisse la courbe en pointillés.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>La course dessine en inversant les pixels et dessine chaque pas de la courbe fermée %1 fois, un nombre pair&#xa0;: rien de la courbe ne reste dans l’image.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>La course dessine en inversant les pixels, si bien que les pas de la courbe fermée qu’elle dessine un nombre pair de fois disparaissent&#xa0;: %1 de ses %2 pas&#xa0;; l’image garde %3 de la courbe.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>Pas dessinée pour voir ce que l’image perd&#xa0;: les propriétés ne dessinent que des courses d’au plus %1 pas, pour suivre les champs pendant la saisie.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>La course dessine en inversant les pixels, et le stylo repasse sur son propre chemin&#xa0;: le retour efface l’aller, tout le long de la courbe, et l’image en garde %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>La course dessine en inversant les pixels, et le stylo passe deux fois sur des tronçons de son chemin, qui disparaissent&#xa0;: l’image y perd %1 des %2 de la courbe.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>Près des points de rebroussement&#xa0;: le stylo entre dans un point de rebroussement et en ressort le long de la même ligne, si bien que les pas d’entrée et de sortie partagent des pixels près du cercle fixe et que le dessin inversé les efface. %1 avant le cercle fixe (perte&#xa0;: %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 point de rebroussement s’arrête</numerusform>
+            <numerusform>%1 points de rebroussement s’arrêtent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 point de rebroussement s’arrête</numerusform>
+            <numerusform>%1 points de rebroussement s’arrêtent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>La roue dessinée par «&#xa0;Régler&#xa0;» couvre le cercle fixe de son remplissage blanc, et les retracés inversés de la course ne le font pas revenir&#xa0;: l’image montre %1 des %2 du cercle. «&#xa0;Garder chaque trait&#xa0;» n’y change rien.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 n’est pas un nombre selon la règle du panneau&#xa0;; le panneau le lit comme %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 est trop proche de 0 pour le panneau, qui le lit comme 0.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>il n’y a pas de cercle fixe sur lequel rouler.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>une roue sans taille ne dessine rien.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>les bornes de la fenêtre</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>le cercle fixe</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>la position de départ</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>la roue</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>«&#xa0;Régler&#xa0;» échoue sur %1&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>
