@@ -142,6 +142,8 @@ private slots:
     void worksheetInLanguage_data();
     void worksheetInLanguage();
     void writeFailureInGerman();
+    void listExamples_data();
+    void listExamples();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -789,8 +791,25 @@ void TestTranslations::commandLineErrors_data() {
     QTest::newRow("cs overflow") << "cs_CZ.UTF-8" << QStringList{"-R", "1e5000"}
                                  << QString::fromUtf8("rolling-circle: -R \"1e5000\": Přetečení "
                                                       "v pohyblivé řádové čárce");
+    // The core's reasons, worded in their parts.
+    QTest::newRow("de gears inside")
+        << "de_DE.UTF-8" << QStringList{"--gears", "30/96", "--inside"}
+        << QString::fromUtf8("rolling-circle: --gears „30/96“ mit --inside: Ein Rad mit 96 "
+                             "Zähnen rollt nicht innen in einem Ring mit 30; es braucht weniger "
+                             "Zähne als der Ring");
+    QTest::newRow("cs fit no curve")
+        << "cs_CZ.UTF-8" << QStringList{"--fit", "-R", "0"}
+        << QString::fromUtf8("rolling-circle: --fit: Není křivka, které přizpůsobit okno: R je "
+                             "0: není pevná kružnice, po které by se kolo odvalovalo.");
     QTest::newRow("C unknown option")
         << "C" << QStringList{"--frobnicate"} << "rolling-circle: unknown option --frobnicate";
+    QTest::newRow("C gears inside")
+        << "C" << QStringList{"--gears", "30/96", "--inside"}
+        << "rolling-circle: --gears \"30/96\" with --inside: a wheel of 96 teeth does not roll "
+           "inside a ring of 30; it needs fewer teeth than the ring";
+    QTest::newRow("C fit no curve") << "C" << QStringList{"--fit", "-R", "0"}
+                                    << "rolling-circle: --fit: No curve to fit: R is 0: there is "
+                                       "no fixed circle to roll on.";
 }
 
 // A refused command line says why in the desktop's language, and still
@@ -871,6 +890,35 @@ void TestTranslations::writeFailureInGerman() {
     QVERIFY2(error.startsWith(QStringLiteral("rolling-circle: ") + pdf +
                               QString::fromUtf8(" ließ sich nicht schreiben: ")),
              qPrintable(error));
+}
+
+void TestTranslations::listExamples_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QString::fromUtf8(
+                                        "cardioid   Kardioide: R = r, außen, Stift auf dem Rand");
+    QTest::newRow("C") << "C"
+                       << "cardioid   Cardioid: R = r, outside, pen on the rim";
+}
+
+// The examples' names as --example takes them, their captions in the
+// language.
+void TestTranslations::listExamples() {
+    QFETCH(QString, locale);
+    QFETCH(QString, firstLine);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--list-examples")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 QTEST_MAIN(TestTranslations)

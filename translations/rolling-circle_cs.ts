@@ -437,6 +437,14 @@ splnit.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1202,6 +1210,26 @@ splnit.
     <message>
         <source>&quot;Setting&quot; fails on %1: %2.</source>
         <translation>„Nastavit“ selže u %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>„%1“ není VĚNEC/KOLO: dvě celá čísla zubů od 1 do %2 oddělená lomítkem / (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>„%1“: zuby věnce i kola musí být celá čísla od 1 do %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>„%1“ s --inside: kolo s %2 zuby se neodvaluje uvnitř věnce s %3; potřebuje méně zubů než věnec</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>Křivka je příliš velká, aby se jí dalo přizpůsobit okno.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>Není křivka, které přizpůsobit okno: %1</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,14 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1177,6 +1185,26 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     <message>
         <source>&quot;Setting&quot; fails on %1: %2.</source>
         <translation>„Einstellen“ scheitert bei %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>„%1“ ist nicht RING/RAD: zwei ganze Zahnzahlen von 1 bis %2, durch einen / getrennt (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>„%1“: Die Zahnzahlen von Ring und Rad müssen ganze Zahlen von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>„%1“ mit --inside: Ein Rad mit %2 Zähnen rollt nicht innen in einem Ring mit %3; es braucht weniger Zähne als der Ring</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>Die Kurve ist zu groß, um das Fenster an sie anzupassen.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>Keine Kurve zum Anpassen: %1</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,14 @@ pudo seguir la línea de órdenes.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1177,6 +1185,26 @@ pudo seguir la línea de órdenes.
     <message>
         <source>&quot;Setting&quot; fails on %1: %2.</source>
         <translation>«Ajustar» falla en %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>«%1» no es CORONA/RUEDA: dos números enteros de dientes de 1 a %2 separados por una / (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>«%1»: los dientes de la corona y de la rueda deben ser números enteros de 1 a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>«%1» con --inside: una rueda de %2 dientes no rueda dentro de una corona de %3; necesita menos dientes que la corona</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>La curva es demasiado grande para ajustar la ventana a ella.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>No hay curva a la que ajustar: %1</translation>
     </message>
 </context>
 <context>

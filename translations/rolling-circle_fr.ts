@@ -439,6 +439,14 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1177,6 +1185,26 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>&quot;Setting&quot; fails on %1: %2.</source>
         <translation>«&#xa0;Régler&#xa0;» échoue sur %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas COURONNE/ROUE&#xa0;: deux nombres entiers de dents de 1 à %2 séparés par un / (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: les dents de la couronne et de la roue doivent être des nombres entiers de 1 à %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>«&#xa0;%1&#xa0;» avec --inside&#xa0;: une roue de %2 dents ne roule pas à l’intérieur d’une couronne de %3&#xa0;; il lui faut moins de dents que la couronne</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>La courbe est trop grande pour y ajuster la fenêtre.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>Pas de courbe à laquelle ajuster&#xa0;: %1</translation>
     </message>
 </context>
 <context>
