@@ -79,13 +79,14 @@ std::string shortDecimal(const mpq_class& q) {
     return "about " + withPoint(rounded, 3);
 }
 
-// The fields that decide the shape must be positive radii; a sentence when not.
+// A field whose text the panel cannot read at all.
 Phrase unreadable(const Field& f) {
     return Phrase::marked(
         "FactsText", RC_TRANSLATE_NOOP("FactsText", "%1 %2 cannot be read: %3."),
         {labelPhrase(f.label), quotedPhrase(f.text), failurePhrase(f.exact.failure)});
 }
 
+// The fields that decide the shape must be positive radii; a sentence when not.
 Phrase radiusProblem(const Field& f, const char* zeroMeaning) {
     if (!f.exact.reads()) {
         return unreadable(f);
@@ -335,7 +336,7 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
                                           "Each lobe gets only %1 steps (40 r / speed): with fewer "
                                           "than %2 straight steps a lobe looks like a polygon, not "
                                           "round; a lower speed draws it rounder."),
-                        {Phrase::literal(facts.stepsPerLobe),
+                        {decimalPhrase(facts.stepsPerLobe),
                          Phrase::literal(std::to_string(CurveFacts::kRoundLobeSteps))}));
         }
     }
