@@ -125,8 +125,15 @@ Launcher::Launcher(int argc, char* argv[]) {
         // What the mode printed must have reached standard output: a full
         // disk behind a redirection is a failure, not a silent success.
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fprintf(stderr, "%s: could not write the output: %s\n", kProgram,
-                         std::strerror(errno != 0 ? errno : EIO));
+            // The system's reason as the C library words it, before an
+            // application sets the C library's locale.
+            const std::string reason = std::strerror(errno != 0 ? errno : EIO);
+            const QByteArray line = inLanguage(m_argv0, [&reason] {
+                return QCoreApplication::translate("Launcher", "%1: could not write the output: %2")
+                    .arg(QLatin1String(kProgram), QString::fromLocal8Bit(reason.c_str()))
+                    .toLocal8Bit();
+            });
+            std::fprintf(stderr, "%s\n", line.constData());
             m_status = 1;
         }
     }

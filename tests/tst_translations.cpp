@@ -144,6 +144,8 @@ private slots:
     void writeFailureInGerman();
     void listExamples_data();
     void listExamples();
+    void fullOutput_data();
+    void fullOutput();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -919,6 +921,39 @@ void TestTranslations::listExamples() {
     QCOMPARE(program.exitCode(), 0);
     const QString out = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void TestTranslations::fullOutput_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("error");
+    // The system's reason after it, as the C library words it.
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QString::fromUtf8(
+                                        "rolling-circle: die Ausgabe ließ sich nicht schreiben: ");
+    QTest::newRow("C") << "C"
+                       << "rolling-circle: could not write the output: No space left on device";
+}
+
+// Output that cannot all be written is a failure, said in the language, with
+// status 1.
+void TestTranslations::fullOutput() {
+    QFETCH(QString, locale);
+    QFETCH(QString, error);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--list-examples")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString shown = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(shown.startsWith(error) && shown.endsWith(QLatin1Char('\n')) &&
+                 shown.count(QLatin1Char('\n')) == 1,
+             qPrintable(shown));
 }
 
 QTEST_MAIN(TestTranslations)

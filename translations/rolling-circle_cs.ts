@@ -1694,6 +1694,10 @@ splnit.
         <source>%1: could not write %2: %3</source>
         <translation>%1: %2 nelze zapsat: %3</translation>
     </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1: výstup nelze zapsat: %2</translation>
+    </message>
 </context>
 <context>
     <name>PanelAccessibility</name>

@@ -1669,6 +1669,10 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>%1: could not write %2: %3</source>
         <translation>%1: %2 ließ sich nicht schreiben: %3</translation>
     </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1: die Ausgabe ließ sich nicht schreiben: %2</translation>
+    </message>
 </context>
 <context>
     <name>PanelAccessibility</name>

@@ -1669,6 +1669,10 @@ pudo seguir la línea de órdenes.
         <source>%1: could not write %2: %3</source>
         <translation>%1: no se pudo escribir %2: %3</translation>
     </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1: no se pudo escribir la salida: %2</translation>
+    </message>
 </context>
 <context>
     <name>PanelAccessibility</name>

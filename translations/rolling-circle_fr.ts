@@ -1669,6 +1669,10 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>%1: could not write %2: %3</source>
         <translation>%1&#xa0;: impossible d&apos;écrire %2&#xa0;: %3</translation>
     </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1&#xa0;: impossible d’écrire la sortie&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PanelAccessibility</name>
