@@ -15,6 +15,9 @@
 
 namespace {
 
+using FactsLanguage::countOf;
+using FactsLanguage::Phrase;
+
 struct Field {
     const char* label;
     const std::string& text;
@@ -23,6 +26,21 @@ struct Field {
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// A field's name as the panel captions it, in the reader's language where it
+// is a caption; the typed text as typed.
+Phrase labelPhrase(const char* label) {
+    return Phrase::marked("FieldTable", label);
+}
+
+Phrase quotedPhrase(const std::string& text) {
+    return Phrase::literal(quoted(text));
+}
+
+// A floating-point failure as the error box words it.
+Phrase failurePhrase(const std::string& failure) {
+    return Phrase::marked("Errors", failure.c_str());
 }
 
 // The pieces of a decimal with `places` decimals: "-1.50" for -150 and 2.
@@ -61,18 +79,28 @@ std::string shortDecimal(const mpq_class& q) {
     return "about " + withPoint(rounded, 3);
 }
 
+// A field whose text the panel cannot read at all.
+Phrase unreadable(const Field& f) {
+    return Phrase::marked(
+        "FactsText", RC_TRANSLATE_NOOP("FactsText", "%1 %2 cannot be read: %3."),
+        {labelPhrase(f.label), quotedPhrase(f.text), failurePhrase(f.exact.failure)});
+}
+
 // The fields that decide the shape must be positive radii; a sentence when not.
-std::string radiusProblem(const Field& f, const char* zeroMeaning) {
+Phrase radiusProblem(const Field& f, const char* zeroMeaning) {
     if (!f.exact.reads()) {
-        return std::string(f.label) + " " + quoted(f.text) + " cannot be read: " + f.exact.failure +
-               ".";
+        return unreadable(f);
     }
     if (sgn(f.exact.value) == 0) {
-        return std::string(f.label) + " is 0: " + zeroMeaning;
+        return Phrase::marked("FactsText", RC_TRANSLATE_NOOP("FactsText", "%1 is 0: %2"),
+                              {labelPhrase(f.label), Phrase::marked("FactsText", zeroMeaning)});
     }
     if (sgn(f.exact.value) < 0) {
-        return std::string(f.label) + " is negative (" + f.text +
-               "): the facts need two positive radii.";
+        return Phrase::marked(
+            "FactsText",
+            RC_TRANSLATE_NOOP("FactsText",
+                              "%1 is negative (%2): the facts need two positive radii."),
+            {labelPhrase(f.label), Phrase::literal(f.text)});
     }
     return {};
 }
@@ -213,14 +241,57 @@ void nameTheCurve(CurveFacts& facts, const mpq_class& ratio, const mpq_class& pe
     }
 }
 
-std::string plural(const mpz_class& n, const char* one, const char* many) {
-    return n.get_str() + " " + (n == 1 ? one : many);
+// "1 step", "2 steps": a count of steps or pixels in the grammatical number
+// its count asks for.
+Phrase countPhrase(const mpz_class& n, const char* one, const char* many) {
+    return Phrase::marked("FactsText", n == 1 ? one : many, {Phrase::literal(n.get_str())},
+                          countOf(n.get_str()));
 }
 
-// Where the notes about lost lines send the reader.
-const char* const kKeepEveryLine =
-    " Keep every line (a check in the right-click menu; --solid on the command line) keeps "
-    "them.";
+Phrase stepsPhrase(const mpz_class& n) {
+    return countPhrase(n, RC_TRANSLATE_N_NOOP("FactsText", "%1 step"),
+                       RC_TRANSLATE_N_NOOP("FactsText", "%1 steps"));
+}
+
+Phrase pixelsPhrase(int n) {
+    return countPhrase(n, RC_TRANSLATE_N_NOOP("FactsText", "%1 pixel"),
+                       RC_TRANSLATE_N_NOOP("FactsText", "%1 pixels"));
+}
+
+// A short decimal as shortDecimal words it: a number, "about 0.333" or
+// "less than 0.001".
+Phrase decimalPhrase(const std::string& decimal) {
+    static const std::string kAbout = "about ";
+    if (decimal.starts_with(kAbout)) {
+        return Phrase::marked("FactsText", RC_TRANSLATE_NOOP("FactsText", "about %1"),
+                              {Phrase::literal(decimal.substr(kAbout.size()))});
+    }
+    if (decimal == "less than 0.001") {
+        return Phrase::marked("FactsText", "less than 0.001");
+    }
+    return Phrase::literal(decimal);
+}
+
+void addNote(CurveFacts& facts, Phrase note) {
+    facts.notes.push_back(note.english());
+    facts.notePhrases.push_back(std::move(note));
+}
+
+// A note about lost lines, with where it sends the reader.
+void addLostLinesNote(CurveFacts& facts, Phrase note) {
+    addNote(facts, Phrase::joined(
+                       "%1 %2",
+                       {std::move(note),
+                        Phrase::marked("FactsText",
+                                       RC_TRANSLATE_NOOP("FactsText",
+                                                         "Keep every line (a check in the "
+                                                         "right-click menu; --solid on the command "
+                                                         "line) keeps them."))}));
+}
+
+Phrase factsText(const char* text, std::vector<Phrase> parts) {
+    return Phrase::marked("FactsText", text, std::move(parts));
+}
 
 void erasedAt(CurveFacts& facts, const char* where) {
     for (const std::string& w : facts.erasedWhere) {
@@ -259,11 +330,14 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
         const mpq_class perLobe = mpq_class(40) * smallR.value / abs(speed.value);
         facts.stepsPerLobe = shortDecimal(perLobe);
         if (perLobe < CurveFacts::kRoundLobeSteps) {
-            facts.notes.push_back("Each lobe gets only " + facts.stepsPerLobe +
-                                  " steps (40 r / speed): with fewer than " +
-                                  std::to_string(CurveFacts::kRoundLobeSteps) +
-                                  " straight steps a lobe looks like a polygon, not round; a "
-                                  "lower speed draws it rounder.");
+            addNote(facts,
+                    factsText(
+                        RC_TRANSLATE_NOOP("FactsText",
+                                          "Each lobe gets only %1 steps (40 r / speed): with fewer "
+                                          "than %2 straight steps a lobe looks like a polygon, not "
+                                          "round; a lower speed draws it rounder."),
+                        {decimalPhrase(facts.stepsPerLobe),
+                         Phrase::literal(std::to_string(CurveFacts::kRoundLobeSteps))}));
         }
     }
 
@@ -280,11 +354,19 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     facts.exactStepsToClose = exact.get_str();
     if (facts.hasStepsToClose && mpz_class(std::to_string(facts.stepsToClose)) != exact) {
         const mpz_class own(std::to_string(facts.stepsToClose));
-        facts.notes.push_back(
-            "One closed curve takes " + plural(exact, "step", "steps") +
-            " with exact sums, but the run's own sum of the rounded steps ends it after " +
-            own.get_str() + ": " + plural(abs(exact - own), "step", "steps") +
-            (own < exact ? " short of the closure." : " past the closure."));
+        const mpz_class off = abs(exact - own);
+        const Phrase where =
+            own < exact
+                ? countPhrase(off,
+                              RC_TRANSLATE_N_NOOP("FactsText", "%1 step short of the closure."),
+                              RC_TRANSLATE_N_NOOP("FactsText", "%1 steps short of the closure."))
+                : countPhrase(off, RC_TRANSLATE_N_NOOP("FactsText", "%1 step past the closure."),
+                              RC_TRANSLATE_N_NOOP("FactsText", "%1 steps past the closure."));
+        addNote(facts, factsText(RC_TRANSLATE_NOOP("FactsText",
+                                                   "One closed curve takes %1 with exact sums, but "
+                                                   "the run's own sum of the rounded steps ends it "
+                                                   "after %2: %3"),
+                                 {stepsPhrase(exact), Phrase::literal(own.get_str()), where}));
     }
 
     // With every line kept the trace is laid, not inverted: nothing vanishes.
@@ -302,13 +384,15 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
         if (mpq_class(drawn) > stepsPerCurve) {
             facts.erased = CurveFacts::Erased::Broken;
             erasedAt(facts, "wholeCurve");
-            facts.notes.push_back(
-                "The run draws by inverting pixels, and one closed curve is not a whole number "
-                "of steps (" +
-                shortDecimal(stepsPerCurve) +
-                "): the passes after the first cross its steps without retracing them, and "
-                "the pixels they share vanish, leaving the curve in dots and dashes." +
-                kKeepEveryLine);
+            addLostLinesNote(
+                facts, factsText(RC_TRANSLATE_NOOP(
+                                     "FactsText",
+                                     "The run draws by inverting pixels, and one closed curve is "
+                                     "not a whole number of steps (%1): the passes after the "
+                                     "first cross its steps without retracing them, and the "
+                                     "pixels they share vanish, leaving the curve in dots and "
+                                     "dashes."),
+                                 {decimalPhrase(shortDecimal(stepsPerCurve))}));
         }
         return;
     }
@@ -330,20 +414,25 @@ void describeThePicture(CurveFacts& facts, const ExactField& bigR, const ExactFi
     if (kept == 0) {
         facts.erased = CurveFacts::Erased::All;
         erasedAt(facts, "wholeCurve");
-        facts.notes.push_back("The run draws by inverting pixels and draws every step of the "
-                              "closed curve " +
-                              times.get_str() +
-                              " times, an even number: nothing of the curve stays in the "
-                              "picture." +
-                              kKeepEveryLine);
+        addLostLinesNote(
+            facts,
+            factsText(RC_TRANSLATE_NOOP("FactsText",
+                                        "The run draws by inverting pixels and draws every step "
+                                        "of the closed curve %1 times, an even number: nothing of "
+                                        "the curve stays in the picture."),
+                      {Phrase::literal(times.get_str())}));
     } else {
         facts.erased = CurveFacts::Erased::Part;
         erasedAt(facts, "stretches");
-        facts.notes.push_back("The run draws by inverting pixels, so the steps of the closed "
-                              "curve that it draws an even number of times vanish: " +
-                              mpz_class(n - kept).get_str() + " of its " + n.get_str() +
-                              " steps; the picture keeps " + shortDecimal(keptPart) +
-                              " of the curve." + kKeepEveryLine);
+        addLostLinesNote(
+            facts,
+            factsText(
+                RC_TRANSLATE_NOOP("FactsText",
+                                  "The run draws by inverting pixels, so the steps of the closed "
+                                  "curve that it draws an even number of times vanish: %1 of its "
+                                  "%2 steps; the picture keeps %3 of the curve."),
+                {Phrase::literal(mpz_class(n - kept).get_str()), Phrase::literal(n.get_str()),
+                 decimalPhrase(shortDecimal(keptPart))}));
     }
 }
 
@@ -356,10 +445,12 @@ void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const Drawing
     }
     if (facts.run.steps > CurveFacts::kDrawnSteps) {
         facts.drawing.check = DrawingLoss::Check::TooLong;
-        facts.notes.push_back("Not drawn to see what the picture loses: the facts draw runs of "
-                              "at most " +
-                              std::to_string(CurveFacts::kDrawnSteps) +
-                              " steps, so that they follow the fields as they are typed.");
+        addNote(facts, factsText(RC_TRANSLATE_NOOP(
+                                     "FactsText",
+                                     "Not drawn to see what the picture loses: the facts draw "
+                                     "runs of at most %1 steps, so that they follow the fields "
+                                     "as they are typed."),
+                                 {Phrase::literal(std::to_string(CurveFacts::kDrawnSteps))}));
         return;
     }
     facts.drawing = draw(s, facts);
@@ -375,7 +466,6 @@ void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const Drawing
             facts.erased = CurveFacts::Erased::Part;
         }
     };
-    const auto pixels = [](int n) { return std::to_string(n) + (n == 1 ? " pixel" : " pixels"); };
     // With every line kept the trace is laid, not inverted.
     if (!s.solid && d.tracePixels > 0) {
         const int kept = d.tracePixels - d.lostPixels;
@@ -383,45 +473,65 @@ void describeTheDrawing(CurveFacts& facts, const PanelSettings& s, const Drawing
             // The passes' count cannot see a pen that goes back over its own
             // path within one pass (the diameter): what it said the picture
             // keeps is wrong, and its note goes.
-            std::erase_if(facts.notes,
-                          [](const std::string& n) { return n.starts_with(kInvertingPasses); });
+            for (std::size_t i = facts.notes.size(); i-- > 0;) {
+                if (facts.notes[i].starts_with(kInvertingPasses)) {
+                    facts.notes.erase(facts.notes.begin() + static_cast<std::ptrdiff_t>(i));
+                    facts.notePhrases.erase(facts.notePhrases.begin() +
+                                            static_cast<std::ptrdiff_t>(i));
+                }
+            }
             facts.erasedWhere.clear();
             facts.erased = CurveFacts::Erased::All;
             erasedAt(facts, "wholeCurve");
-            facts.notes.push_back(
-                "The run draws by inverting pixels, and the pen goes back over its own path: "
-                "the way back erases the way out, along the whole curve, and the picture keeps " +
-                std::to_string(kept) + " of its " + pixels(d.tracePixels) + "." + kKeepEveryLine);
+            addLostLinesNote(
+                facts,
+                factsText(
+                    RC_TRANSLATE_NOOP("FactsText",
+                                      "The run draws by inverting pixels, and the pen goes back "
+                                      "over its own path: the way back erases the way out, along "
+                                      "the whole curve, and the picture keeps %1 of its %2."),
+                    {Phrase::literal(std::to_string(kept)), pixelsPhrase(d.tracePixels)}));
         } else if (!byPasses && d.lostInStretches * 20 >= d.tracePixels) {
             part();
             erasedAt(facts, "stretches");
-            facts.notes.push_back(
-                "The run draws by inverting pixels, and the pen goes twice over stretches of "
-                "its path, which vanish: the picture loses " +
-                std::to_string(d.lostInStretches) + " of the curve's " + pixels(d.tracePixels) +
-                " there." + kKeepEveryLine);
+            addLostLinesNote(
+                facts, factsText(RC_TRANSLATE_NOOP(
+                                     "FactsText",
+                                     "The run draws by inverting pixels, and the pen goes twice "
+                                     "over stretches of its path, which vanish: the picture "
+                                     "loses %1 of the curve's %2 there."),
+                                 {Phrase::literal(std::to_string(d.lostInStretches)),
+                                  pixelsPhrase(d.tracePixels)}));
         }
         if (facts.erased != CurveFacts::Erased::All && d.shortCusps > 0) {
             part();
             erasedAt(facts, "cusps");
-            facts.notes.push_back(
-                "Near the cusps: the pen comes into a cusp and goes back out along the same "
-                "line, so the steps in and out share pixels near the fixed circle and the "
-                "inverted drawing erases them. " +
-                std::string(d.shortCusps == 1 ? "1 cusp stops"
-                                              : std::to_string(d.shortCusps) + " cusps stop") +
-                " short of the fixed circle (" + pixels(d.lostAtCusps) + " lost)." +
-                kKeepEveryLine);
+            addLostLinesNote(
+                facts,
+                factsText(
+                    RC_TRANSLATE_NOOP(
+                        "FactsText",
+                        "Near the cusps: the pen comes into a cusp and goes back out along "
+                        "the same line, so the steps in and out share pixels near the "
+                        "fixed circle and the inverted drawing erases them. %1 short of "
+                        "the fixed circle (%2 lost)."),
+                    {countPhrase(d.shortCusps, RC_TRANSLATE_N_NOOP("FactsText", "%1 cusp stops"),
+                                 RC_TRANSLATE_N_NOOP("FactsText", "%1 cusps stop")),
+                     pixelsPhrase(d.lostAtCusps)}));
         }
     }
     if (d.circlePixels > 0 && d.circleHidden * 10 >= d.circlePixels) {
         part();
         erasedAt(facts, "fixedCircle");
-        facts.notes.push_back(
-            "The wheel drawn at \"Setting\" covers the fixed circle with its white fill, and the "
-            "run's inverting redraws do not bring it back: the picture shows " +
-            std::to_string(d.circlePixels - d.circleHidden) + " of the circle's " +
-            pixels(d.circlePixels) + ". Keep every line does not change this.");
+        addNote(facts,
+                factsText(RC_TRANSLATE_NOOP(
+                              "FactsText",
+                              "The wheel drawn at \"Setting\" covers the fixed circle with its "
+                              "white fill, and the run's inverting redraws do not bring it back: "
+                              "the picture shows %1 of the circle's %2. Keep every line does not "
+                              "change this."),
+                          {Phrase::literal(std::to_string(d.circlePixels - d.circleHidden)),
+                           pixelsPhrase(d.circlePixels)}));
     }
 }
 
@@ -450,24 +560,30 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
             }
         }
         if (f->exact.malformed && f->exact.reads()) {
-            facts.notes.push_back(std::string(f->label) + " " + quoted(f->text) +
-                                  " is not a number by the panel's rule; the panel reads it as " +
-                                  f->exact.value.get_str() + ".");
+            addNote(facts,
+                    factsText(RC_TRANSLATE_NOOP("FactsText", "%1 %2 is not a number by the panel's "
+                                                             "rule; the panel reads it as %3."),
+                              {labelPhrase(f->label), quotedPhrase(f->text),
+                               Phrase::literal(f->exact.value.get_str())}));
         } else if (underflow) {
-            facts.notes.push_back(std::string(f->label) + " " + quoted(f->text) +
-                                  " is too close to 0 for the panel, which reads it as 0.");
+            addNote(facts, factsText(RC_TRANSLATE_NOOP("FactsText",
+                                                       "%1 %2 is too close to 0 for the panel, "
+                                                       "which reads it as 0."),
+                                     {labelPhrase(f->label), quotedPhrase(f->text)}));
         }
     }
 
     // The shape.
-    facts.shapeProblem = radiusProblem(bigR, "there is no fixed circle to roll on.");
-    if (facts.shapeProblem.empty()) {
-        facts.shapeProblem = radiusProblem(smallR, "a wheel of no size draws nothing.");
+    facts.shapeProblemPhrase =
+        radiusProblem(bigR, RC_TRANSLATE_NOOP("FactsText", "there is no fixed circle to roll on."));
+    if (facts.shapeProblemPhrase.empty()) {
+        facts.shapeProblemPhrase = radiusProblem(
+            smallR, RC_TRANSLATE_NOOP("FactsText", "a wheel of no size draws nothing."));
     }
-    if (facts.shapeProblem.empty() && !pen.exact.reads()) {
-        facts.shapeProblem = std::string(pen.label) + " " + quoted(pen.text) +
-                             " cannot be read: " + pen.exact.failure + ".";
+    if (facts.shapeProblemPhrase.empty() && !pen.exact.reads()) {
+        facts.shapeProblemPhrase = unreadable(pen);
     }
+    facts.shapeProblem = facts.shapeProblemPhrase.english();
     mpz_class b;
     if (facts.hasShape()) {
         const mpq_class ratio = bigR.exact.value / smallR.exact.value;
@@ -493,7 +609,8 @@ CurveFacts computeCurveFacts(const PanelSettings& s, const DrawingCheck& draw) {
     }
 
     // The run, as "Setting" stores the fields and "Start" rolls them.
-    facts.runProblem = settingFailure(s);
+    facts.runProblemPhrase = settingFailurePhrase(s);
+    facts.runProblem = facts.runProblemPhrase.english();
     double BigR = 0;
     double SmallR = 0;
     double Turns = 0;

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "CurveFacts/DrawingLoss.h"
+#include "CurveFacts/FactsLanguage.h"
 #include "CurveFacts/RunSteps.h"
 #include "Settings/PanelSettings.h"
 
@@ -74,11 +75,16 @@ struct CurveFacts {
     };
 
     // Plain sentences about fields that are not what they seem (malformed,
-    // too small to read), in field order.
+    // too small to read), in field order, then about what the picture
+    // loses. notePhrases holds the same sentences in their parts, one for
+    // one, for the facts window to word in the reader's language.
     std::vector<std::string> notes;
+    std::vector<FactsLanguage::Phrase> notePhrases;
 
-    // Empty when the shape is known; otherwise why not, in a sentence.
+    // Empty when the shape is known; otherwise why not, in a sentence, and
+    // the same in its parts.
     std::string shapeProblem;
+    FactsLanguage::Phrase shapeProblemPhrase;
     std::string ratio;   // "a/b"
     std::string lobes;   // a in decimal digits; "0" for a circle or a point
     bool closes = false; // b is within the bound below (a circle: 1)
@@ -90,6 +96,7 @@ struct CurveFacts {
 
     // The next "Start", from the starting position.
     std::string runProblem; // "Setting" itself fails on a field
+    FactsLanguage::Phrase runProblemPhrase;
     // From the switch when the run is unknown.
     Turning turning = Turning::CounterClockwise;
     RunSteps run;

@@ -34,6 +34,13 @@ struct Box {
     }
 };
 
+// Why no window fits, wherever the outline or its bounds grow too large.
+FactsLanguage::Phrase tooLarge() {
+    return FactsLanguage::Phrase::marked(
+        "FactsText",
+        RC_TRANSLATE_NOOP("FactsText", "The curve is too large to fit the window to."));
+}
+
 } // namespace
 
 bool hasCurveToFit(const PanelSettings& settings) {
@@ -55,7 +62,10 @@ WindowFit fitWindow(const PanelSettings& settings, int width, int height) {
     WindowFit fit;
     const CurveFacts facts = computeCurveFacts(settings);
     if (!facts.hasShape()) {
-        fit.problem = "No curve to fit: " + facts.shapeProblem;
+        fit.problemPhrase = FactsLanguage::Phrase::marked(
+            "FactsText", RC_TRANSLATE_NOOP("FactsText", "No curve to fit: %1"),
+            {facts.shapeProblemPhrase});
+        fit.problem = fit.problemPhrase.english();
         return fit;
     }
     const mpq_class bigR = readExactField(settings.bigR).value;
@@ -82,7 +92,8 @@ WindowFit fitWindow(const PanelSettings& settings, int width, int height) {
     const double spanX = (box.right - box.left) / 2;
     const double wanted = std::max(spanX, halfY / aspect) * (1 + 2 * WindowFit::kMargin);
     if (!std::isfinite(wanted) || !(wanted > 0) || !std::isfinite(aspect) || !(aspect > 0)) {
-        fit.problem = "The curve is too large to fit the window to.";
+        fit.problemPhrase = tooLarge();
+        fit.problem = fit.problemPhrase.english();
         return fit;
     }
     const double unit = gridFor(wanted);
@@ -109,11 +120,13 @@ WindowFit fitWindow(const PanelSettings& settings, int width, int height) {
         const double Y2Read = readField(fit.y2);
         if (!(X1 < box.left && X2 > box.right && Y1 < -halfY && Y2Read > halfY)) {
             fit = WindowFit{};
-            fit.problem = "The curve is too large to fit the window to.";
+            fit.problemPhrase = tooLarge();
+            fit.problem = fit.problemPhrase.english();
         }
     } catch (const FloatError&) {
         fit = WindowFit{};
-        fit.problem = "The curve is too large to fit the window to.";
+        fit.problemPhrase = tooLarge();
+        fit.problem = fit.problemPhrase.english();
     }
     return fit;
 }

@@ -11,11 +11,15 @@
 
 #include <string>
 
+#include "CurveFacts/FactsLanguage.h"
 #include "Settings/PanelSettings.h"
 
 struct WindowFit {
-    // Empty when the window fits; otherwise why there is none, in a sentence.
+    // Empty when the window fits; otherwise why there is none, in a sentence,
+    // and the same in its parts, for the command line to word in the
+    // reader's language.
     std::string problem;
+    FactsLanguage::Phrase problemPhrase;
     std::string x1;
     std::string x2;
     std::string y1;

@@ -64,7 +64,8 @@ GuessCheck checkGuess(const FactsGuess& guess, const CurveFacts& facts) {
     if (!facts.hasShape()) {
         check.lines.push_back(FactsLanguage::fill(
             translated(RC_TRANSLATE_NOOP("FactsGuess", "No curve to check the guess against: %1")),
-            {facts.shapeProblem}));
+            {facts.shapeProblemPhrase.empty() ? facts.shapeProblem
+                                              : facts.shapeProblemPhrase.translated()}));
         return check;
     }
     mpz_class value;

@@ -1,6 +1,7 @@
 #include "CurveFacts/FactsLanguage.h"
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace FactsLanguage {
@@ -34,8 +35,10 @@ int countOf(const std::string& digits) {
     return std::stoi(digits);
 }
 
-std::string fill(const std::string& pattern, std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
+namespace {
+
+// fill() over a vector of already worded parts.
+std::string fillParts(const std::string& pattern, const std::vector<std::string>& values) {
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -51,6 +54,57 @@ std::string fill(const std::string& pattern, std::initializer_list<std::string> 
         out += pattern[i];
     }
     return out;
+}
+
+std::string worded(const Phrase& phrase, bool inLanguage) {
+    const std::string pattern = inLanguage && phrase.context != nullptr
+                                    ? translate(phrase.context, phrase.text.c_str(), phrase.count)
+                                    : phrase.text;
+    if (phrase.parts.empty()) {
+        return pattern;
+    }
+    std::vector<std::string> values;
+    values.reserve(phrase.parts.size());
+    for (const Phrase& p : phrase.parts) {
+        values.push_back(worded(p, inLanguage));
+    }
+    return fillParts(pattern, values);
+}
+
+} // namespace
+
+std::string fill(const std::string& pattern, std::initializer_list<std::string> args) {
+    return fillParts(pattern, std::vector<std::string>(args));
+}
+
+Phrase Phrase::literal(std::string text) {
+    Phrase p;
+    p.text = std::move(text);
+    return p;
+}
+
+Phrase Phrase::joined(std::string pattern, std::vector<Phrase> parts) {
+    Phrase p;
+    p.text = std::move(pattern);
+    p.parts = std::move(parts);
+    return p;
+}
+
+Phrase Phrase::marked(const char* context, const char* text, std::vector<Phrase> parts, int count) {
+    Phrase p;
+    p.context = context;
+    p.text = text;
+    p.parts = std::move(parts);
+    p.count = count;
+    return p;
+}
+
+std::string Phrase::english() const {
+    return worded(*this, false);
+}
+
+std::string Phrase::translated() const {
+    return worded(*this, true);
 }
 
 } // namespace FactsLanguage

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Marks a text for the catalogue tools, which read these two as Qt's
 // QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP (the build passes them as
@@ -35,5 +36,31 @@ int countOf(const std::string& digits);
 // Replaces %1, %2, ... in the pattern with the arguments, in one pass, so
 // that an argument holding "%2" stays as it is.
 std::string fill(const std::string& pattern, std::initializer_list<std::string> args);
+
+// A sentence the core words while it works out the facts, long before anyone
+// reads it, kept in its parts: the English text, marked, with %1, %2, ...
+// where its parts go, and the count that chooses its grammatical number. The
+// facts keep the English for --facts and the page; the facts window words
+// the same parts in the reader's language.
+struct Phrase {
+    // Null for a literal (a number, a typed text), which no language changes;
+    // a literal's text may still hold %1, %2, ... that its parts fill.
+    const char* context = nullptr;
+    std::string text;
+    std::vector<Phrase> parts;
+    int count = -1;
+
+    static Phrase literal(std::string text);
+    // The parts filled in with a joining pattern that no language changes.
+    static Phrase joined(std::string pattern, std::vector<Phrase> parts);
+    static Phrase marked(const char* context, const char* text, std::vector<Phrase> parts = {},
+                         int count = -1);
+
+    bool empty() const { return text.empty(); }
+    // As written, whatever translator is installed.
+    std::string english() const;
+    // Through the installed translator, parts and all.
+    std::string translated() const;
+};
 
 } // namespace FactsLanguage

@@ -26,6 +26,12 @@ std::string trKnown(const std::string& text) {
     return text.empty() ? text : FactsLanguage::translate("FactsText", text.c_str());
 }
 
+// A sentence the core worded in its parts, in the reader's language; the
+// English sentence where the parts are not kept.
+std::string worded(const FactsLanguage::Phrase& phrase, const std::string& english) {
+    return phrase.empty() ? english : phrase.translated();
+}
+
 // A number of hundreds of digits says nothing more than its size.
 std::string readable(const std::string& digits) {
     constexpr std::size_t kLongest = 24;
@@ -203,15 +209,15 @@ std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& 
                                                            "centre round the fixed one: %1.")),
                  {f.equation}));
     } else {
-        add("problem", f.shapeProblem);
+        add("problem", worded(f.shapeProblemPhrase, f.shapeProblem));
     }
 
     if (!f.hasRun()) {
-        add("steps", f.runProblem);
+        add("steps", worded(f.runProblemPhrase, f.runProblem));
     } else if (f.run.end == RunSteps::End::Fails) {
         add("steps", fill(translated(RC_TRANSLATE_NOOP("FactsText",
                                                        "\"Start\" stops at its first step: %1.")),
-                          {f.run.failure}));
+                          {FactsLanguage::translate("Errors", f.run.failure.c_str())}));
     } else if (f.run.end == RunSteps::End::NeverEnds) {
         add("steps", translated(RC_TRANSLATE_NOOP(
                          "FactsText", "\"Start\" never ends: the rolled arc stops growing "
@@ -255,8 +261,11 @@ std::vector<FactLine> curveFactsLines(const CurveFacts& f, const PanelSettings& 
     case CurveFacts::Coverage::Unknown:
         break;
     }
-    for (const std::string& note : f.notes) {
-        add("note", note);
+    // Facts made elsewhere than computeCurveFacts may hold the sentences
+    // alone.
+    const bool notesInParts = f.notePhrases.size() == f.notes.size();
+    for (std::size_t i = 0; i < f.notes.size(); ++i) {
+        add("note", notesInParts ? f.notePhrases[i].translated() : f.notes[i]);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "CurveFacts/ExactField.h"
 
@@ -18,7 +19,14 @@ std::optional<long long> teethCount(std::string_view text) {
     return n >= 1 && n <= kMostTeeth ? std::optional<long long>(n) : std::nullopt;
 }
 
-const std::string kCounts = "whole numbers of teeth from 1 to " + std::to_string(kMostTeeth);
+using FactsLanguage::Phrase;
+
+GearsReading refused(Phrase why) {
+    GearsReading reading;
+    reading.problem = why.english();
+    reading.problemPhrase = std::move(why);
+    return reading;
+}
 
 } // namespace
 
@@ -29,21 +37,30 @@ bool gearsFit(const GearPair& gears, bool inside) {
 GearsReading readGears(std::string_view text, bool inside) {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) {
-        return {std::nullopt, "\"" + std::string(text) + "\" is not RING/WHEEL: two " + kCounts +
-                                  " with a / between (96/30)"};
+        return refused(Phrase::marked(
+            "FactsText",
+            RC_TRANSLATE_NOOP("FactsText", "\"%1\" is not RING/WHEEL: two whole numbers of teeth "
+                                           "from 1 to %2 with a / between (96/30)"),
+            {Phrase::literal(std::string(text)), Phrase::literal(std::to_string(kMostTeeth))}));
     }
     const auto ring = teethCount(text.substr(0, slash));
     const auto wheel = teethCount(text.substr(slash + 1));
     if (!ring || !wheel) {
-        return {std::nullopt, "\"" + std::string(text) + "\": the ring's and the wheel's teeth " +
-                                  "must be whole numbers from 1 to " + std::to_string(kMostTeeth)};
+        return refused(Phrase::marked(
+            "FactsText",
+            RC_TRANSLATE_NOOP("FactsText", "\"%1\": the ring's and the wheel's teeth must be "
+                                           "whole numbers from 1 to %2"),
+            {Phrase::literal(std::string(text)), Phrase::literal(std::to_string(kMostTeeth))}));
     }
     const GearPair gears{*ring, *wheel};
     if (!gearsFit(gears, inside)) {
-        return {std::nullopt,
-                "\"" + std::string(text) + "\" with --inside: a wheel of " +
-                    std::to_string(gears.wheel) + " teeth does not roll inside a ring of " +
-                    std::to_string(gears.ring) + "; it needs fewer teeth than the ring"};
+        return refused(Phrase::marked(
+            "FactsText",
+            RC_TRANSLATE_NOOP("FactsText", "\"%1\" with --inside: a wheel of %2 teeth does not "
+                                           "roll inside a ring of %3; it needs fewer teeth than "
+                                           "the ring"),
+            {Phrase::literal(std::string(text)), Phrase::literal(std::to_string(gears.wheel)),
+             Phrase::literal(std::to_string(gears.ring))}));
     }
     return {gears, {}};
 }

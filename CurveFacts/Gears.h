@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "CurveFacts/FactsLanguage.h"
 #include "Settings/PanelSettings.h"
 
 struct GearPair {
@@ -35,8 +36,10 @@ inline constexpr long long kMostTeeth = 9999;
 
 struct GearsReading {
     std::optional<GearPair> gears;
-    // Why the text gives no gears, in one line, when it does not.
+    // Why the text gives no gears, in one line, when it does not; the same
+    // in its parts, for the command line to word in the reader's language.
     std::string problem;
+    FactsLanguage::Phrase problemPhrase;
 };
 
 // "RING/WHEEL", two whole numbers of teeth from 1 to kMostTeeth; inside, the

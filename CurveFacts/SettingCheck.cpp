@@ -1,45 +1,55 @@
 #include "CurveFacts/SettingCheck.h"
 
 #include "ControlPanel/RollRun.h"
+#include "CurveFacts/FactsLanguage.h"
 #include "Graph2d_2006/BlindPlane.h"
 #include "Graph2d_2006/FloatCheck.h"
 
 namespace {
 
-const char* stageName(RollRun::Stage stage) {
+using FactsLanguage::Phrase;
+
+// The stage "Setting" failed at: a field by its caption, or a part of the
+// set-up picture.
+Phrase stagePhrase(RollRun::Stage stage) {
     switch (stage) {
     case RollRun::Stage::WindowBounds:
-        return "the window bounds";
+        return Phrase::marked("FactsText", RC_TRANSLATE_NOOP("FactsText", "the window bounds"));
     case RollRun::Stage::BigR:
-        return "R";
+        return Phrase::literal("R");
     case RollRun::Stage::SmallR:
-        return "r";
+        return Phrase::literal("r");
     case RollRun::Stage::Pen:
-        return "Length of the Pen";
+        return Phrase::marked("FieldTable", "Length of the Pen");
     case RollRun::Stage::Turns:
-        return "No of Turn";
+        return Phrase::marked("FieldTable", "No of Turn");
     case RollRun::Stage::Speed:
-        return "speed";
+        return Phrase::marked("FieldTable", "speed");
     case RollRun::Stage::FixedCircle:
-        return "the fixed circle";
+        return Phrase::marked("FactsText", RC_TRANSLATE_NOOP("FactsText", "the fixed circle"));
     case RollRun::Stage::Start:
-        return "the starting position";
+        return Phrase::marked("FactsText", RC_TRANSLATE_NOOP("FactsText", "the starting position"));
     case RollRun::Stage::Wheel:
-        return "the wheel";
+        return Phrase::marked("FactsText", RC_TRANSLATE_NOOP("FactsText", "the wheel"));
     }
-    return "?";
+    return Phrase::literal("?");
 }
 
 } // namespace
 
-std::string settingFailure(const PanelSettings& s) {
+FactsLanguage::Phrase settingFailurePhrase(const PanelSettings& s) {
     BlindPlane plane(kPlaneSize, kPlaneSize);
     RollRun run(plane, s.inside, s.clockwise);
     try {
         run.setting(s);
     } catch (const FloatError& e) {
-        return std::string("\"Setting\" fails on ") + stageName(run.stage()) + ": " + e.what() +
-               ".";
+        return Phrase::marked("FactsText",
+                              RC_TRANSLATE_NOOP("FactsText", "\"Setting\" fails on %1: %2."),
+                              {stagePhrase(run.stage()), Phrase::marked("Errors", e.what())});
     }
     return {};
+}
+
+std::string settingFailure(const PanelSettings& s) {
+    return settingFailurePhrase(s).english();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <span>
 
 class QAction;
 class QTextBrowser;
@@ -25,8 +26,12 @@ public:
     static void showAbout(QWidget* parent);
 
     static QString helpHtml();
-    // The words the help's glossary defines, in its order.
+    // The words the help's glossary defines, in its order, in the desktop's
+    // language.
     static QStringList glossaryTerms();
+    // The glossary's words and sentences as lupdate reads them: a test holds
+    // Help/Glossary.h against this list.
+    static std::span<const char* const> glossaryMarkedTexts();
     static QString aboutText();
 
 private:

@@ -22,9 +22,20 @@ namespace app {
 CommandLine::Error::Error(const char* text, std::vector<std::string> args)
     : std::runtime_error(oneLine(filled(text, args))), m_text(text), m_args(std::move(args)) {}
 
+CommandLine::Error CommandLine::Error::withReason(const char* text, FactsLanguage::Phrase reason) {
+    Error error(text, {reason.english()});
+    error.m_reason = std::move(reason);
+    return error;
+}
+
 std::string CommandLine::Error::inLanguage() const {
     if (m_text == nullptr) {
         return what();
+    }
+    if (!m_reason.empty()) {
+        // The core's parts through the catalogue that loading it installed.
+        return oneLine(filled(QCoreApplication::translate("CommandLine", m_text).toStdString(),
+                              {m_reason.translated()}));
     }
     std::vector<std::string> args;
     for (const std::string& a : m_args) {
@@ -507,7 +518,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         }
         const GearsReading reading = readGears(*line.gearsText, line.settings.inside);
         if (!reading.gears) {
-            throw Error("--gears " + reading.problem);
+            throw Error::withReason(QT_TRANSLATE_NOOP("CommandLine", "--gears %1"),
+                                    reading.problemPhrase);
         }
         line.gears = reading.gears;
         const auto geared = [&](PanelSettings s) {
@@ -624,7 +636,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
     if (line.fit) {
         const WindowFit fit = fitWindow(s, kPlaneSize, kPlaneSize);
         if (!fit.fits()) {
-            throw Error("--fit: " + fit.problem);
+            throw Error::withReason(QT_TRANSLATE_NOOP("CommandLine", "--fit: %1"),
+                                    fit.problemPhrase);
         }
         s = fit.appliedTo(s);
         line.settingsGiven = true;

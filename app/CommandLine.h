@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AnimationFiles/SweepPlan.h"
+#include "CurveFacts/FactsLanguage.h"
 #include "CurveFacts/Gears.h"
 #include "CurveFacts/Worksheet.h"
 #include "Settings/PanelSettings.h"
@@ -50,6 +51,9 @@ public:
         // "CommandLine"), its %1, %2, ... filled with args: what() gives it
         // in English, inLanguage() in the desktop's language.
         Error(const char* text, std::vector<std::string> args);
+        // A reason the core worded in its parts, filling the marked text's
+        // %1.
+        static Error withReason(const char* text, FactsLanguage::Phrase reason);
 
         // The reason in the desktop's language, once a catalogue is loaded;
         // the floating-point failures among its args too.
@@ -61,6 +65,7 @@ public:
 
         const char* m_text = nullptr;
         std::vector<std::string> m_args;
+        FactsLanguage::Phrase m_reason;
     };
 
     // args excludes the program name. One argument that is no option names a

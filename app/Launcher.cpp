@@ -71,16 +71,25 @@ void printHelp(const std::string& argv0) {
 }
 
 // One line each, the names in a column of their own so that the first word
-// of a line is the name.
-void printExamples() {
-    std::size_t width = 0;
-    for (const Example& e : exampleTable()) {
-        width = std::max(width, e.name.size());
-    }
-    for (const Example& e : exampleTable()) {
-        std::printf("%-*.*s  %.*s\n", static_cast<int>(width), static_cast<int>(e.name.size()),
-                    e.name.data(), static_cast<int>(e.caption.size()), e.caption.data());
-    }
+// of a line is the name, which --example takes as it is; the captions in the
+// desktop's language.
+void printExamples(const std::string& argv0) {
+    inLanguage(argv0, [] {
+        std::size_t width = 0;
+        for (const Example& e : exampleTable()) {
+            width = std::max(width, e.name.size());
+        }
+        for (const Example& e : exampleTable()) {
+            // The table's captions are literals, so the view ends where the
+            // literal does.
+            const QByteArray caption =
+                QCoreApplication::translate("ExampleTable", std::string(e.caption).c_str())
+                    .toLocal8Bit();
+            std::printf("%-*.*s  %s\n", static_cast<int>(width), static_cast<int>(e.name.size()),
+                        e.name.data(), caption.constData());
+        }
+        return 0;
+    });
 }
 
 // A file written whole, or one line saying why not: the status to exit with.
@@ -116,8 +125,15 @@ Launcher::Launcher(int argc, char* argv[]) {
         // What the mode printed must have reached standard output: a full
         // disk behind a redirection is a failure, not a silent success.
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-            std::fprintf(stderr, "%s: could not write the output: %s\n", kProgram,
-                         std::strerror(errno != 0 ? errno : EIO));
+            // The system's reason as the C library words it, before an
+            // application sets the C library's locale.
+            const std::string reason = std::strerror(errno != 0 ? errno : EIO);
+            const QByteArray line = inLanguage(m_argv0, [&reason] {
+                return QCoreApplication::translate("Launcher", "%1: could not write the output: %2")
+                    .arg(QLatin1String(kProgram), QString::fromLocal8Bit(reason.c_str()))
+                    .toLocal8Bit();
+            });
+            std::fprintf(stderr, "%s\n", line.constData());
             m_status = 1;
         }
     }
@@ -135,7 +151,7 @@ int Launcher::runWithoutWindows() {
     case CommandLine::Mode::Worksheet:
         return writeWorksheet();
     case CommandLine::Mode::ListExamples:
-        printExamples();
+        printExamples(m_argv0);
         return 0;
     case CommandLine::Mode::Help:
         printHelp(m_argv0);

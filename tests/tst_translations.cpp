@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -24,11 +25,14 @@
 #include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
 #include "CurveFacts/FactsGuess.h"
+#include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
 #include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "Help/Glossary.h"
 #include "Help/HelpWindow.h"
+#include "PictureFiles/qt/LossCheck.h"
 #include "Settings/FieldTable.h"
 #include "Settings/qt/FieldTexts.h"
 #include "app/CommandLine.h"
@@ -114,6 +118,9 @@ private slots:
     void menuShortcuts_data();
     void menuShortcuts();
     void fieldTableMarked();
+    void glossaryMarked();
+    void helpWindowInLanguage_data();
+    void helpWindowInLanguage();
     void englishAndC_data();
     void englishAndC();
     void panelAndMenusInGerman();
@@ -125,6 +132,8 @@ private slots:
     void helpByLocale();
     void factsInLanguage_data();
     void factsInLanguage();
+    void notesAndProblemsInLanguage_data();
+    void notesAndProblemsInLanguage();
     void guessInLanguage();
     void menusAndNamesInGerman();
     void planeSummaryInCzech();
@@ -133,6 +142,10 @@ private slots:
     void worksheetInLanguage_data();
     void worksheetInLanguage();
     void writeFailureInGerman();
+    void listExamples_data();
+    void listExamples();
+    void fullOutput_data();
+    void fullOutput();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -295,6 +308,78 @@ void TestTranslations::fieldTableMarked() {
             QVERIFY2(text.empty() || marked.contains(text), std::string(text).c_str());
         }
     }
+}
+
+// A word or sentence added to the glossary but not to the list lupdate reads
+// would stay English in every language's help.
+void TestTranslations::glossaryMarked() {
+    std::set<std::string_view> marked;
+    for (const char* t : HelpWindow::glossaryMarkedTexts()) {
+        marked.insert(t);
+    }
+    for (const GlossaryEntry& e : kGlossary) {
+        QVERIFY2(marked.contains(e.term), std::string(e.term).c_str());
+        QVERIFY2(marked.contains(e.meaning), std::string(e.meaning).c_str());
+    }
+    QVERIFY2(marked.contains(kGlossaryNote), std::string(kGlossaryNote).c_str());
+}
+
+void TestTranslations::helpWindowInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("terms");
+    QTest::newRow("de_DE")
+        << "de_DE"
+        << QStringList{"Die Felder", QString::fromUtf8("Ein Kreis (das Rad) rollt ohne zu gleiten"),
+                       // A field's row, from the field table's texts.
+                       "R = der Radius des festen Kreises",
+                       "Epitrochoide Die Kurve, die ein Stift zeichnet",
+                       QString::fromUtf8("tauschen Schleifen und Wellen die Plätze"),
+                       "Alt+D den Drehsinn umschalten: + / -", "Leertaste, Eingabetaste",
+                       "Siehe rolling-circle --help und man rolling-circle"}
+        << QStringList{"Epitrochoide", "Hypotrochoide", "Umlauf", "Bogen",
+                       "Schleife",     "Spitze",        "Welle"};
+    QTest::newRow("cs_CZ") << "cs_CZ"
+                           << QStringList{QString::fromUtf8("Klávesnice"),
+                                          QString::fromUtf8("oblouk Jedna ze stejných částí"),
+                                          QString::fromUtf8("F6 při pozastavení: odvalit jeden "
+                                                            "krok")}
+                           << QStringList{QString::fromUtf8("epitrochoida"),
+                                          QString::fromUtf8("hypotrochoida"),
+                                          QString::fromUtf8("oběh"),
+                                          QString::fromUtf8("oblouk"),
+                                          QString::fromUtf8("smyčka"),
+                                          QString::fromUtf8("hrot"),
+                                          QString::fromUtf8("vlna")};
+    const QStringList english{
+        "The fields",
+        "A circle (the wheel) rolls without slipping on a fixed circle",
+        "R = the radius of the fixed circle",
+        "epitrochoid The curve drawn by a pen fixed to a circle",
+        "loops and waves change places",
+        "Alt+D switch the turn direction: + / -",
+        "Space, Enter",
+        "See rolling-circle --help and man rolling-circle: the fields as options (--x1"};
+    const QStringList terms{"epitrochoid", "hypotrochoid", "turn", "lobe", "loop", "cusp", "wave"};
+    QTest::newRow("C") << "C" << english << terms;
+    QTest::newRow("en_GB") << "en_GB" << english << terms;
+}
+
+// The F1 help, paragraphs, table rows and glossary, in the desktop's
+// language; the glossary's words stay recognisable as the facts' words.
+void TestTranslations::helpWindowInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, terms);
+    const Loaded loaded{QLocale(locale)};
+    HelpWindow help;
+    auto* browser = help.findChild<QTextBrowser*>();
+    QVERIFY(browser != nullptr);
+    const QString text = browser->toPlainText().simplified();
+    for (const QString& s : shown) {
+        QVERIFY2(text.contains(s), qPrintable(s + QLatin1String("\n in: ") + text));
+    }
+    QCOMPARE(HelpWindow::glossaryTerms(), terms);
 }
 
 void TestTranslations::englishAndC_data() {
@@ -524,6 +609,105 @@ void TestTranslations::factsInLanguage() {
     QCOMPARE(shown, QStringList{line});
 }
 
+void TestTranslations::notesAndProblemsInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    // Fields as "field=text", the rest the panel's defaults.
+    QTest::addColumn<QStringList>("fields");
+    // Whether the facts draw the run to see what the picture loses.
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("english");
+    const QString evenPasses = QStringLiteral(
+        "The run draws by inverting pixels and draws every step of the closed curve 2 times, an "
+        "even number: nothing of the curve stays in the picture. Keep every line (a check in the "
+        "right-click menu; --solid on the command line) keeps them.");
+    const QString cusps = QStringLiteral(
+        "Near the cusps: the pen comes into a cusp and goes back out along the same line, so the "
+        "steps in and out share pixels near the fixed circle and the inverted drawing erases "
+        "them. 4 cusps stop short of the fixed circle (12 pixels lost). Keep every line (a check "
+        "in the right-click menu; --solid on the command line) keeps them.");
+    const QString malformed = QStringLiteral(
+        "Length of the Pen \"abc\" is not a number by the panel's rule; the panel reads it as 0.");
+    QTest::newRow("de even passes")
+        << "de_DE" << QStringList{"turns=2"} << false << "note"
+        << QString::fromUtf8("Der Lauf zeichnet, indem er Pixel invertiert, und zeichnet jeden "
+                             "Schritt der geschlossenen Kurve 2-mal, eine gerade Zahl: Von der "
+                             "Kurve bleibt nichts im Bild. „Jede Linie behalten“ (ein Häkchen im "
+                             "Kontextmenü; --solid auf der Befehlszeile) behält sie.")
+        << evenPasses;
+    // Czech has a form for two to four and one for five and more.
+    QTest::newRow("cs cusps")
+        << "cs_CZ" << QStringList{"pen=1"} << true << "note"
+        << QString::fromUtf8("U hrotů: pero vjede do hrotu a vyjede po téže čáře zpět, takže "
+                             "kroky tam a zpět sdílejí pixely blízko pevné kružnice a invertované "
+                             "kreslení je smaže. 4 hroty skončí před pevnou kružnicí (ztráta: 12 "
+                             "pixelů). „Ponechat každou čáru“ (zaškrtávací položka v místní "
+                             "nabídce; --solid na příkazovém řádku) je zachová.")
+        << cusps;
+    // The field by its caption on the panel.
+    QTest::newRow("de malformed pen")
+        << "de_DE" << QStringList{"pen=abc"} << false << "note"
+        << QString::fromUtf8("Länge des Stifts \"abc\" ist nach der Regel des Bedienfelds keine "
+                             "Zahl; das Bedienfeld liest den Text als 0.")
+        << malformed;
+    QTest::newRow("fr R 0") << "fr_FR" << QStringList{"bigR=0"} << false << "problem"
+                            << QString::fromUtf8("R vaut 0\u00a0: il n’y a pas de cercle fixe "
+                                                 "sur lequel rouler.")
+                            << "R is 0: there is no fixed circle to roll on.";
+    QTest::newRow("cs unreadable r")
+        << "cs_CZ" << QStringList{"smallR=1e309"} << false << "problem"
+        << QString::fromUtf8("r \"1e309\" nelze přečíst: Přetečení v pohyblivé řádové čárce.")
+        << "r \"1e309\" cannot be read: Floating point overflow.";
+    // The stage and the error box's message, both in the language.
+    QTest::newRow("es setting fails")
+        << "es_ES" << QStringList{"bigR=1e300"} << false << "steps"
+        << QString::fromUtf8("«Ajustar» falla en el círculo fijo: Operación en coma flotante no "
+                             "válida.")
+        << "\"Setting\" fails on the fixed circle: Invalid floating point operation.";
+    QTest::newRow("C even passes")
+        << "C" << QStringList{"turns=2"} << false << "note" << evenPasses << evenPasses;
+    QTest::newRow("en_US cusps") << "en_US" << QStringList{"pen=1"} << true << "note" << cusps
+                                 << cusps;
+    QTest::newRow("C malformed pen")
+        << "C" << QStringList{"pen=abc"} << false << "note" << malformed << malformed;
+}
+
+// The notes about lines the picture loses and about fields that cannot be
+// read, and why there is no curve or no run, in the facts window's lines in
+// the desktop's language; the facts themselves, which --facts prints as
+// JSON, keep the English.
+void TestTranslations::notesAndProblemsInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, drawn);
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    QFETCH(QString, english);
+    const Loaded loaded{QLocale(locale)};
+    PanelSettings s;
+    for (const QString& f : fields) {
+        const std::string value = f.section(QLatin1Char('='), 1).toStdString();
+        const QString field = f.section(QLatin1Char('='), 0, 0);
+        std::string& text = field == QLatin1String("bigR")     ? s.bigR
+                            : field == QLatin1String("smallR") ? s.smallR
+                            : field == QLatin1String("pen")    ? s.pen
+                                                               : s.turns;
+        text = value;
+    }
+    const CurveFacts facts = drawn ? LossCheck::facts(s) : computeCurveFacts(s);
+    QStringList shown;
+    for (const FactLine& l : curveFactsLines(facts, s)) {
+        if (l.key == key.toStdString()) {
+            shown << QString::fromStdString(l.text);
+        }
+    }
+    QCOMPARE(shown, QStringList{line});
+    QString json = QString::fromStdString(curveFactsJson(facts));
+    json.replace(QLatin1String("\\\""), QLatin1String("\""));
+    QVERIFY2(json.contains(english), qPrintable(json));
+}
+
 // Ask first: the guess set against the curve, in the language too.
 void TestTranslations::guessInLanguage() {
     const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
@@ -609,8 +793,25 @@ void TestTranslations::commandLineErrors_data() {
     QTest::newRow("cs overflow") << "cs_CZ.UTF-8" << QStringList{"-R", "1e5000"}
                                  << QString::fromUtf8("rolling-circle: -R \"1e5000\": Přetečení "
                                                       "v pohyblivé řádové čárce");
+    // The core's reasons, worded in their parts.
+    QTest::newRow("de gears inside")
+        << "de_DE.UTF-8" << QStringList{"--gears", "30/96", "--inside"}
+        << QString::fromUtf8("rolling-circle: --gears „30/96“ mit --inside: Ein Rad mit 96 "
+                             "Zähnen rollt nicht innen in einem Ring mit 30; es braucht weniger "
+                             "Zähne als der Ring");
+    QTest::newRow("cs fit no curve")
+        << "cs_CZ.UTF-8" << QStringList{"--fit", "-R", "0"}
+        << QString::fromUtf8("rolling-circle: --fit: Není křivka, které přizpůsobit okno: R je "
+                             "0: není pevná kružnice, po které by se kolo odvalovalo.");
     QTest::newRow("C unknown option")
         << "C" << QStringList{"--frobnicate"} << "rolling-circle: unknown option --frobnicate";
+    QTest::newRow("C gears inside")
+        << "C" << QStringList{"--gears", "30/96", "--inside"}
+        << "rolling-circle: --gears \"30/96\" with --inside: a wheel of 96 teeth does not roll "
+           "inside a ring of 30; it needs fewer teeth than the ring";
+    QTest::newRow("C fit no curve") << "C" << QStringList{"--fit", "-R", "0"}
+                                    << "rolling-circle: --fit: No curve to fit: R is 0: there is "
+                                       "no fixed circle to roll on.";
 }
 
 // A refused command line says why in the desktop's language, and still
@@ -691,6 +892,68 @@ void TestTranslations::writeFailureInGerman() {
     QVERIFY2(error.startsWith(QStringLiteral("rolling-circle: ") + pdf +
                               QString::fromUtf8(" ließ sich nicht schreiben: ")),
              qPrintable(error));
+}
+
+void TestTranslations::listExamples_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QString::fromUtf8(
+                                        "cardioid   Kardioide: R = r, außen, Stift auf dem Rand");
+    QTest::newRow("C") << "C"
+                       << "cardioid   Cardioid: R = r, outside, pen on the rim";
+}
+
+// The examples' names as --example takes them, their captions in the
+// language.
+void TestTranslations::listExamples() {
+    QFETCH(QString, locale);
+    QFETCH(QString, firstLine);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--list-examples")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(out.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void TestTranslations::fullOutput_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("error");
+    // The system's reason after it, as the C library words it.
+    QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8"
+                                 << QString::fromUtf8(
+                                        "rolling-circle: die Ausgabe ließ sich nicht schreiben: ");
+    QTest::newRow("C") << "C"
+                       << "rolling-circle: could not write the output: No space left on device";
+}
+
+// Output that cannot all be written is a failure, said in the language, with
+// status 1.
+void TestTranslations::fullOutput() {
+    QFETCH(QString, locale);
+    QFETCH(QString, error);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(RC_PROGRAM), {QStringLiteral("--list-examples")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString shown = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(shown.startsWith(error) && shown.endsWith(QLatin1Char('\n')) &&
+                 shown.count(QLatin1Char('\n')) == 1,
+             qPrintable(shown));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -437,6 +437,14 @@ splnit.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1031,6 +1039,198 @@ splnit.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Počet oběhů = %1: „Start“ udělá jediný krok.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 nelze přečíst: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 je 0: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 je záporné (%2): údaje potřebují dva kladné poloměry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 krok</numerusform>
+            <numerusform>%1 kroky</numerusform>
+            <numerusform>%1 kroků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 krok</numerusform>
+            <numerusform>%1 kroky</numerusform>
+            <numerusform>%1 kroků</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixely</numerusform>
+            <numerusform>%1 pixelů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixely</numerusform>
+            <numerusform>%1 pixelů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>„Ponechat každou čáru“ (zaškrtávací položka v místní nabídce; --solid na příkazovém řádku) je zachová.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Každý oblouk dostane jen %1 kroků (40 r / rychlost): s méně než %2 rovnými kroky vypadá oblouk jako mnohoúhelník, ne kulatě; nižší rychlost jej nakreslí kulatější.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 krok před uzavřením.</numerusform>
+            <numerusform>%1 kroky před uzavřením.</numerusform>
+            <numerusform>%1 kroků před uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 krok před uzavřením.</numerusform>
+            <numerusform>%1 kroky před uzavřením.</numerusform>
+            <numerusform>%1 kroků před uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 krok za uzavřením.</numerusform>
+            <numerusform>%1 kroky za uzavřením.</numerusform>
+            <numerusform>%1 kroků za uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 krok za uzavřením.</numerusform>
+            <numerusform>%1 kroky za uzavřením.</numerusform>
+            <numerusform>%1 kroků za uzavřením.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Jedna uzavřená křivka zabere s přesnými součty %1, ale vlastní součet zaokrouhlených kroků běhu ji ukončí po %2: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>Běh kreslí invertováním pixelů a jedna uzavřená křivka není celý počet kroků (%1): průchody po prvním kříží její kroky, aniž by je obtáhly, a pixely, které sdílejí, zmizí, takže z křivky zbudou jen tečky a čárky.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>Běh kreslí invertováním pixelů a každý krok uzavřené křivky nakreslí %1krát, což je sudý počet: z křivky v obrázku nezůstane nic.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>Běh kreslí invertováním pixelů, takže kroky uzavřené křivky, které nakreslí sudým počtem průchodů, zmizí: %1 z jejích %2 kroků; obrázek si ponechá %3 křivky.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>Nekresleno, aby se ukázalo, co obrázek ztratí: údaje kreslí běhy nejvýše o %1 krocích, aby stačily sledovat pole při psaní.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>Běh kreslí invertováním pixelů a pero se vrací po vlastní dráze: cesta zpět smaže cestu tam podél celé křivky a z křivky, která má %2, zůstane v obrázku %1.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>Běh kreslí invertováním pixelů a pero přejede dvakrát úseky své dráhy, které zmizí: z křivky, která má %2, tam obrázek ztratí %1.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>U hrotů: pero vjede do hrotu a vyjede po téže čáře zpět, takže kroky tam a zpět sdílejí pixely blízko pevné kružnice a invertované kreslení je smaže. %1 před pevnou kružnicí (ztráta: %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 hrot skončí</numerusform>
+            <numerusform>%1 hroty skončí</numerusform>
+            <numerusform>%1 hrotů skončí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 hrot skončí</numerusform>
+            <numerusform>%1 hroty skončí</numerusform>
+            <numerusform>%1 hrotů skončí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>Kolo nakreslené při „Nastavit“ zakryje pevnou kružnici svou bílou výplní a invertované překreslování běhu ji nevrátí: z kružnice, která má %2, ukáže obrázek %1. „Ponechat každou čáru“ na tom nic nezmění.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 podle pravidla panelu není číslo; panel jej čte jako %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 je pro panel příliš blízko 0, a tak jej čte jako 0.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>není pevná kružnice, po které by se kolo odvalovalo.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>kolo nulové velikosti nic nenakreslí.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>mezí okna</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>pevné kružnice</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>výchozí polohy</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>kola</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>„Nastavit“ selže u %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>„%1“ není VĚNEC/KOLO: dvě celá čísla zubů od 1 do %2 oddělená lomítkem / (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>„%1“: zuby věnce i kola musí být celá čísla od 1 do %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>„%1“ s --inside: kolo s %2 zuby se neodvaluje uvnitř věnce s %3; potřebuje méně zubů než věnec</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>Křivka je příliš velká, aby se jí dalo přizpůsobit okno.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>Není křivka, které přizpůsobit okno: %1</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>
@@ -1215,6 +1415,69 @@ splnit.
     </message>
 </context>
 <context>
+    <name>Glossary</name>
+    <message>
+        <source>epitrochoid</source>
+        <translation>epitrochoida</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (&quot;Circle out&quot;). With the pen on the rim it is an epicycloid.</source>
+        <translation>Křivka, kterou kreslí pero upevněné na kružnici, jež se odvaluje vně pevné kružnice („Kruh vně“). S perem na obvodu je to epicykloida.</translation>
+    </message>
+    <message>
+        <source>hypotrochoid</source>
+        <translation>hypotrochoida</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (&quot;Circle in&quot;). With the pen on the rim it is a hypocycloid.</source>
+        <translation>Křivka, kterou kreslí pero upevněné na kružnici, jež se odvaluje uvnitř pevné kružnice („Kruh uvnitř“). S perem na obvodu je to hypocykloida.</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>oběh</translation>
+    </message>
+    <message>
+        <source>One time round the fixed circle for the point where the two circles touch; No of Turn counts them. With R / r = a / b in lowest terms, the curve closes after b turns.</source>
+        <translation>Jedno oběhnutí pevné kružnice bodem, v němž se obě kružnice dotýkají; „Počet oběhů“ je počítá. Je-li R / r = a / b v základním tvaru, křivka se uzavře po b obězích.</translation>
+    </message>
+    <message>
+        <source>lobe</source>
+        <translation>oblouk</translation>
+    </message>
+    <message>
+        <source>One of the equal parts the closed curve repeats round the fixed centre: the wheel draws one each time it turns once relative to the line through the two centres, so with R / r = a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen moves slowest.</source>
+        <translation>Jedna ze stejných částí, které uzavřená křivka opakuje kolem pevného středu: kolo nakreslí jednu pokaždé, když se jednou otočí vůči přímce procházející oběma středy, takže je-li R / r = a / b v základním tvaru, má uzavřená křivka a oblouků. Každý oblouk má vrchol, kde se pero pohybuje nejpomaleji.</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>smyčka</translation>
+    </message>
+    <message>
+        <source>A lobe whose tip the pen runs through backwards, so that the curve crosses itself and makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes with the pen beyond the rim.</source>
+        <translation>Oblouk, jehož vrcholem pero projde pozpátku, takže křivka protne sama sebe a vytvoří tam malou uzavřenou smyčku. Při odvalování vně, nebo uvnitř s R větším než 2r, vzniká s perem za obvodem.</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>hrot</translation>
+    </message>
+    <message>
+        <source>A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1).</source>
+        <translation>Oblouk zakončený ostrým bodem: v jeho vrcholu se pero na okamžik zastaví a vrátí se, odkud přišlo. Vzniká s perem na obvodu („Délka pera“ 1 nebo -1).</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>vlna</translation>
+    </message>
+    <message>
+        <source>A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the rim.</source>
+        <translation>Oblouk, který projde vrcholem hladce, bez smyčky i ostrého bodu: pero tam jen zpomalí. Při odvalování vně, nebo uvnitř s R větším než 2r, vzniká s perem uvnitř obvodu.</translation>
+    </message>
+    <message>
+        <source>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r), loops and waves change places; with R = 2r the curve is an ellipse, or a diameter with the pen on the rim.</source>
+        <translation>Při odvalování uvnitř pevné kružnice menší než dvojnásobek kola (R menší než 2r) si smyčky a vlny vymění místa; při R = 2r je křivka elipsa, s perem na obvodu průměr.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Rolling Circle Help</source>
@@ -1232,12 +1495,208 @@ splnit.
         <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Kružnice, která se valí po pevné kružnici, vně nebo uvnitř, a křivka, kterou kreslí pero na ní: epitrochoidy a hypotrochoidy.&lt;/p&gt;&lt;p&gt;Svobodný software pod licencí GNU General Public License verze 3 nebo novější (GPL-3.0-or-later), bez jakékoli záruky.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A circle (the wheel) rolls without slipping on a fixed circle, outside or inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a hypotrochoid (inside).</source>
+        <translation>Kružnice (kolo) se bez prokluzu odvaluje po pevné kružnici, vně nebo uvnitř ní; pero upevněné na kole kreslí epitrochoidu (vně) nebo hypotrochoidu (uvnitř).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Setting&lt;/b&gt; reads every field and draws the set-up picture; &lt;b&gt;Start&lt;/b&gt; rolls the wheel, one step per tick, and draws the trace; Start again continues from the end; &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+        <translation>&lt;b&gt;Nastavit&lt;/b&gt; načte všechna pole a nakreslí výchozí obrázek; &lt;b&gt;Start&lt;/b&gt; odvaluje kolo, jeden krok za takt, a kreslí stopu; další Start pokračuje od konce; &lt;b&gt;Konec&lt;/b&gt; ukončí program.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>význam</translation>
+    </message>
+    <message>
+        <source>Circle out / Circle in</source>
+        <translation>Kruh vně / Kruh uvnitř</translation>
+    </message>
+    <message>
+        <source>a switch: the wheel rolls outside or inside</source>
+        <translation>přepínač: kolo se odvaluje vně nebo uvnitř</translation>
+    </message>
+    <message>
+        <source>+ / - (Turn Dir.)</source>
+        <translation>+ / - (Směr)</translation>
+    </message>
+    <message>
+        <source>a switch: counter-clockwise or clockwise</source>
+        <translation>přepínač: proti směru hodinových ručiček nebo po směru</translation>
+    </message>
+    <message>
+        <source>slider (Speed)</source>
+        <translation>posuvník (Tempo)</translation>
+    </message>
+    <message>
+        <source>the pause between steps, 20 ms at max to 200 ms at min</source>
+        <translation>pauza mezi kroky, od 20 ms na max po 200 ms na min</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a &quot;.&quot; and may have an exponent (1.6e1). The fields, the side and the direction take effect at the next Setting (the direction also at the next Start); the slider at the next tick.</source>
+        <translation>Čísla se píší s „.“ a mohou mít exponent (1.6e1). Pole, strana a směr platí od příštího Nastavit (směr také od příštího Startu); posuvník od příštího taktu.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep every line&lt;/b&gt; (a check in the right-click menu, off at start): the trace is drawn over the picture instead of inverting it, so that a part drawn twice no longer vanishes. It holds from the next step on, also during a run; the wheel still passes over the trace without leaving a mark.</source>
+        <translation>&lt;b&gt;Ponechat každou čáru&lt;/b&gt; (zaškrtávací položka v místní nabídce, na začátku vypnutá): stopa se kreslí přes obrázek místo jeho invertování, takže část nakreslená dvakrát už nezmizí. Platí od dalšího kroku, i během běhu; kolo přes stopu dál přejíždí, aniž by na ní zanechalo značku.</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Pojmy</translation>
+    </message>
+    <message>
+        <source>%1 The curve&apos;s facts (F2) say which the curve has.</source>
+        <translation>%1 Které z nich křivka má, říkají údaje o křivce (F2).</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Klávesnice</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</source>
+        <translation>další nebo předchozí ovládací prvek: Start, Konec, x vlevo, x vpravo, y dole, r, Nastavit, R, pero, oběhy, rychlost, posuvník</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Mezerník, Enter</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>stisknout tlačítko, které má fokus</translation>
+    </message>
+    <message>
+        <source>Up or Left, Down or Right, Page Up, Page Down</source>
+        <translation>Nahoru nebo Vlevo, Dolů nebo Vpravo, Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>move the slider towards max or min by 1, or by 2, when it has the focus</source>
+        <translation>posunout posuvník k max nebo min o 1, nebo o 2, když má fokus</translation>
+    </message>
+    <message>
+        <source>switch the side: Circle out / Circle in</source>
+        <translation>přepnout stranu: Kruh vně / Kruh uvnitř</translation>
+    </message>
+    <message>
+        <source>switch the turn direction: + / -</source>
+        <translation>přepnout směr otáčení: + / -</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>tato nápověda</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s facts</source>
+        <translation>údaje o křivce</translation>
+    </message>
+    <message>
+        <source>show the control panel again (in the plane)</source>
+        <translation>znovu zobrazit ovládací panel (v rovině)</translation>
+    </message>
+    <message>
+        <source>explain: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns, over the plane</source>
+        <translation>vysvětlit: bod dotyku, dráhu středu kola, rameno k peru a vlastní otáčky kola, přes rovinu</translation>
+    </message>
+    <message>
+        <source>during a run: pause the wheel; F5 again goes on</source>
+        <translation>během běhu: pozastavit kolo; znovu F5 pokračuje</translation>
+    </message>
+    <message>
+        <source>while paused: roll one step</source>
+        <translation>při pozastavení: odvalit jeden krok</translation>
+    </message>
+    <message>
+        <source>during a run: finish it at once, with the picture waiting would give</source>
+        <translation>během běhu: hned jej dokončit, s obrázkem, jaký by dalo čekání</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>during a run: stop it where it stands</source>
+        <translation>během běhu: zastavit jej tam, kde právě je</translation>
+    </message>
+    <message>
+        <source>Setting, then Start</source>
+        <translation>Nastavit, pak Start</translation>
+    </message>
+    <message>
+        <source>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</source>
+        <translation>režim prezentace: obrázek na celou obrazovku, kreslený v její velikosti; F11 nebo Escape jej ukončí</translation>
+    </message>
+    <message>
+        <source>larger text in the panel and the curve&apos;s facts</source>
+        <translation>větší text v panelu a v údajích o křivce</translation>
+    </message>
+    <message>
+        <source>smaller text again</source>
+        <translation>zase menší text</translation>
+    </message>
+    <message>
+        <source>save the picture and the settings</source>
+        <translation>uložit obrázek a nastavení</translation>
+    </message>
+    <message>
+        <source>save the run as an animation (GIF or MP4)</source>
+        <translation>uložit běh jako animaci (GIF nebo MP4)</translation>
+    </message>
+    <message>
+        <source>open the settings of a saved picture</source>
+        <translation>otevřít nastavení uloženého obrázku</translation>
+    </message>
+    <message>
+        <source>copy the picture (in the plane)</source>
+        <translation>kopírovat obrázek (v rovině)</translation>
+    </message>
+    <message>
+        <source>print the picture</source>
+        <translation>vytisknout obrázek</translation>
+    </message>
+    <message>
+        <source>A right click on either window shows the same commands as a menu. Its Examples entry fills the fields and switches with a curve worth seeing (the cardioid, the astroid, a rose, ...): press Setting to draw it.</source>
+        <translation>Klepnutí pravým tlačítkem do kteréhokoli okna ukáže tytéž příkazy jako nabídku. Její položka „Příklady“ vyplní pole a přepínače křivkou, která stojí za vidění (kardioida, asteroida, růžice, ...): stiskněte Nastavit a nakreslí se.</translation>
+    </message>
+    <message>
+        <source>Screen readers find every field and the slider by name; the two switches read as toggle buttons with a press action, and the plane&apos;s description tells the settings of its picture and how far a run has come.</source>
+        <translation>Čtečky obrazovky najdou každé pole i posuvník podle názvu; oba přepínače čtou jako přepínací tlačítka s akcí stisknutí a popis roviny sdělí nastavení jejího obrázku a jak daleko běh došel.</translation>
+    </message>
+    <message>
+        <source>Saved files</source>
+        <translation>Uložené soubory</translation>
+    </message>
+    <message>
+        <source>The program keeps nothing by itself from one use to the next. Save writes only the file you name in its dialog, in the folder you choose there: a picture as PNG or SVG with the settings that drew it inside, which Open and the %1 option read back.</source>
+        <translation>Program si sám od jednoho použití k dalšímu nic neuchovává. Uložit zapíše jen soubor, který pojmenujete v jeho dialogu, do složky, kterou tam zvolíte: obrázek jako PNG nebo SVG s nastavením, které jej nakreslilo, uvnitř; to znovu načte Otevřít a volba %1.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Příkazový řádek</translation>
+    </message>
+    <message>
+        <source>See %1 and %2: the fields as options (%3), %4.</source>
+        <translation>Viz %1 a %2: pole jako volby (%3), %4.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>%1: could not write %2: %3</source>
         <translation>%1: %2 nelze zapsat: %3</translation>
+    </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1: výstup nelze zapsat: %2</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,14 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1016,6 +1024,188 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Umläufe = %1: „Start“ macht einen einzigen Schritt.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 ist nicht lesbar: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 ist 0: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 ist negativ (%2): Die Kurvendaten brauchen zwei positive Radien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 Pixel</numerusform>
+            <numerusform>%1 Pixel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 Pixel</numerusform>
+            <numerusform>%1 Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>„Jede Linie behalten“ (ein Häkchen im Kontextmenü; --solid auf der Befehlszeile) behält sie.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Jeder Bogen bekommt nur %1 Schritte (40 r / Tempo): Mit weniger als %2 geraden Schritten sieht ein Bogen wie ein Vieleck aus, nicht rund; ein kleineres Tempo zeichnet ihn runder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt vor dem Schließen.</numerusform>
+            <numerusform>%1 Schritte vor dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt vor dem Schließen.</numerusform>
+            <numerusform>%1 Schritte vor dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt nach dem Schließen.</numerusform>
+            <numerusform>%1 Schritte nach dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 Schritt nach dem Schließen.</numerusform>
+            <numerusform>%1 Schritte nach dem Schließen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Eine geschlossene Kurve braucht mit exakten Summen %1, aber die eigene Summe des Laufs aus gerundeten Schritten beendet sie nach %2: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und eine geschlossene Kurve ist keine ganze Zahl von Schritten (%1): Die Durchgänge nach dem ersten kreuzen ihre Schritte, ohne sie nachzuzeichnen, und die Pixel, die sie teilen, verschwinden, sodass von der Kurve nur Punkte und Striche bleiben.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und zeichnet jeden Schritt der geschlossenen Kurve %1-mal, eine gerade Zahl: Von der Kurve bleibt nichts im Bild.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, daher verschwinden die Schritte der geschlossenen Kurve, die er eine gerade Anzahl von Malen zeichnet: %1 ihrer %2 Schritte; das Bild behält %3 der Kurve.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>Nicht gezeichnet, um zu sehen, was das Bild verliert: Die Kurvendaten zeichnen Läufe von höchstens %1 Schritten, damit sie den Feldern beim Tippen folgen.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und der Stift fährt seinen eigenen Weg zurück: Der Rückweg löscht den Hinweg, entlang der ganzen Kurve, und das Bild behält %1 ihrer %2.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>Der Lauf zeichnet, indem er Pixel invertiert, und der Stift fährt zweimal über Abschnitte seines Wegs, die verschwinden: Das Bild verliert dort %1 der %2 der Kurve.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>An den Spitzen: Der Stift läuft in eine Spitze hinein und auf derselben Linie wieder hinaus, sodass die Schritte hinein und hinaus nahe am festen Kreis Pixel teilen und das invertierende Zeichnen sie löscht. %1 vor dem festen Kreis (%2 verloren).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 Spitze endet</numerusform>
+            <numerusform>%1 Spitzen enden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 Spitze endet</numerusform>
+            <numerusform>%1 Spitzen enden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>Das bei „Einstellen“ gezeichnete Rad deckt den festen Kreis mit seiner weißen Füllung zu, und das invertierende Neuzeichnen des Laufs bringt ihn nicht zurück: Das Bild zeigt %1 der %2 des Kreises. „Jede Linie behalten“ ändert daran nichts.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 ist nach der Regel des Bedienfelds keine Zahl; das Bedienfeld liest den Text als %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 liegt für das Bedienfeld zu nahe an 0 und wird als 0 gelesen.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>Es gibt keinen festen Kreis, auf dem das Rad rollen kann.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>Ein Rad ohne Größe zeichnet nichts.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>den Fenstergrenzen</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>dem festen Kreis</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>der Startposition</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>dem Rad</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>„Einstellen“ scheitert bei %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>„%1“ ist nicht RING/RAD: zwei ganze Zahnzahlen von 1 bis %2, durch einen / getrennt (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>„%1“: Die Zahnzahlen von Ring und Rad müssen ganze Zahlen von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>„%1“ mit --inside: Ein Rad mit %2 Zähnen rollt nicht innen in einem Ring mit %3; es braucht weniger Zähne als der Ring</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>Die Kurve ist zu groß, um das Fenster an sie anzupassen.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>Keine Kurve zum Anpassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>
@@ -1200,6 +1390,69 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>Glossary</name>
+    <message>
+        <source>epitrochoid</source>
+        <translation>Epitrochoide</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (&quot;Circle out&quot;). With the pen on the rim it is an epicycloid.</source>
+        <translation>Die Kurve, die ein Stift zeichnet, der an einem Kreis befestigt ist, der außen auf einem festen Kreis rollt („Kreis außen“). Mit dem Stift auf dem Rand ist sie eine Epizykloide.</translation>
+    </message>
+    <message>
+        <source>hypotrochoid</source>
+        <translation>Hypotrochoide</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (&quot;Circle in&quot;). With the pen on the rim it is a hypocycloid.</source>
+        <translation>Die Kurve, die ein Stift zeichnet, der an einem Kreis befestigt ist, der innen in einem festen Kreis rollt („Kreis innen“). Mit dem Stift auf dem Rand ist sie eine Hypozykloide.</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>Umlauf</translation>
+    </message>
+    <message>
+        <source>One time round the fixed circle for the point where the two circles touch; No of Turn counts them. With R / r = a / b in lowest terms, the curve closes after b turns.</source>
+        <translation>Ein Mal rund um den festen Kreis für den Punkt, in dem sich die beiden Kreise berühren; „Umläufe“ zählt sie. Mit R / r = a / b in gekürzter Form schließt sich die Kurve nach b Umläufen.</translation>
+    </message>
+    <message>
+        <source>lobe</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>One of the equal parts the closed curve repeats round the fixed centre: the wheel draws one each time it turns once relative to the line through the two centres, so with R / r = a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen moves slowest.</source>
+        <translation>Einer der gleichen Teile, die die geschlossene Kurve rund um den festen Mittelpunkt wiederholt: Das Rad zeichnet einen bei jeder vollen Drehung gegenüber der Geraden durch die beiden Mittelpunkte, also hat die geschlossene Kurve mit R / r = a / b in gekürzter Form a Bögen. Jeder Bogen hat eine Spitze, wo sich der Stift am langsamsten bewegt.</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>A lobe whose tip the pen runs through backwards, so that the curve crosses itself and makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes with the pen beyond the rim.</source>
+        <translation>Ein Bogen, dessen Spitze der Stift rückwärts durchläuft, sodass sich die Kurve selbst kreuzt und dort eine kleine geschlossene Schleife bildet. Außen rollend, oder innen mit R größer als 2r, entsteht sie mit dem Stift jenseits des Rands.</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1).</source>
+        <translation>Ein Bogen, der in einem scharfen Punkt endet: An seiner Spitze hält der Stift einen Augenblick an und kehrt auf dem Weg zurück, den er gekommen ist. Sie entsteht mit dem Stift auf dem Rand („Länge des Stifts“ 1 oder -1).</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the rim.</source>
+        <translation>Ein Bogen, der seine Spitze glatt durchläuft, ohne Schleife oder scharfen Punkt: Dort wird der Stift nur langsamer. Außen rollend, oder innen mit R größer als 2r, entsteht sie mit dem Stift innerhalb des Rands.</translation>
+    </message>
+    <message>
+        <source>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r), loops and waves change places; with R = 2r the curve is an ellipse, or a diameter with the pen on the rim.</source>
+        <translation>Rollt das Rad innen in einem festen Kreis, der kleiner ist als das doppelte Rad (R kleiner als 2r), tauschen Schleifen und Wellen die Plätze; mit R = 2r ist die Kurve eine Ellipse, mit dem Stift auf dem Rand ein Durchmesser.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Rolling Circle Help</source>
@@ -1217,12 +1470,208 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Ein Kreis, der außen oder innen auf einem festen Kreis rollt, und die Kurve, die ein Stift an ihm zeichnet: Epitrochoiden und Hypotrochoiden.&lt;/p&gt;&lt;p&gt;Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A circle (the wheel) rolls without slipping on a fixed circle, outside or inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a hypotrochoid (inside).</source>
+        <translation>Ein Kreis (das Rad) rollt ohne zu gleiten auf einem festen Kreis, außen oder innen; ein am Rad befestigter Stift zeichnet eine Epitrochoide (außen) oder eine Hypotrochoide (innen).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Setting&lt;/b&gt; reads every field and draws the set-up picture; &lt;b&gt;Start&lt;/b&gt; rolls the wheel, one step per tick, and draws the trace; Start again continues from the end; &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+        <translation>&lt;b&gt;Einstellen&lt;/b&gt; liest jedes Feld und zeichnet das Ausgangsbild; &lt;b&gt;Start&lt;/b&gt; rollt das Rad, einen Schritt je Takt, und zeichnet die Spur; ein weiteres Start setzt am Ende fort; &lt;b&gt;Beenden&lt;/b&gt; beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Die Felder</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>Circle out / Circle in</source>
+        <translation>Kreis außen / Kreis innen</translation>
+    </message>
+    <message>
+        <source>a switch: the wheel rolls outside or inside</source>
+        <translation>ein Schalter: Das Rad rollt außen oder innen</translation>
+    </message>
+    <message>
+        <source>+ / - (Turn Dir.)</source>
+        <translation>+ / - (Drehsinn)</translation>
+    </message>
+    <message>
+        <source>a switch: counter-clockwise or clockwise</source>
+        <translation>ein Schalter: gegen den Uhrzeigersinn oder im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <source>slider (Speed)</source>
+        <translation>Schieberegler (Takt)</translation>
+    </message>
+    <message>
+        <source>the pause between steps, 20 ms at max to 200 ms at min</source>
+        <translation>die Pause zwischen den Schritten, 20 ms bei max bis 200 ms bei min</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a &quot;.&quot; and may have an exponent (1.6e1). The fields, the side and the direction take effect at the next Setting (the direction also at the next Start); the slider at the next tick.</source>
+        <translation>Zahlen werden mit einem „.“ geschrieben und dürfen einen Exponenten haben (1.6e1). Die Felder, die Seite und der Drehsinn wirken beim nächsten Einstellen (der Drehsinn auch beim nächsten Start); der Schieberegler beim nächsten Takt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep every line&lt;/b&gt; (a check in the right-click menu, off at start): the trace is drawn over the picture instead of inverting it, so that a part drawn twice no longer vanishes. It holds from the next step on, also during a run; the wheel still passes over the trace without leaving a mark.</source>
+        <translation>&lt;b&gt;Jede Linie behalten&lt;/b&gt; (ein Häkchen im Kontextmenü, beim Start aus): Die Spur wird über das Bild gezeichnet, statt es zu invertieren, sodass ein zweimal gezeichneter Teil nicht mehr verschwindet. Es gilt ab dem nächsten Schritt, auch während eines Laufs; das Rad fährt weiterhin über die Spur, ohne eine Marke zu hinterlassen.</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Begriffe</translation>
+    </message>
+    <message>
+        <source>%1 The curve&apos;s facts (F2) say which the curve has.</source>
+        <translation>%1 Die Kurvendaten (F2) sagen, welche die Kurve hat.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</source>
+        <translation>nächstes oder vorheriges Bedienelement: Start, Beenden, x links, x rechts, y unten, r, Einstellen, R, Stift, Umläufe, Tempo, Schieberegler</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabetaste</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>die Schaltfläche mit dem Fokus drücken</translation>
+    </message>
+    <message>
+        <source>Up or Left, Down or Right, Page Up, Page Down</source>
+        <translation>Hoch oder Links, Runter oder Rechts, Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <source>move the slider towards max or min by 1, or by 2, when it has the focus</source>
+        <translation>den Schieberegler um 1 oder um 2 Richtung max oder min bewegen, wenn er den Fokus hat</translation>
+    </message>
+    <message>
+        <source>switch the side: Circle out / Circle in</source>
+        <translation>die Seite umschalten: Kreis außen / Kreis innen</translation>
+    </message>
+    <message>
+        <source>switch the turn direction: + / -</source>
+        <translation>den Drehsinn umschalten: + / -</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s facts</source>
+        <translation>die Kurvendaten</translation>
+    </message>
+    <message>
+        <source>show the control panel again (in the plane)</source>
+        <translation>das Bedienfeld wieder zeigen (in der Ebene)</translation>
+    </message>
+    <message>
+        <source>explain: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns, over the plane</source>
+        <translation>erklären: der Berührpunkt, die Bahn des Radmittelpunkts, der Arm zum Stift und die eigenen Drehungen des Rads, über der Ebene</translation>
+    </message>
+    <message>
+        <source>during a run: pause the wheel; F5 again goes on</source>
+        <translation>während eines Laufs: das Rad anhalten; noch einmal F5 macht weiter</translation>
+    </message>
+    <message>
+        <source>while paused: roll one step</source>
+        <translation>während der Pause: einen Schritt rollen</translation>
+    </message>
+    <message>
+        <source>during a run: finish it at once, with the picture waiting would give</source>
+        <translation>während eines Laufs: ihn sofort zu Ende bringen, mit dem Bild, das Abwarten ergäbe</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>during a run: stop it where it stands</source>
+        <translation>während eines Laufs: ihn anhalten, wo er gerade steht</translation>
+    </message>
+    <message>
+        <source>Setting, then Start</source>
+        <translation>Einstellen, dann Start</translation>
+    </message>
+    <message>
+        <source>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</source>
+        <translation>Präsentationsmodus: das Bild im Vollbild, in seiner Größe gezeichnet; F11 oder Escape verlässt ihn</translation>
+    </message>
+    <message>
+        <source>larger text in the panel and the curve&apos;s facts</source>
+        <translation>größere Schrift im Bedienfeld und in den Kurvendaten</translation>
+    </message>
+    <message>
+        <source>smaller text again</source>
+        <translation>wieder kleinere Schrift</translation>
+    </message>
+    <message>
+        <source>save the picture and the settings</source>
+        <translation>das Bild und die Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>save the run as an animation (GIF or MP4)</source>
+        <translation>den Lauf als Animation speichern (GIF oder MP4)</translation>
+    </message>
+    <message>
+        <source>open the settings of a saved picture</source>
+        <translation>die Einstellungen eines gespeicherten Bilds öffnen</translation>
+    </message>
+    <message>
+        <source>copy the picture (in the plane)</source>
+        <translation>das Bild kopieren (in der Ebene)</translation>
+    </message>
+    <message>
+        <source>print the picture</source>
+        <translation>das Bild drucken</translation>
+    </message>
+    <message>
+        <source>A right click on either window shows the same commands as a menu. Its Examples entry fills the fields and switches with a curve worth seeing (the cardioid, the astroid, a rose, ...): press Setting to draw it.</source>
+        <translation>Ein Rechtsklick auf eines der beiden Fenster zeigt dieselben Befehle als Menü. Sein Eintrag „Beispiele“ füllt die Felder und Schalter mit einer sehenswerten Kurve (die Kardioide, die Astroide, eine Rosette, ...): Einstellen zeichnet sie.</translation>
+    </message>
+    <message>
+        <source>Screen readers find every field and the slider by name; the two switches read as toggle buttons with a press action, and the plane&apos;s description tells the settings of its picture and how far a run has come.</source>
+        <translation>Bildschirmleser finden jedes Feld und den Schieberegler beim Namen; die beiden Schalter lesen sie als Umschaltflächen mit einer Drück-Aktion, und die Beschreibung der Ebene nennt die Einstellungen ihres Bilds und wie weit ein Lauf gekommen ist.</translation>
+    </message>
+    <message>
+        <source>Saved files</source>
+        <translation>Gespeicherte Dateien</translation>
+    </message>
+    <message>
+        <source>The program keeps nothing by itself from one use to the next. Save writes only the file you name in its dialog, in the folder you choose there: a picture as PNG or SVG with the settings that drew it inside, which Open and the %1 option read back.</source>
+        <translation>Das Programm behält von sich aus nichts von einer Benutzung zur nächsten. Speichern schreibt nur die Datei, die Sie in seinem Dialog benennen, in den Ordner, den Sie dort wählen: ein Bild als PNG oder SVG mit den Einstellungen, die es gezeichnet haben, darin, die Öffnen und die Option %1 wieder einlesen.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <source>See %1 and %2: the fields as options (%3), %4.</source>
+        <translation>Siehe %1 und %2: die Felder als Optionen (%3), %4.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>%1: could not write %2: %3</source>
         <translation>%1: %2 ließ sich nicht schreiben: %3</translation>
+    </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1: die Ausgabe ließ sich nicht schreiben: %2</translation>
     </message>
 </context>
 <context>

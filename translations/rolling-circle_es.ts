@@ -439,6 +439,14 @@ pudo seguir la línea de órdenes.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1016,6 +1024,188 @@ pudo seguir la línea de órdenes.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Vueltas = %1: «Iniciar» da un solo paso.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 no se puede leer: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 es 0: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 es negativo (%2): los datos necesitan dos radios positivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 paso</numerusform>
+            <numerusform>%1 pasos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 píxel</numerusform>
+            <numerusform>%1 píxeles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 píxel</numerusform>
+            <numerusform>%1 píxeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>«Conservar cada línea» (una casilla del menú del clic derecho; --solid en la línea de órdenes) las conserva.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Cada lóbulo recibe solo %1 pasos (40 r / velocidad): con menos de %2 pasos rectos un lóbulo parece un polígono, no algo redondo; una velocidad menor lo dibuja más redondo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 paso antes del cierre.</numerusform>
+            <numerusform>%1 pasos antes del cierre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 paso antes del cierre.</numerusform>
+            <numerusform>%1 pasos antes del cierre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 paso después del cierre.</numerusform>
+            <numerusform>%1 pasos después del cierre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 paso después del cierre.</numerusform>
+            <numerusform>%1 pasos después del cierre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Una curva cerrada lleva %1 con sumas exactas, pero la suma propia de la ejecución, con los pasos redondeados, la termina tras %2: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, y una curva cerrada no es un número entero de pasos (%1): las pasadas después de la primera cruzan sus pasos sin repasarlos, y los píxeles que comparten desaparecen, dejando la curva en puntos y rayas.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles y dibuja cada paso de la curva cerrada %1 veces, un número par: nada de la curva queda en la imagen.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, así que los pasos de la curva cerrada que dibuja un número par de veces desaparecen: %1 de sus %2 pasos; la imagen conserva %3 de la curva.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>No se dibuja para ver lo que pierde la imagen: los datos dibujan ejecuciones de %1 pasos como mucho, para seguir a los campos mientras se escriben.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, y el lápiz vuelve sobre su propio camino: la vuelta borra la ida, a lo largo de toda la curva, y la imagen conserva %1 de sus %2.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>La ejecución dibuja invirtiendo píxeles, y el lápiz pasa dos veces por tramos de su camino, que desaparecen: la imagen pierde allí %1 de los %2 de la curva.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>Cerca de las cúspides: el lápiz entra en una cúspide y sale por la misma línea, así que los pasos de entrada y de salida comparten píxeles cerca del círculo fijo y el dibujo invertido los borra. %1 al círculo fijo (pérdida: %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 cúspide no llega</numerusform>
+            <numerusform>%1 cúspides no llegan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 cúspide no llega</numerusform>
+            <numerusform>%1 cúspides no llegan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>La rueda dibujada al «Ajustar» cubre el círculo fijo con su relleno blanco, y los redibujados invertidos de la ejecución no lo recuperan: la imagen muestra %1 de los %2 del círculo. «Conservar cada línea» no cambia esto.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 no es un número según la regla del panel; el panel lo lee como %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 está demasiado cerca de 0 para el panel, que lo lee como 0.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>no hay círculo fijo sobre el que rodar.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>una rueda sin tamaño no dibuja nada.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>los límites de la ventana</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>el círculo fijo</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>la posición inicial</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>la rueda</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>«Ajustar» falla en %1: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>«%1» no es CORONA/RUEDA: dos números enteros de dientes de 1 a %2 separados por una / (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>«%1»: los dientes de la corona y de la rueda deben ser números enteros de 1 a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>«%1» con --inside: una rueda de %2 dientes no rueda dentro de una corona de %3; necesita menos dientes que la corona</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>La curva es demasiado grande para ajustar la ventana a ella.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>No hay curva a la que ajustar: %1</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>
@@ -1200,6 +1390,69 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>Glossary</name>
+    <message>
+        <source>epitrochoid</source>
+        <translation>epitrocoide</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (&quot;Circle out&quot;). With the pen on the rim it is an epicycloid.</source>
+        <translation>La curva que traza un lápiz fijo a un círculo que rueda por fuera de un círculo fijo («Círc. fuera»). Con el lápiz en el borde es una epicicloide.</translation>
+    </message>
+    <message>
+        <source>hypotrochoid</source>
+        <translation>hipotrocoide</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (&quot;Circle in&quot;). With the pen on the rim it is a hypocycloid.</source>
+        <translation>La curva que traza un lápiz fijo a un círculo que rueda por dentro de un círculo fijo («Círc. dentro»). Con el lápiz en el borde es una hipocicloide.</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>vuelta</translation>
+    </message>
+    <message>
+        <source>One time round the fixed circle for the point where the two circles touch; No of Turn counts them. With R / r = a / b in lowest terms, the curve closes after b turns.</source>
+        <translation>Una vuelta completa alrededor del círculo fijo del punto donde se tocan los dos círculos; «Vueltas» las cuenta. Con R / r = a / b en su forma irreducible, la curva se cierra tras b vueltas.</translation>
+    </message>
+    <message>
+        <source>lobe</source>
+        <translation>lóbulo</translation>
+    </message>
+    <message>
+        <source>One of the equal parts the closed curve repeats round the fixed centre: the wheel draws one each time it turns once relative to the line through the two centres, so with R / r = a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen moves slowest.</source>
+        <translation>Una de las partes iguales que la curva cerrada repite alrededor del centro fijo: la rueda traza una cada vez que gira una vez respecto de la recta que pasa por los dos centros, así que con R / r = a / b en su forma irreducible la curva cerrada tiene a lóbulos. Cada lóbulo tiene una punta, donde el lápiz va más despacio.</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>lazo</translation>
+    </message>
+    <message>
+        <source>A lobe whose tip the pen runs through backwards, so that the curve crosses itself and makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes with the pen beyond the rim.</source>
+        <translation>Un lóbulo cuya punta el lápiz recorre hacia atrás, de modo que la curva se cruza a sí misma y forma allí un pequeño lazo cerrado. Rodando por fuera, o por dentro con R mayor que 2r, aparece con el lápiz más allá del borde.</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>cúspide</translation>
+    </message>
+    <message>
+        <source>A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1).</source>
+        <translation>Un lóbulo que acaba en punta: en ella el lápiz se detiene un instante y vuelve por donde vino. Aparece con el lápiz en el borde («Longitud del lápiz» 1 o -1).</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>onda</translation>
+    </message>
+    <message>
+        <source>A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the rim.</source>
+        <translation>Un lóbulo que pasa su punta suavemente, sin lazo ni punta aguda: allí el lápiz solo se frena. Rodando por fuera, o por dentro con R mayor que 2r, aparece con el lápiz dentro del borde.</translation>
+    </message>
+    <message>
+        <source>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r), loops and waves change places; with R = 2r the curve is an ellipse, or a diameter with the pen on the rim.</source>
+        <translation>Rodando por dentro de un círculo fijo menor que el doble de la rueda (R menor que 2r), lazos y ondas se intercambian; con R = 2r la curva es una elipse, o un diámetro con el lápiz en el borde.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Rolling Circle Help</source>
@@ -1217,12 +1470,208 @@ pudo seguir la línea de órdenes.
         <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un círculo que rueda sobre un círculo fijo, por fuera o por dentro, y la curva que traza un lápiz sujeto a él: epitrocoides e hipotrocoides.&lt;/p&gt;&lt;p&gt;Software libre bajo la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later), sin ninguna garantía.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A circle (the wheel) rolls without slipping on a fixed circle, outside or inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a hypotrochoid (inside).</source>
+        <translation>Un círculo (la rueda) rueda sin deslizar sobre un círculo fijo, por fuera o por dentro; un lápiz fijo a la rueda traza una epitrocoide (por fuera) o una hipotrocoide (por dentro).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Setting&lt;/b&gt; reads every field and draws the set-up picture; &lt;b&gt;Start&lt;/b&gt; rolls the wheel, one step per tick, and draws the trace; Start again continues from the end; &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+        <translation>&lt;b&gt;Ajustar&lt;/b&gt; lee cada campo y dibuja la imagen inicial; &lt;b&gt;Iniciar&lt;/b&gt; hace rodar la rueda, un paso por tic, y dibuja el trazo; Iniciar de nuevo continúa desde el final; &lt;b&gt;Salir&lt;/b&gt; cierra el programa.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Los campos</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>campo</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>significado</translation>
+    </message>
+    <message>
+        <source>Circle out / Circle in</source>
+        <translation>Círc. fuera / Círc. dentro</translation>
+    </message>
+    <message>
+        <source>a switch: the wheel rolls outside or inside</source>
+        <translation>un interruptor: la rueda rueda por fuera o por dentro</translation>
+    </message>
+    <message>
+        <source>+ / - (Turn Dir.)</source>
+        <translation>+ / - (Sentido)</translation>
+    </message>
+    <message>
+        <source>a switch: counter-clockwise or clockwise</source>
+        <translation>un interruptor: en sentido antihorario u horario</translation>
+    </message>
+    <message>
+        <source>slider (Speed)</source>
+        <translation>deslizador (Ritmo)</translation>
+    </message>
+    <message>
+        <source>the pause between steps, 20 ms at max to 200 ms at min</source>
+        <translation>la pausa entre pasos, de 20 ms en máx a 200 ms en mín</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a &quot;.&quot; and may have an exponent (1.6e1). The fields, the side and the direction take effect at the next Setting (the direction also at the next Start); the slider at the next tick.</source>
+        <translation>Los números se escriben con un «.» y pueden llevar exponente (1.6e1). Los campos, el lado y el sentido valen desde el siguiente Ajustar (el sentido también desde el siguiente Iniciar); el deslizador desde el siguiente tic.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep every line&lt;/b&gt; (a check in the right-click menu, off at start): the trace is drawn over the picture instead of inverting it, so that a part drawn twice no longer vanishes. It holds from the next step on, also during a run; the wheel still passes over the trace without leaving a mark.</source>
+        <translation>&lt;b&gt;Conservar cada línea&lt;/b&gt; (una casilla del menú del clic derecho, desactivada al empezar): el trazo se dibuja sobre la imagen en vez de invertirla, de modo que una parte dibujada dos veces ya no desaparece. Vale desde el siguiente paso, también durante una ejecución; la rueda sigue pasando sobre el trazo sin dejar marca.</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Términos</translation>
+    </message>
+    <message>
+        <source>%1 The curve&apos;s facts (F2) say which the curve has.</source>
+        <translation>%1 Los datos de la curva (F2) dicen cuáles tiene la curva.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</source>
+        <translation>control siguiente o anterior: Iniciar, Salir, x izquierda, x derecha, y abajo, r, Ajustar, R, lápiz, vueltas, velocidad, deslizador</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>pulsar el botón que tiene el foco</translation>
+    </message>
+    <message>
+        <source>Up or Left, Down or Right, Page Up, Page Down</source>
+        <translation>Arriba o Izquierda, Abajo o Derecha, Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <source>move the slider towards max or min by 1, or by 2, when it has the focus</source>
+        <translation>mover el deslizador hacia máx o mín en 1, o en 2, cuando tiene el foco</translation>
+    </message>
+    <message>
+        <source>switch the side: Circle out / Circle in</source>
+        <translation>cambiar el lado: Círc. fuera / Círc. dentro</translation>
+    </message>
+    <message>
+        <source>switch the turn direction: + / -</source>
+        <translation>cambiar el sentido de giro: + / -</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>esta ayuda</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s facts</source>
+        <translation>los datos de la curva</translation>
+    </message>
+    <message>
+        <source>show the control panel again (in the plane)</source>
+        <translation>mostrar de nuevo el panel de control (en el plano)</translation>
+    </message>
+    <message>
+        <source>explain: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns, over the plane</source>
+        <translation>explicar: el punto de contacto, el camino del centro de la rueda, el brazo hasta el lápiz y los giros propios de la rueda, sobre el plano</translation>
+    </message>
+    <message>
+        <source>during a run: pause the wheel; F5 again goes on</source>
+        <translation>durante una ejecución: pausar la rueda; F5 de nuevo continúa</translation>
+    </message>
+    <message>
+        <source>while paused: roll one step</source>
+        <translation>en pausa: rodar un paso</translation>
+    </message>
+    <message>
+        <source>during a run: finish it at once, with the picture waiting would give</source>
+        <translation>durante una ejecución: terminarla de inmediato, con la imagen que daría esperar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>during a run: stop it where it stands</source>
+        <translation>durante una ejecución: detenerla donde está</translation>
+    </message>
+    <message>
+        <source>Setting, then Start</source>
+        <translation>Ajustar, luego Iniciar</translation>
+    </message>
+    <message>
+        <source>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</source>
+        <translation>modo presentación: la imagen a pantalla completa, dibujada a su tamaño; F11 o Escape sale de él</translation>
+    </message>
+    <message>
+        <source>larger text in the panel and the curve&apos;s facts</source>
+        <translation>texto más grande en el panel y en los datos de la curva</translation>
+    </message>
+    <message>
+        <source>smaller text again</source>
+        <translation>texto de nuevo más pequeño</translation>
+    </message>
+    <message>
+        <source>save the picture and the settings</source>
+        <translation>guardar la imagen y los ajustes</translation>
+    </message>
+    <message>
+        <source>save the run as an animation (GIF or MP4)</source>
+        <translation>guardar la ejecución como animación (GIF o MP4)</translation>
+    </message>
+    <message>
+        <source>open the settings of a saved picture</source>
+        <translation>abrir los ajustes de una imagen guardada</translation>
+    </message>
+    <message>
+        <source>copy the picture (in the plane)</source>
+        <translation>copiar la imagen (en el plano)</translation>
+    </message>
+    <message>
+        <source>print the picture</source>
+        <translation>imprimir la imagen</translation>
+    </message>
+    <message>
+        <source>A right click on either window shows the same commands as a menu. Its Examples entry fills the fields and switches with a curve worth seeing (the cardioid, the astroid, a rose, ...): press Setting to draw it.</source>
+        <translation>Un clic derecho en cualquiera de las dos ventanas muestra los mismos comandos como menú. Su entrada «Ejemplos» llena los campos y los interruptores con una curva digna de verse (la cardioide, la astroide, una rosa, ...): pulse Ajustar para dibujarla.</translation>
+    </message>
+    <message>
+        <source>Screen readers find every field and the slider by name; the two switches read as toggle buttons with a press action, and the plane&apos;s description tells the settings of its picture and how far a run has come.</source>
+        <translation>Los lectores de pantalla encuentran cada campo y el deslizador por su nombre; los dos interruptores se leen como botones de alternancia con una acción de pulsar, y la descripción del plano dice los ajustes de su imagen y cuánto ha avanzado una ejecución.</translation>
+    </message>
+    <message>
+        <source>Saved files</source>
+        <translation>Archivos guardados</translation>
+    </message>
+    <message>
+        <source>The program keeps nothing by itself from one use to the next. Save writes only the file you name in its dialog, in the folder you choose there: a picture as PNG or SVG with the settings that drew it inside, which Open and the %1 option read back.</source>
+        <translation>El programa no guarda nada por sí mismo de un uso al siguiente. Guardar escribe solo el archivo que usted nombra en su diálogo, en la carpeta que elige allí: una imagen en PNG o SVG con los ajustes que la dibujaron dentro, que Abrir y la opción %1 vuelven a leer.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Línea de órdenes</translation>
+    </message>
+    <message>
+        <source>See %1 and %2: the fields as options (%3), %4.</source>
+        <translation>Véase %1 y %2: los campos como opciones (%3), %4.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>%1: could not write %2: %3</source>
         <translation>%1: no se pudo escribir %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1: no se pudo escribir la salida: %2</translation>
     </message>
 </context>
 <context>

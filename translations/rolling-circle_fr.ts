@@ -439,6 +439,14 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>--settings &quot;%1&quot;: %2</source>
         <translation>--settings &quot;%1&quot;&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>--gears %1</source>
+        <translation>--gears %1</translation>
+    </message>
+    <message>
+        <source>--fit: %1</source>
+        <translation>--fit&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1016,6 +1024,188 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>No of Turn = %1: &quot;Start&quot; makes a single step.</source>
         <translation>Nb de tours = %1&#xa0;: «&#xa0;Lancer&#xa0;» fait un seul pas.</translation>
     </message>
+    <message>
+        <source>%1 %2 cannot be read: %3.</source>
+        <translation>%1 %2 ne peut pas être lu&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is 0: %2</source>
+        <translation>%1 vaut 0&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is negative (%2): the facts need two positive radii.</source>
+        <translation>%1 est négatif (%2)&#xa0;: les propriétés demandent deux rayons positifs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step</source>
+        <translation>
+            <numerusform>%1 pas</numerusform>
+            <numerusform>%1 pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 pas</numerusform>
+            <numerusform>%1 pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixel</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 pixels</source>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keep every line (a check in the right-click menu; --solid on the command line) keeps them.</source>
+        <translation>«&#xa0;Garder chaque trait&#xa0;» (une case à cocher du menu du clic droit&#xa0;; --solid en ligne de commande) les garde.</translation>
+    </message>
+    <message>
+        <source>Each lobe gets only %1 steps (40 r / speed): with fewer than %2 straight steps a lobe looks like a polygon, not round; a lower speed draws it rounder.</source>
+        <translation>Chaque lobe ne reçoit que %1 pas (40 r / vitesse)&#xa0;: avec moins de %2 pas droits, un lobe a l’air d’un polygone, pas d’une courbe ronde&#xa0;; une vitesse plus faible le dessine plus rond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step short of the closure.</source>
+        <translation>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps short of the closure.</source>
+        <translation>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+            <numerusform>%1 pas avant la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 step past the closure.</source>
+        <translation>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps past the closure.</source>
+        <translation>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+            <numerusform>%1 pas après la fermeture.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>One closed curve takes %1 with exact sums, but the run&apos;s own sum of the rounded steps ends it after %2: %3</source>
+        <translation>Une courbe fermée prend %1 avec des sommes exactes, mais la somme propre de la course, faite de pas arrondis, la termine après %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and one closed curve is not a whole number of steps (%1): the passes after the first cross its steps without retracing them, and the pixels they share vanish, leaving the curve in dots and dashes.</source>
+        <translation>La course dessine en inversant les pixels, et une courbe fermée n’est pas un nombre entier de pas (%1)&#xa0;: les passages après le premier croisent ses pas sans les repasser, et les pixels qu’ils partagent disparaissent, ce qui laisse la courbe en pointillés.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels and draws every step of the closed curve %1 times, an even number: nothing of the curve stays in the picture.</source>
+        <translation>La course dessine en inversant les pixels et dessine chaque pas de la courbe fermée %1 fois, un nombre pair&#xa0;: rien de la courbe ne reste dans l’image.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, so the steps of the closed curve that it draws an even number of times vanish: %1 of its %2 steps; the picture keeps %3 of the curve.</source>
+        <translation>La course dessine en inversant les pixels, si bien que les pas de la courbe fermée qu’elle dessine un nombre pair de fois disparaissent&#xa0;: %1 de ses %2 pas&#xa0;; l’image garde %3 de la courbe.</translation>
+    </message>
+    <message>
+        <source>Not drawn to see what the picture loses: the facts draw runs of at most %1 steps, so that they follow the fields as they are typed.</source>
+        <translation>Pas dessinée pour voir ce que l’image perd&#xa0;: les propriétés ne dessinent que des courses d’au plus %1 pas, pour suivre les champs pendant la saisie.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes back over its own path: the way back erases the way out, along the whole curve, and the picture keeps %1 of its %2.</source>
+        <translation>La course dessine en inversant les pixels, et le stylo repasse sur son propre chemin&#xa0;: le retour efface l’aller, tout le long de la courbe, et l’image en garde %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The run draws by inverting pixels, and the pen goes twice over stretches of its path, which vanish: the picture loses %1 of the curve&apos;s %2 there.</source>
+        <translation>La course dessine en inversant les pixels, et le stylo passe deux fois sur des tronçons de son chemin, qui disparaissent&#xa0;: l’image y perd %1 des %2 de la courbe.</translation>
+    </message>
+    <message>
+        <source>Near the cusps: the pen comes into a cusp and goes back out along the same line, so the steps in and out share pixels near the fixed circle and the inverted drawing erases them. %1 short of the fixed circle (%2 lost).</source>
+        <translation>Près des points de rebroussement&#xa0;: le stylo entre dans un point de rebroussement et en ressort le long de la même ligne, si bien que les pas d’entrée et de sortie partagent des pixels près du cercle fixe et que le dessin inversé les efface. %1 avant le cercle fixe (perte&#xa0;: %2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusp stops</source>
+        <translation>
+            <numerusform>%1 point de rebroussement s’arrête</numerusform>
+            <numerusform>%1 points de rebroussement s’arrêtent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cusps stop</source>
+        <translation>
+            <numerusform>%1 point de rebroussement s’arrête</numerusform>
+            <numerusform>%1 points de rebroussement s’arrêtent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The wheel drawn at &quot;Setting&quot; covers the fixed circle with its white fill, and the run&apos;s inverting redraws do not bring it back: the picture shows %1 of the circle&apos;s %2. Keep every line does not change this.</source>
+        <translation>La roue dessinée par «&#xa0;Régler&#xa0;» couvre le cercle fixe de son remplissage blanc, et les retracés inversés de la course ne le font pas revenir&#xa0;: l’image montre %1 des %2 du cercle. «&#xa0;Garder chaque trait&#xa0;» n’y change rien.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number by the panel&apos;s rule; the panel reads it as %3.</source>
+        <translation>%1 %2 n’est pas un nombre selon la règle du panneau&#xa0;; le panneau le lit comme %3.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is too close to 0 for the panel, which reads it as 0.</source>
+        <translation>%1 %2 est trop proche de 0 pour le panneau, qui le lit comme 0.</translation>
+    </message>
+    <message>
+        <source>there is no fixed circle to roll on.</source>
+        <translation>il n’y a pas de cercle fixe sur lequel rouler.</translation>
+    </message>
+    <message>
+        <source>a wheel of no size draws nothing.</source>
+        <translation>une roue sans taille ne dessine rien.</translation>
+    </message>
+    <message>
+        <source>the window bounds</source>
+        <translation>les bornes de la fenêtre</translation>
+    </message>
+    <message>
+        <source>the fixed circle</source>
+        <translation>le cercle fixe</translation>
+    </message>
+    <message>
+        <source>the starting position</source>
+        <translation>la position de départ</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>la roue</translation>
+    </message>
+    <message>
+        <source>&quot;Setting&quot; fails on %1: %2.</source>
+        <translation>«&#xa0;Régler&#xa0;» échoue sur %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not RING/WHEEL: two whole numbers of teeth from 1 to %2 with a / between (96/30)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas COURONNE/ROUE&#xa0;: deux nombres entiers de dents de 1 à %2 séparés par un / (96/30)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the ring&apos;s and the wheel&apos;s teeth must be whole numbers from 1 to %2</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: les dents de la couronne et de la roue doivent être des nombres entiers de 1 à %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; with --inside: a wheel of %2 teeth does not roll inside a ring of %3; it needs fewer teeth than the ring</source>
+        <translation>«&#xa0;%1&#xa0;» avec --inside&#xa0;: une roue de %2 dents ne roule pas à l’intérieur d’une couronne de %3&#xa0;; il lui faut moins de dents que la couronne</translation>
+    </message>
+    <message>
+        <source>The curve is too large to fit the window to.</source>
+        <translation>La courbe est trop grande pour y ajuster la fenêtre.</translation>
+    </message>
+    <message>
+        <source>No curve to fit: %1</source>
+        <translation>Pas de courbe à laquelle ajuster&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FieldTable</name>
@@ -1200,6 +1390,69 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>Glossary</name>
+    <message>
+        <source>epitrochoid</source>
+        <translation>épitrochoïde</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls outside a fixed circle (&quot;Circle out&quot;). With the pen on the rim it is an epicycloid.</source>
+        <translation>La courbe que trace un stylo fixé à un cercle qui roule à l’extérieur d’un cercle fixe («&#xa0;Cercle ext.&#xa0;»). Avec le stylo sur le bord, c’est une épicycloïde.</translation>
+    </message>
+    <message>
+        <source>hypotrochoid</source>
+        <translation>hypotrochoïde</translation>
+    </message>
+    <message>
+        <source>The curve drawn by a pen fixed to a circle that rolls inside a fixed circle (&quot;Circle in&quot;). With the pen on the rim it is a hypocycloid.</source>
+        <translation>La courbe que trace un stylo fixé à un cercle qui roule à l’intérieur d’un cercle fixe («&#xa0;Cercle int.&#xa0;»). Avec le stylo sur le bord, c’est une hypocycloïde.</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>tour</translation>
+    </message>
+    <message>
+        <source>One time round the fixed circle for the point where the two circles touch; No of Turn counts them. With R / r = a / b in lowest terms, the curve closes after b turns.</source>
+        <translation>Un passage complet autour du cercle fixe du point où les deux cercles se touchent&#xa0;; «&#xa0;Nb de tours&#xa0;» les compte. Avec R / r = a / b sous forme irréductible, la courbe se referme après b tours.</translation>
+    </message>
+    <message>
+        <source>lobe</source>
+        <translation>lobe</translation>
+    </message>
+    <message>
+        <source>One of the equal parts the closed curve repeats round the fixed centre: the wheel draws one each time it turns once relative to the line through the two centres, so with R / r = a / b in lowest terms the closed curve has a lobes. Each lobe has a tip, where the pen moves slowest.</source>
+        <translation>L’une des parties égales que la courbe fermée répète autour du centre fixe&#xa0;: la roue en trace un chaque fois qu’elle fait un tour par rapport à la droite qui passe par les deux centres, donc avec R / r = a / b sous forme irréductible la courbe fermée a a lobes. Chaque lobe a un sommet, où le stylo va le plus lentement.</translation>
+    </message>
+    <message>
+        <source>loop</source>
+        <translation>boucle</translation>
+    </message>
+    <message>
+        <source>A lobe whose tip the pen runs through backwards, so that the curve crosses itself and makes a small closed loop there. Rolling outside, or inside with R more than 2r, it comes with the pen beyond the rim.</source>
+        <translation>Un lobe dont le stylo parcourt le sommet à rebours, si bien que la courbe se recoupe et forme là une petite boucle fermée. En roulant à l’extérieur, ou à l’intérieur avec R plus grand que 2r, elle vient avec le stylo au-delà du bord.</translation>
+    </message>
+    <message>
+        <source>cusp</source>
+        <translation>point de rebroussement</translation>
+    </message>
+    <message>
+        <source>A lobe that ends in a sharp point: at its tip the pen stops for an instant and turns back the way it came. It comes with the pen on the rim (Length of the Pen 1 or -1).</source>
+        <translation>Un lobe qui se termine en pointe&#xa0;: à son sommet, le stylo s’arrête un instant et repart par où il est venu. Il vient avec le stylo sur le bord («&#xa0;Longueur du stylo&#xa0;» 1 ou -1).</translation>
+    </message>
+    <message>
+        <source>wave</source>
+        <translation>ondulation</translation>
+    </message>
+    <message>
+        <source>A lobe that passes its tip smoothly, without a loop or a point: there the pen only slows down. Rolling outside, or inside with R more than 2r, it comes with the pen inside the rim.</source>
+        <translation>Un lobe qui passe son sommet en douceur, sans boucle ni pointe&#xa0;: le stylo n’y fait que ralentir. En roulant à l’extérieur, ou à l’intérieur avec R plus grand que 2r, elle vient avec le stylo en deçà du bord.</translation>
+    </message>
+    <message>
+        <source>Rolling inside a fixed circle smaller than twice the wheel (R less than 2r), loops and waves change places; with R = 2r the curve is an ellipse, or a diameter with the pen on the rim.</source>
+        <translation>En roulant à l’intérieur d’un cercle fixe plus petit que deux fois la roue (R plus petit que 2r), boucles et ondulations échangent leurs places&#xa0;; avec R = 2r la courbe est une ellipse, ou un diamètre avec le stylo sur le bord.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Rolling Circle Help</source>
@@ -1217,12 +1470,208 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;A circle rolling on a fixed circle, outside or inside it, and the curve a pen on it traces: epitrochoids and hypotrochoids.&lt;/p&gt;&lt;p&gt;Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later), with no warranty.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Rolling Circle %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Un cercle qui roule sur un cercle fixe, à l&apos;extérieur ou à l&apos;intérieur, et la courbe que trace un stylo fixé sur lui&#xa0;: épitrochoïdes et hypotrochoïdes.&lt;/p&gt;&lt;p&gt;Logiciel libre sous la licence publique générale GNU, version 3 ou ultérieure (GPL-3.0-or-later), sans aucune garantie.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>A circle (the wheel) rolls without slipping on a fixed circle, outside or inside it; a pen fixed to the wheel traces an epitrochoid (outside) or a hypotrochoid (inside).</source>
+        <translation>Un cercle (la roue) roule sans glisser sur un cercle fixe, à l’extérieur ou à l’intérieur&#xa0;; un stylo fixé à la roue trace une épitrochoïde (à l’extérieur) ou une hypotrochoïde (à l’intérieur).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Setting&lt;/b&gt; reads every field and draws the set-up picture; &lt;b&gt;Start&lt;/b&gt; rolls the wheel, one step per tick, and draws the trace; Start again continues from the end; &lt;b&gt;Exit&lt;/b&gt; ends the program.</source>
+        <translation>&lt;b&gt;Régler&lt;/b&gt; lit chaque champ et dessine l’image de départ&#xa0;; &lt;b&gt;Lancer&lt;/b&gt; fait rouler la roue, un pas par top, et dessine la trace&#xa0;; Lancer à nouveau reprend depuis la fin&#xa0;; &lt;b&gt;Quitter&lt;/b&gt; ferme le programme.</translation>
+    </message>
+    <message>
+        <source>The fields</source>
+        <translation>Les champs</translation>
+    </message>
+    <message>
+        <source>field</source>
+        <translation>champ</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>signification</translation>
+    </message>
+    <message>
+        <source>Circle out / Circle in</source>
+        <translation>Cercle ext. / Cercle int.</translation>
+    </message>
+    <message>
+        <source>a switch: the wheel rolls outside or inside</source>
+        <translation>un interrupteur&#xa0;: la roue roule à l’extérieur ou à l’intérieur</translation>
+    </message>
+    <message>
+        <source>+ / - (Turn Dir.)</source>
+        <translation>+ / - (Sens rot.)</translation>
+    </message>
+    <message>
+        <source>a switch: counter-clockwise or clockwise</source>
+        <translation>un interrupteur&#xa0;: sens inverse des aiguilles d’une montre ou sens des aiguilles</translation>
+    </message>
+    <message>
+        <source>slider (Speed)</source>
+        <translation>curseur (Cadence)</translation>
+    </message>
+    <message>
+        <source>the pause between steps, 20 ms at max to 200 ms at min</source>
+        <translation>la pause entre les pas, de 20 ms au max à 200 ms au min</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a &quot;.&quot; and may have an exponent (1.6e1). The fields, the side and the direction take effect at the next Setting (the direction also at the next Start); the slider at the next tick.</source>
+        <translation>Les nombres s’écrivent avec un «&#xa0;.&#xa0;» et peuvent avoir un exposant (1.6e1). Les champs, le côté et le sens prennent effet au prochain Régler (le sens aussi au prochain Lancer)&#xa0;; le curseur au prochain top.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keep every line&lt;/b&gt; (a check in the right-click menu, off at start): the trace is drawn over the picture instead of inverting it, so that a part drawn twice no longer vanishes. It holds from the next step on, also during a run; the wheel still passes over the trace without leaving a mark.</source>
+        <translation>&lt;b&gt;Garder chaque trait&lt;/b&gt; (une case à cocher du menu du clic droit, décochée au départ)&#xa0;: la trace est dessinée par-dessus l’image au lieu de l’inverser, si bien qu’une partie dessinée deux fois ne disparaît plus. Cela vaut à partir du pas suivant, même pendant une course&#xa0;; la roue passe toujours sur la trace sans y laisser de marque.</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Vocabulaire</translation>
+    </message>
+    <message>
+        <source>%1 The curve&apos;s facts (F2) say which the curve has.</source>
+        <translation>%1 Les propriétés de la courbe (F2) disent lesquels la courbe possède.</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous control: Start, Exit, x left, x right, y bottom, r, Setting, R, pen, turns, speed, slider</source>
+        <translation>commande suivante ou précédente&#xa0;: Lancer, Quitter, x gauche, x droite, y bas, r, Régler, R, stylo, tours, vitesse, curseur</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>appuyer sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Up or Left, Down or Right, Page Up, Page Down</source>
+        <translation>Haut ou Gauche, Bas ou Droite, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>move the slider towards max or min by 1, or by 2, when it has the focus</source>
+        <translation>déplacer le curseur vers max ou min de 1, ou de 2, quand il a le focus</translation>
+    </message>
+    <message>
+        <source>switch the side: Circle out / Circle in</source>
+        <translation>changer de côté&#xa0;: Cercle ext. / Cercle int.</translation>
+    </message>
+    <message>
+        <source>switch the turn direction: + / -</source>
+        <translation>changer le sens de rotation&#xa0;: + / -</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s facts</source>
+        <translation>les propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>show the control panel again (in the plane)</source>
+        <translation>afficher de nouveau le panneau de commande (dans le plan)</translation>
+    </message>
+    <message>
+        <source>explain: the contact point, the path of the wheel&apos;s centre, the arm to the pen and the wheel&apos;s own turns, over the plane</source>
+        <translation>expliquer&#xa0;: le point de contact, le chemin du centre de la roue, le bras jusqu’au stylo et les tours propres de la roue, par-dessus le plan</translation>
+    </message>
+    <message>
+        <source>during a run: pause the wheel; F5 again goes on</source>
+        <translation>pendant une course&#xa0;: mettre la roue en pause&#xa0;; F5 à nouveau reprend</translation>
+    </message>
+    <message>
+        <source>while paused: roll one step</source>
+        <translation>en pause&#xa0;: rouler d’un pas</translation>
+    </message>
+    <message>
+        <source>during a run: finish it at once, with the picture waiting would give</source>
+        <translation>pendant une course&#xa0;: la terminer aussitôt, avec l’image qu’on obtiendrait en attendant</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>during a run: stop it where it stands</source>
+        <translation>pendant une course&#xa0;: l’arrêter là où elle en est</translation>
+    </message>
+    <message>
+        <source>Setting, then Start</source>
+        <translation>Régler, puis Lancer</translation>
+    </message>
+    <message>
+        <source>present mode: the picture full screen, drawn at its size; F11 or Escape leaves it</source>
+        <translation>mode présentation&#xa0;: l’image en plein écran, dessinée à sa taille&#xa0;; F11 ou Échap en sort</translation>
+    </message>
+    <message>
+        <source>larger text in the panel and the curve&apos;s facts</source>
+        <translation>texte plus grand dans le panneau et les propriétés de la courbe</translation>
+    </message>
+    <message>
+        <source>smaller text again</source>
+        <translation>texte de nouveau plus petit</translation>
+    </message>
+    <message>
+        <source>save the picture and the settings</source>
+        <translation>enregistrer l’image et les réglages</translation>
+    </message>
+    <message>
+        <source>save the run as an animation (GIF or MP4)</source>
+        <translation>enregistrer la course comme animation (GIF ou MP4)</translation>
+    </message>
+    <message>
+        <source>open the settings of a saved picture</source>
+        <translation>ouvrir les réglages d’une image enregistrée</translation>
+    </message>
+    <message>
+        <source>copy the picture (in the plane)</source>
+        <translation>copier l’image (dans le plan)</translation>
+    </message>
+    <message>
+        <source>print the picture</source>
+        <translation>imprimer l’image</translation>
+    </message>
+    <message>
+        <source>A right click on either window shows the same commands as a menu. Its Examples entry fills the fields and switches with a curve worth seeing (the cardioid, the astroid, a rose, ...): press Setting to draw it.</source>
+        <translation>Un clic droit sur l’une ou l’autre fenêtre montre les mêmes commandes sous forme de menu. Son entrée «&#xa0;Exemples&#xa0;» remplit les champs et les interrupteurs avec une courbe qui vaut le coup d’œil (la cardioïde, l’astroïde, une rosace, ...)&#xa0;: appuyez sur Régler pour la dessiner.</translation>
+    </message>
+    <message>
+        <source>Screen readers find every field and the slider by name; the two switches read as toggle buttons with a press action, and the plane&apos;s description tells the settings of its picture and how far a run has come.</source>
+        <translation>Les lecteurs d’écran trouvent chaque champ et le curseur par leur nom&#xa0;; les deux interrupteurs se lisent comme des boutons à bascule avec une action d’appui, et la description du plan dit les réglages de son image et où en est une course.</translation>
+    </message>
+    <message>
+        <source>Saved files</source>
+        <translation>Fichiers enregistrés</translation>
+    </message>
+    <message>
+        <source>The program keeps nothing by itself from one use to the next. Save writes only the file you name in its dialog, in the folder you choose there: a picture as PNG or SVG with the settings that drew it inside, which Open and the %1 option read back.</source>
+        <translation>Le programme ne garde rien de lui-même d’une utilisation à la suivante. Enregistrer n’écrit que le fichier que vous nommez dans sa boîte de dialogue, dans le dossier que vous y choisissez&#xa0;: une image en PNG ou SVG contenant les réglages qui l’ont dessinée, que Ouvrir et l’option %1 relisent.</translation>
+    </message>
+    <message>
+        <source>Command line</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
+        <source>See %1 and %2: the fields as options (%3), %4.</source>
+        <translation>Voir %1 et %2&#xa0;: les champs comme options (%3), %4.</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>%1: could not write %2: %3</source>
         <translation>%1&#xa0;: impossible d&apos;écrire %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: could not write the output: %2</source>
+        <translation>%1&#xa0;: impossible d’écrire la sortie&#xa0;: %2</translation>
     </message>
 </context>
 <context>
