@@ -146,6 +146,8 @@ private slots:
     void listExamples();
     void fullOutput_data();
     void fullOutput();
+    void renderFailures_data();
+    void renderFailures();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -803,8 +805,28 @@ void TestTranslations::commandLineErrors_data() {
         << "cs_CZ.UTF-8" << QStringList{"--fit", "-R", "0"}
         << QString::fromUtf8("rolling-circle: --fit: Není křivka, které přizpůsobit okno: R je "
                              "0: není pevná kružnice, po které by se kolo odvalovalo.");
+    // A sweep's text refused, the typed parts as typed.
+    QTest::newRow("de sweep field")
+        << "de_DE.UTF-8" << QStringList{"--sweep", "x:1:2", "--render", "out.gif"}
+        << QString::fromUtf8("rolling-circle: --sweep „x“: eine Variation nimmt pen, r oder R");
+    QTest::newRow("de sweep overflow")
+        << "de_DE.UTF-8" << QStringList{"--sweep", "pen:1e5000:2", "--render", "out.gif"}
+        << QString::fromUtf8(
+               "rolling-circle: --sweep „1e5000“ ist keine Zahl für pen: Gleitkomma-Überlauf");
+    QTest::newRow("cs sweep radius")
+        << "cs_CZ.UTF-8" << QStringList{"--sweep", "r:0:2", "--render", "out.gif"}
+        << QString::fromUtf8("rolling-circle: --sweep r 0: poloměr musí být kladný");
+    QTest::newRow("cs sweep form")
+        << "cs_CZ.UTF-8" << QStringList{"--sweep", "pen:1", "--render", "out.gif"}
+        << QString::fromUtf8(
+               "rolling-circle: --sweep „pen:1“ nemá tvar POLE:OD:DO (pen:0.2:2, r:2:8, R:8:24)");
     QTest::newRow("C unknown option")
         << "C" << QStringList{"--frobnicate"} << "rolling-circle: unknown option --frobnicate";
+    QTest::newRow("C sweep field") << "C" << QStringList{"--sweep", "x:1:2", "--render", "out.gif"}
+                                   << "rolling-circle: --sweep \"x\": a sweep takes pen, r or R";
+    QTest::newRow("C sweep overflow")
+        << "C" << QStringList{"--sweep", "pen:1e5000:2", "--render", "out.gif"}
+        << "rolling-circle: --sweep \"1e5000\" is not a number for pen: Floating point overflow";
     QTest::newRow("C gears inside")
         << "C" << QStringList{"--gears", "30/96", "--inside"}
         << "rolling-circle: --gears \"30/96\" with --inside: a wheel of 96 teeth does not roll "
@@ -953,6 +975,75 @@ void TestTranslations::fullOutput() {
     const QString shown = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(shown.startsWith(error) && shown.endsWith(QLatin1Char('\n')) &&
                  shown.count(QLatin1Char('\n')) == 1,
+             qPrintable(shown));
+}
+
+void TestTranslations::renderFailures_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    // FILE stands for a picture in a fresh folder.
+    QTest::newRow("de speed 0") << "de_DE.UTF-8" << QStringList{"--speed", "0"} << 2
+                                << "rolling-circle: bei Geschwindigkeit 0 endet der Lauf nie; "
+                                   "geben Sie --speed einen Wert ungleich 0";
+    // The limit's number chooses the words: one step, few, many.
+    QTest::newRow("de one step allowed") << "de_DE.UTF-8" << QStringList{"--max-steps", "1"} << 1
+                                         << "mehr als den 1 Schritt, den --max-steps erlaubt";
+    QTest::newRow("cs 50 steps allowed")
+        << "cs_CZ.UTF-8" << QStringList{"--turns", "1e9", "--max-steps", "50"} << 1
+        << QString::fromUtf8("víc než 50 kroků, které dovoluje --max-steps");
+    QTest::newRow("cs 3 steps allowed")
+        << "cs_CZ.UTF-8" << QStringList{"--max-steps", "3"} << 1
+        << QString::fromUtf8("víc než 3 kroky, které dovoluje --max-steps");
+    QTest::newRow("fr steps too small")
+        << "fr_FR.UTF-8" << QStringList{"--speed", "1e-30"} << 2
+        << QString::fromUtf8("rolling-circle: les pas sont trop petits pour que la course finisse "
+                             "un jour\u00a0; donnez à --speed une valeur plus grande");
+    QTest::newRow("es plotter point")
+        << "es_ES.UTF-8" << QStringList{"--plotter", "-R", "4", "-r", "4", "--inside"} << 1
+        << QString::fromUtf8("rolling-circle: no hay página para plóter: ");
+    QTest::newRow("cs unwritable") << "cs_CZ.UTF-8" << QStringList{"--render", "/proc/picture.png"}
+                                   << 1 << "rolling-circle: /proc/picture.png nelze zapsat: ";
+    QTest::newRow("C speed 0") << "C" << QStringList{"--speed", "0"} << 2
+                               << "rolling-circle: a speed of 0 never ends the run; give --speed "
+                                  "a value other than 0";
+    QTest::newRow("C one step allowed") << "C" << QStringList{"--max-steps", "1"} << 1
+                                        << "steps, more than the 1 steps --max-steps allows";
+    QTest::newRow("C plotter point")
+        << "C" << QStringList{"--plotter", "-R", "4", "-r", "4", "--inside"} << 1
+        << "rolling-circle: no plotter's page: the pen stays at one point: there is no curve "
+           "to draw";
+}
+
+// --render's reasons for writing no picture, in the desktop's language on
+// one line, with the status unchanged; error is the line or a part of it.
+void TestTranslations::renderFailures() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!args.contains(QStringLiteral("--render"))) {
+        args << QStringLiteral("--render")
+             << dir.filePath(args.contains(QStringLiteral("--plotter")) ? QStringLiteral("p.svg")
+                                                                        : QStringLiteral("p.png"));
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), args);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), status);
+    const QString shown = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2((shown == error + QLatin1Char('\n') ||
+              (shown.startsWith(QStringLiteral("rolling-circle: ")) && shown.contains(error))) &&
+                 shown.endsWith(QLatin1Char('\n')) && shown.count(QLatin1Char('\n')) == 1,
              qPrintable(shown));
 }
 

@@ -445,6 +445,10 @@ splnit.
         <source>--fit: %1</source>
         <translation>--fit: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1743,6 +1747,41 @@ splnit.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>při rychlosti 0 běh nikdy neskončí; zadejte --speed jinou hodnotu než 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>kroky jsou příliš malé na to, aby běh kdy skončil; zadejte --speed větší hodnotu</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>běh by trval %1 kroků, víc než %2 krok, který dovoluje --max-steps</numerusform>
+            <numerusform>běh by trval %1 kroků, víc než %2 kroky, které dovoluje --max-steps</numerusform>
+            <numerusform>běh by trval %1 kroků, víc než %2 kroků, které dovoluje --max-steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>běh po %1 kroku ještě neskončil (--max-steps)</numerusform>
+            <numerusform>běh po %1 krocích ještě neskončil (--max-steps)</numerusform>
+            <numerusform>běh po %1 krocích ještě neskončil (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>žádná stránka pro plotter: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -2031,6 +2070,33 @@ Chcete jej nahradit?</translation>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>Animace GIF, ve smyčce (*.gif);;Video MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>„%1“ nemá tvar POLE:OD:DO (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>„%1“: průběh parametru bere pen, r nebo R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>počet snímků musí být od 1 do %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>„%1“ není číslo pro %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>„%1“ není číslo pro %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2: poloměr musí být kladný</translation>
     </message>
 </context>
 <context>

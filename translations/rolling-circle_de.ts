@@ -447,6 +447,10 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>--fit: %1</source>
         <translation>--fit: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1718,6 +1722,39 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>bei Geschwindigkeit 0 endet der Lauf nie; geben Sie --speed einen Wert ungleich 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>die Schritte sind zu klein, als dass der Lauf je endete; geben Sie --speed einen größeren Wert</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>der Lauf bräuchte %1 Schritte, mehr als den %2 Schritt, den --max-steps erlaubt</numerusform>
+            <numerusform>der Lauf bräuchte %1 Schritte, mehr als die %2 Schritte, die --max-steps erlaubt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>der Lauf war nach %1 Schritt noch nicht zu Ende (--max-steps)</numerusform>
+            <numerusform>der Lauf war nach %1 Schritten noch nicht zu Ende (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>keine Plotterseite: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -2000,6 +2037,33 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>GIF-Animation, in Schleife (*.gif);;MP4-Video (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>„%1“ hat nicht die Form FELD:VON:BIS (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>„%1“: eine Variation nimmt pen, r oder R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>die Bildzahl muss zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>„%1“ ist keine Zahl für %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>„%1“ ist keine Zahl für %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2: ein Radius muss positiv sein</translation>
     </message>
 </context>
 <context>

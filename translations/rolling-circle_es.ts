@@ -447,6 +447,10 @@ pudo seguir la línea de órdenes.
         <source>--fit: %1</source>
         <translation>--fit: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -1718,6 +1722,39 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>con velocidad 0 la pasada no termina nunca; dé a --speed un valor distinto de 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>los pasos son demasiado pequeños para que la pasada termine alguna vez; dé a --speed un valor mayor</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>la pasada llevaría %1 pasos, más que el %2 paso que permite --max-steps</numerusform>
+            <numerusform>la pasada llevaría %1 pasos, más que los %2 pasos que permite --max-steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>la pasada no había terminado tras %1 paso (--max-steps)</numerusform>
+            <numerusform>la pasada no había terminado tras %1 pasos (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>no hay página para plóter: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -2000,6 +2037,33 @@ Do you want to replace it?</source>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>Animación GIF, en bucle (*.gif);;Vídeo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>«%1» no tiene la forma CAMPO:DESDE:HASTA (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>«%1»: un barrido admite pen, r o R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>los fotogramas deben ser de 1 a %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>«%1» no es un número para %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>«%1» no es un número para %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2: un radio debe ser positivo</translation>
     </message>
 </context>
 <context>
