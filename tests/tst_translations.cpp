@@ -24,9 +24,11 @@
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveOutline.h"
 #include "CurveFacts/FactsGuess.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
+#include "CurveFacts/qt/CurvePreview.h"
 #include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
@@ -134,6 +136,8 @@ private slots:
     void factsInLanguage();
     void notesAndProblemsInLanguage_data();
     void notesAndProblemsInLanguage();
+    void previewWordInLanguage_data();
+    void previewWordInLanguage();
     void guessInLanguage();
     void menusAndNamesInGerman();
     void planeSummaryInCzech();
@@ -708,6 +712,48 @@ void TestTranslations::notesAndProblemsInLanguage() {
     QString json = QString::fromStdString(curveFactsJson(facts));
     json.replace(QLatin1String("\\\""), QLatin1String("\""));
     QVERIFY2(json.contains(english), qPrintable(json));
+}
+
+void TestTranslations::previewWordInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("radiiAndPen");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("de r 0") << "de_DE" << QStringList{"16", "0", "1.5"}
+                            << QString::fromUtf8("Keine Kurve: r ist 0: Ein Rad ohne Größe "
+                                                 "zeichnet nichts.")
+                            << "No curve: r is 0: a wheel of no size draws nothing.";
+    QTest::newRow("cs R 1e300 r 1e-300")
+        << "cs_CZ" << QStringList{"1e300", "1e-300", "1.5"}
+        << QString::fromUtf8("Žádná křivka: čísla jsou na kreslení příliš velká.")
+        << "No curve: the numbers are too large to draw.";
+    QTest::newRow("es r 1.0000000001") << "es_ES" << QStringList{"16", "1.0000000001", "1.5"}
+                                       << "La curva no se cierra en 10^9 vueltas."
+                                       << "The curve does not close within 10^9 turns.";
+    QTest::newRow("C r 0") << "C" << QStringList{"16", "0", "1.5"}
+                           << "No curve: r is 0: a wheel of no size draws nothing."
+                           << "No curve: r is 0: a wheel of no size draws nothing.";
+}
+
+// The line under the facts window's preview where it cannot draw the whole
+// curve, in the desktop's language, for a screen reader too; the outline
+// keeps the English for the browser's page.
+void TestTranslations::previewWordInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, radiiAndPen);
+    QFETCH(QString, word);
+    QFETCH(QString, english);
+    const Loaded loaded{QLocale(locale)};
+    PanelSettings s;
+    s.bigR = radiiAndPen[0].toStdString();
+    s.smallR = radiiAndPen[1].toStdString();
+    s.pen = radiiAndPen[2].toStdString();
+    const CurveOutline outline = outlineOfCurve(s, computeCurveFacts(s));
+    QCOMPARE(QString::fromStdString(outline.word), english);
+    CurvePreview preview;
+    preview.setOutline(outline);
+    QCOMPARE(preview.word(), word);
+    QCOMPARE(preview.accessibleDescription(), word);
 }
 
 // Ask first: the guess set against the curve, in the language too.

@@ -534,6 +534,33 @@ splnit.
     </message>
 </context>
 <context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>Žádná křivka: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Křivka se neuzavře do 10^9 oběhů.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Jen %1 z %2 oběhu: celá křivka je na náhled příliš dlouhá.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Jen prvních %1 z %2 oběhu: celá křivka je na náhled příliš dlouhá.</numerusform>
+            <numerusform>Jen prvních %1 z %2 oběhů: celá křivka je na náhled příliš dlouhá.</numerusform>
+            <numerusform>Jen prvních %1 z %2 oběhů: celá křivka je na náhled příliš dlouhá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>Žádná křivka: čísla jsou na kreslení příliš velká.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>

@@ -536,6 +536,32 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>Keine Kurve: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Die Kurve schließt sich nicht innerhalb von 10^9 Umläufen.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Nur %1 von %2 Umlauf: Die ganze Kurve ist für die Vorschau zu lang.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Nur die ersten %1 von %2 Umlauf: Die ganze Kurve ist für die Vorschau zu lang.</numerusform>
+            <numerusform>Nur die ersten %1 von %2 Umläufen: Die ganze Kurve ist für die Vorschau zu lang.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>Keine Kurve: Die Zahlen sind zu groß zum Zeichnen.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>

@@ -536,6 +536,32 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>No hay curva: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La curva no se cierra en 10^9 vueltas.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Solo %1 de %2 vuelta: la curva entera es demasiado larga para la vista previa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Solo las primeras %1 de %2 vuelta: la curva entera es demasiado larga para la vista previa.</numerusform>
+            <numerusform>Solo las primeras %1 de %2 vueltas: la curva entera es demasiado larga para la vista previa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>No hay curva: los números son demasiado grandes para dibujarla.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>

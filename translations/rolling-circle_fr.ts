@@ -536,6 +536,32 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>Pas de courbe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La courbe ne se referme pas en 10^9 tours.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Seulement %1 sur %2 tour&#xa0;: la courbe entière est trop longue pour l’aperçu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Seulement les %1 premiers tours sur %2&#xa0;: la courbe entière est trop longue pour l’aperçu.</numerusform>
+            <numerusform>Seulement les %1 premiers tours sur %2&#xa0;: la courbe entière est trop longue pour l’aperçu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>Pas de courbe&#xa0;: les nombres sont trop grands pour la dessiner.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Floating point division by zero</source>
