@@ -1048,7 +1048,12 @@ void TestTranslations::renderFailures_data() {
                              "un jour\u00a0; donnez à --speed une valeur plus grande");
     QTest::newRow("es plotter point")
         << "es_ES.UTF-8" << QStringList{"--plotter", "-R", "4", "-r", "4", "--inside"} << 1
-        << QString::fromUtf8("rolling-circle: no hay página para plóter: ");
+        << QString::fromUtf8("rolling-circle: no hay página para plóter: el lápiz se queda en "
+                             "un punto: no hay curva que dibujar");
+    QTest::newRow("de plotter turns 0")
+        << "de_DE.UTF-8" << QStringList{"--plotter", "--turns", "0"} << 1
+        << QString::fromUtf8("rolling-circle: keine Plotterseite: Umläufe ist nicht größer als "
+                             "0: der Lauf zeichnet keine Kurve");
     QTest::newRow("cs unwritable") << "cs_CZ.UTF-8" << QStringList{"--render", "/proc/picture.png"}
                                    << 1 << "rolling-circle: /proc/picture.png nelze zapsat: ";
     QTest::newRow("C speed 0") << "C" << QStringList{"--speed", "0"} << 2

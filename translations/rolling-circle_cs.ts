@@ -1996,6 +1996,33 @@ Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>pero zůstává v jednom bodě: není co kreslit</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Počet oběhů nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Počet oběhů není větší než 0: běh nenakreslí žádnou křivku</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>čísla jsou na kreslení příliš velká</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>křivka potřebuje víc než %1 bodů: zadejte méně oběhů</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>křivka nemá žádný rozměr, který by šlo nakreslit</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

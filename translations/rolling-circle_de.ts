@@ -1962,6 +1962,33 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>der Stift bleibt an einem Punkt: es gibt keine Kurve zu zeichnen</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Umläufe lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Umläufe ist nicht größer als 0: der Lauf zeichnet keine Kurve</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>die Zahlen sind zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>die Kurve braucht mehr als %1 Punkte: geben Sie weniger Umläufe an</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>die Kurve hat keine Ausdehnung zum Zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

@@ -1962,6 +1962,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>el lápiz se queda en un punto: no hay curva que dibujar</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Vueltas no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Vueltas no es mayor que 0: la pasada no dibuja ninguna curva</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>los números son demasiado grandes para dibujar</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>la curva necesita más de %1 puntos: indique menos vueltas</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>la curva no tiene extensión que dibujar</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

@@ -1962,6 +1962,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>le stylo reste en un point&#xa0;: il n’y a pas de courbe à dessiner</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Nb de tours ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Nb de tours n’est pas supérieur à 0&#xa0;: la course ne dessine aucune courbe</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>les nombres sont trop grands pour dessiner</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>la courbe demande plus de %1 points&#xa0;: donnez moins de tours</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>la courbe n’a pas d’étendue à dessiner</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>

@@ -220,8 +220,9 @@ PanelRender::Outcome PanelRender::plot(const Job& job) {
     const PlotterPage page = PlotterPage::of(job.settings, job.paper);
     if (!page.ok()) {
         out.status = 1;
-        const QString problem = QString::fromStdString(page.problem);
-        say(out, [problem] {
+        const FactsLanguage::Phrase problemPhrase = page.problemPhrase;
+        say(out, [problemPhrase] {
+            const QString problem = QString::fromStdString(problemPhrase.translated());
             return QCoreApplication::translate("PanelRender", "no plotter's page: %1").arg(problem);
         });
         return out;
