@@ -8,6 +8,24 @@
 
 namespace {
 
+using FactsLanguage::Phrase;
+
+SweepReading refused(Phrase why) {
+    SweepReading reading;
+    reading.problem = why.english();
+    reading.problemPhrase = std::move(why);
+    return reading;
+}
+
+// The panel's own reason a field does not read: a floating-point failure,
+// which the catalogues hold as the error box shows it.
+Phrase failurePhrase(const std::string& failure) {
+    Phrase p;
+    p.context = "Errors";
+    p.text = failure;
+    return p;
+}
+
 mpq_class exactValue(const std::string& text) {
     return readExactField(text).value;
 }
@@ -102,28 +120,42 @@ SweepReading readSweep(std::string_view text, int frames) {
         start = colon + 1;
     }
     if (parts.size() != 3) {
-        return {std::nullopt,
-                "\"" + std::string(text) + "\" is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)"};
+        return refused(Phrase::marked(
+            "SweepPlan",
+            RC_TRANSLATE_NOOP("SweepPlan",
+                              "\"%1\" is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)"),
+            {Phrase::literal(std::string(text))}));
     }
     const std::optional<PanelField> field = sweepField(parts[0]);
     if (!field) {
-        return {std::nullopt, "\"" + parts[0] + "\": a sweep takes pen, r or R"};
+        return refused(Phrase::marked(
+            "SweepPlan", RC_TRANSLATE_NOOP("SweepPlan", "\"%1\": a sweep takes pen, r or R"),
+            {Phrase::literal(parts[0])}));
     }
     if (frames < 1 || frames > SweepPlan::kMostFrames) {
-        return {std::nullopt,
-                "the frames must be from 1 to " + std::to_string(SweepPlan::kMostFrames)};
+        return refused(Phrase::marked(
+            "SweepPlan", RC_TRANSLATE_NOOP("SweepPlan", "the frames must be from 1 to %1"),
+            {Phrase::literal(std::to_string(SweepPlan::kMostFrames))}));
     }
     const bool radius = *field != PanelField::Pen;
     for (const std::string& value : {parts[1], parts[2]}) {
         const ExactField f = readExactField(value);
         if (value.empty() || !f.reads() || f.malformed) {
-            return {std::nullopt, "\"" + value + "\" is not a number for " +
-                                      std::string(sweepFieldName(*field)) +
-                                      (f.reads() ? "" : ": " + f.failure)};
+            const Phrase name = Phrase::literal(std::string(sweepFieldName(*field)));
+            return refused(
+                f.reads() ? Phrase::marked(
+                                "SweepPlan",
+                                RC_TRANSLATE_NOOP("SweepPlan", "\"%1\" is not a number for %2"),
+                                {Phrase::literal(value), name})
+                          : Phrase::marked(
+                                "SweepPlan",
+                                RC_TRANSLATE_NOOP("SweepPlan", "\"%1\" is not a number for %2: %3"),
+                                {Phrase::literal(value), name, failurePhrase(f.failure)}));
         }
         if (radius && (sgn(f.value) <= 0 || f.underflow)) {
-            return {std::nullopt, std::string(sweepFieldName(*field)) + " " + value +
-                                      ": a radius must be positive"};
+            return refused(Phrase::marked(
+                "SweepPlan", RC_TRANSLATE_NOOP("SweepPlan", "%1 %2: a radius must be positive"),
+                {Phrase::literal(std::string(sweepFieldName(*field))), Phrase::literal(value)}));
         }
     }
     SweepPlan plan;
@@ -131,5 +163,7 @@ SweepReading readSweep(std::string_view text, int frames) {
     plan.from = parts[1];
     plan.to = parts[2];
     plan.frames = frames;
-    return {plan, {}};
+    SweepReading reading;
+    reading.plan = plan;
+    return reading;
 }

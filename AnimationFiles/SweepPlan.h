@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "CurveFacts/FactsLanguage.h"
 #include "Settings/FieldTable.h"
 #include "Settings/PanelSettings.h"
 
@@ -48,8 +49,10 @@ std::string_view sweepFieldName(PanelField field);
 
 struct SweepReading {
     std::optional<SweepPlan> plan;
-    // Why the text gives no sweep, in one line.
+    // Why the text gives no sweep, in one line, in English; the phrase
+    // words it in the reader's language.
     std::string problem;
+    FactsLanguage::Phrase problemPhrase;
 };
 
 // "FIELD:FROM:TO" and the number of frames, 1 to kMostFrames. FROM and TO

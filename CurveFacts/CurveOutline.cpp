@@ -17,6 +17,13 @@ constexpr double kLongestStep = 0.1;
 // points they are set afresh, so that rounding cannot build up.
 constexpr std::size_t kResync = 64;
 
+using FactsLanguage::Phrase;
+
+void say(CurveOutline& out, Phrase phrase) {
+    out.word = phrase.english();
+    out.wordPhrase = std::move(phrase);
+}
+
 std::string turnsText(double turns) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3g", turns);
@@ -39,11 +46,14 @@ void coverBounds(CurveOutline& out) {
 CurveOutline outlineOfCurve(const PanelSettings& settings, const CurveFacts& facts) {
     CurveOutline out;
     if (!facts.hasShape()) {
-        out.word = "No curve: " + facts.shapeProblem;
+        say(out, Phrase::marked("CurveOutline", RC_TRANSLATE_NOOP("CurveOutline", "No curve: %1"),
+                                {facts.shapeProblemPhrase}));
         return out;
     }
     if (!facts.closes) {
-        out.word = "The curve does not close within 10^9 turns.";
+        say(out, Phrase::marked("CurveOutline",
+                                RC_TRANSLATE_NOOP("CurveOutline",
+                                                  "The curve does not close within 10^9 turns.")));
         return out;
     }
     // The facts have read these: each is a finite double.
@@ -85,10 +95,20 @@ CurveOutline outlineOfCurve(const PanelSettings& settings, const CurveFacts& fac
             out.turnsShown = double(facts.turnsToClose);
         } else {
             out.turnsShown = double(chords) * step / kTwoPi;
-            out.word = "Only the first " + turnsText(out.turnsShown) + " of " +
-                       std::to_string(facts.turnsToClose) +
-                       (facts.turnsToClose == 1 ? " turn" : " turns") +
-                       ": the whole curve is too long to preview.";
+            const std::vector<Phrase> parts = {Phrase::literal(turnsText(out.turnsShown)),
+                                               Phrase::literal(std::to_string(facts.turnsToClose))};
+            say(out,
+                facts.turnsToClose == 1
+                    ? Phrase::marked("CurveOutline",
+                                     RC_TRANSLATE_NOOP("CurveOutline",
+                                                       "Only the first %1 of %2 turn: the "
+                                                       "whole curve is too long to preview."),
+                                     parts)
+                    : Phrase::marked("CurveOutline",
+                                     RC_TRANSLATE_N_NOOP("CurveOutline",
+                                                         "Only the first %1 of %2 turns: the "
+                                                         "whole curve is too long to preview."),
+                                     parts, FactsLanguage::countOf(facts.turnsToClose)));
         }
         out.points.reserve(chords + 1);
         const std::complex<double> turn1 = std::polar(1.0, step);
@@ -116,7 +136,9 @@ CurveOutline outlineOfCurve(const PanelSettings& settings, const CurveFacts& fac
     if (!finite) {
         out.points.clear();
         out.turnsShown = 0;
-        out.word = "No curve: the numbers are too large to draw.";
+        say(out, Phrase::marked("CurveOutline",
+                                RC_TRANSLATE_NOOP("CurveOutline",
+                                                  "No curve: the numbers are too large to draw.")));
         return out;
     }
     coverBounds(out);

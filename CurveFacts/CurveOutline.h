@@ -38,8 +38,10 @@ struct CurveOutline {
     double bottom = 0;
     double top = 0;
     // Why nothing is drawn or what part of the curve is: empty when the
-    // whole closed curve is drawn.
+    // whole closed curve is drawn. In English; the phrase words it in the
+    // reader's language for the facts window.
     std::string word;
+    FactsLanguage::Phrase wordPhrase;
     // The turns round the fixed circle the points cover, of those the curve
     // takes to close.
     double turnsShown = 0;

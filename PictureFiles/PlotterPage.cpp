@@ -12,6 +12,17 @@
 
 namespace {
 
+using FactsLanguage::Phrase;
+
+void refuse(PlotterPage& page, Phrase why) {
+    page.problem = why.english();
+    page.problemPhrase = std::move(why);
+}
+
+Phrase marked(const char* text, std::vector<Phrase> parts = {}) {
+    return Phrase::marked("PlotterPage", text, std::move(parts));
+}
+
 // The first pass finds how far the curve reaches, in units of its largest
 // reach |d| + |h|: fine enough for the scale, cheap for a long curve.
 constexpr double kBoundsTolerance = 1e-4;
@@ -158,20 +169,27 @@ PlotterPage PlotterPage::of(const PanelSettings& settings, Paper paper) {
 
     const CurveFacts facts = computeCurveFacts(settings);
     if (!facts.hasShape()) {
-        page.problem = facts.shapeProblem;
+        refuse(page, facts.shapeProblemPhrase);
         return page;
     }
     if (facts.kind == CurveFacts::Kind::Point) {
-        page.problem = "the pen stays at one point: there is no curve to draw";
+        refuse(page, marked(RC_TRANSLATE_NOOP(
+                         "PlotterPage", "the pen stays at one point: there is no curve to draw")));
         return page;
     }
     const ExactField turns = readExactField(settings.turns);
     if (!turns.reads()) {
-        page.problem = "No of Turn cannot be read: " + turns.failure;
+        // The failure as the error box shows it, which the catalogues hold.
+        Phrase failure;
+        failure.context = "Errors";
+        failure.text = turns.failure;
+        refuse(page, marked(RC_TRANSLATE_NOOP("PlotterPage", "No of Turn cannot be read: %1"),
+                            {failure}));
         return page;
     }
     if (sgn(turns.value) <= 0) {
-        page.problem = "No of Turn is not above 0: the run draws no curve";
+        refuse(page, marked(RC_TRANSLATE_NOOP(
+                         "PlotterPage", "No of Turn is not above 0: the run draws no curve")));
         return page;
     }
     mpq_class trips = turns.value;
@@ -187,7 +205,7 @@ PlotterPage PlotterPage::of(const PanelSettings& settings, Paper paper) {
     const double reach = std::fabs(page.d) + std::fabs(page.h);
     if (!std::isfinite(reach) || !(reach > 0) || !std::isfinite(page.k) ||
         !std::isfinite(page.course)) {
-        page.problem = "the numbers are too large to draw";
+        refuse(page, marked(RC_TRANSLATE_NOOP("PlotterPage", "the numbers are too large to draw")));
         return page;
     }
     const Curve curve{page.d / reach, page.h / reach, page.k, page.mirrored};
@@ -196,8 +214,10 @@ PlotterPage PlotterPage::of(const PanelSettings& settings, Paper paper) {
     Box rough;
     if (!curve.walk(page.course, kBoundsTolerance, kMaxPoints,
                     [&](double t) { rough.add(curve.at(t)); })) {
-        page.problem =
-            "the curve needs more than " + std::to_string(kMaxPoints) + " points: give fewer turns";
+        refuse(page,
+               marked(RC_TRANSLATE_NOOP("PlotterPage",
+                                        "the curve needs more than %1 points: give fewer turns"),
+                      {Phrase::literal(std::to_string(kMaxPoints))}));
         return page;
     }
     const double inner = page.width - 2 * page.margin;
@@ -214,8 +234,10 @@ PlotterPage PlotterPage::of(const PanelSettings& settings, Paper paper) {
             layer.at.push_back(t);
             unit.push_back(curve.at(t));
         })) {
-        page.problem =
-            "the curve needs more than " + std::to_string(kMaxPoints) + " points: give fewer turns";
+        refuse(page,
+               marked(RC_TRANSLATE_NOOP("PlotterPage",
+                                        "the curve needs more than %1 points: give fewer turns"),
+                      {Phrase::literal(std::to_string(kMaxPoints))}));
         return page;
     }
     Box box;
@@ -224,7 +246,7 @@ PlotterPage PlotterPage::of(const PanelSettings& settings, Paper paper) {
     }
     const double scale = fittedScale(box, inner, innerHeight);
     if (!std::isfinite(scale)) {
-        page.problem = "the curve has no extent to draw";
+        refuse(page, marked(RC_TRANSLATE_NOOP("PlotterPage", "the curve has no extent to draw")));
         return page;
     }
     const double centreX = page.width / 2 - scale * (box.left + box.right) / 2;

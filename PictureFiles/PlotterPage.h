@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "ControlPanel/Palette.h"
+#include "CurveFacts/FactsLanguage.h"
 #include "Settings/PanelSettings.h"
 
 struct PlotterPage {
@@ -45,8 +46,10 @@ struct PlotterPage {
     };
 
     // Empty when the page holds the curve; otherwise why not, in a clause
-    // ("the pen stays at one point").
+    // ("the pen stays at one point"), in English; the phrase words it in
+    // the reader's language.
     std::string problem;
+    FactsLanguage::Phrase problemPhrase;
     Paper paper = Paper::A4;
     // The sheet, portrait, in millimetres.
     double width = 0;

@@ -547,7 +547,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args, const Setti
         const SweepReading reading = readSweep(
             *line.sweepText, line.sweepFrames != 0 ? line.sweepFrames : SweepPlan::kDefaultFrames);
         if (!reading.plan) {
-            throw Error("--sweep " + reading.problem);
+            throw Error::withReason(QT_TRANSLATE_NOOP("CommandLine", "--sweep %1"),
+                                    reading.problemPhrase);
         }
         line.sweep = reading.plan;
     }

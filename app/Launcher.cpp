@@ -192,7 +192,11 @@ int Launcher::render() {
     job.progress = isatty(STDERR_FILENO) != 0;
     const PanelRender::Outcome outcome = PanelRender::run(job);
     if (outcome.status != 0) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, outcome.message.toLocal8Bit().constData());
+        // The picture keeps the English; the reason is for whoever reads
+        // the terminal, in the desktop's language.
+        ProgramTranslations::install();
+        const QString message = outcome.wording ? outcome.wording() : outcome.message;
+        std::fprintf(stderr, "%s: %s\n", kProgram, message.toLocal8Bit().constData());
     }
     return outcome.status;
 }

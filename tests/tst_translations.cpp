@@ -24,9 +24,11 @@
 #include "ControlPanel/qt/ControlPanel.h"
 #include "ControlPanel/qt/PanelModel.h"
 #include "CurveFacts/CurveFacts.h"
+#include "CurveFacts/CurveOutline.h"
 #include "CurveFacts/FactsGuess.h"
 #include "CurveFacts/FactsJson.h"
 #include "CurveFacts/FactsText.h"
+#include "CurveFacts/qt/CurvePreview.h"
 #include "CurveFacts/qt/GearsMenu.h"
 #include "Examples/qt/ExamplesMenu.h"
 #include "Graph2d_2006/FloatCheck.h"
@@ -134,6 +136,8 @@ private slots:
     void factsInLanguage();
     void notesAndProblemsInLanguage_data();
     void notesAndProblemsInLanguage();
+    void previewWordInLanguage_data();
+    void previewWordInLanguage();
     void guessInLanguage();
     void menusAndNamesInGerman();
     void planeSummaryInCzech();
@@ -146,6 +150,8 @@ private slots:
     void listExamples();
     void fullOutput_data();
     void fullOutput();
+    void renderFailures_data();
+    void renderFailures();
 };
 
 void TestTranslations::catalogueComplete_data() {
@@ -708,6 +714,48 @@ void TestTranslations::notesAndProblemsInLanguage() {
     QVERIFY2(json.contains(english), qPrintable(json));
 }
 
+void TestTranslations::previewWordInLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("radiiAndPen");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("de r 0") << "de_DE" << QStringList{"16", "0", "1.5"}
+                            << QString::fromUtf8("Keine Kurve: r ist 0: Ein Rad ohne Größe "
+                                                 "zeichnet nichts.")
+                            << "No curve: r is 0: a wheel of no size draws nothing.";
+    QTest::newRow("cs R 1e300 r 1e-300")
+        << "cs_CZ" << QStringList{"1e300", "1e-300", "1.5"}
+        << QString::fromUtf8("Žádná křivka: čísla jsou na kreslení příliš velká.")
+        << "No curve: the numbers are too large to draw.";
+    QTest::newRow("es r 1.0000000001") << "es_ES" << QStringList{"16", "1.0000000001", "1.5"}
+                                       << "La curva no se cierra en 10^9 vueltas."
+                                       << "The curve does not close within 10^9 turns.";
+    QTest::newRow("C r 0") << "C" << QStringList{"16", "0", "1.5"}
+                           << "No curve: r is 0: a wheel of no size draws nothing."
+                           << "No curve: r is 0: a wheel of no size draws nothing.";
+}
+
+// The line under the facts window's preview where it cannot draw the whole
+// curve, in the desktop's language, for a screen reader too; the outline
+// keeps the English for the browser's page.
+void TestTranslations::previewWordInLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, radiiAndPen);
+    QFETCH(QString, word);
+    QFETCH(QString, english);
+    const Loaded loaded{QLocale(locale)};
+    PanelSettings s;
+    s.bigR = radiiAndPen[0].toStdString();
+    s.smallR = radiiAndPen[1].toStdString();
+    s.pen = radiiAndPen[2].toStdString();
+    const CurveOutline outline = outlineOfCurve(s, computeCurveFacts(s));
+    QCOMPARE(QString::fromStdString(outline.word), english);
+    CurvePreview preview;
+    preview.setOutline(outline);
+    QCOMPARE(preview.word(), word);
+    QCOMPARE(preview.accessibleDescription(), word);
+}
+
 // Ask first: the guess set against the curve, in the language too.
 void TestTranslations::guessInLanguage() {
     const Loaded loaded{QLocale(QStringLiteral("de_DE"))};
@@ -803,8 +851,28 @@ void TestTranslations::commandLineErrors_data() {
         << "cs_CZ.UTF-8" << QStringList{"--fit", "-R", "0"}
         << QString::fromUtf8("rolling-circle: --fit: Není křivka, které přizpůsobit okno: R je "
                              "0: není pevná kružnice, po které by se kolo odvalovalo.");
+    // A sweep's text refused, the typed parts as typed.
+    QTest::newRow("de sweep field")
+        << "de_DE.UTF-8" << QStringList{"--sweep", "x:1:2", "--render", "out.gif"}
+        << QString::fromUtf8("rolling-circle: --sweep „x“: eine Variation nimmt pen, r oder R");
+    QTest::newRow("de sweep overflow")
+        << "de_DE.UTF-8" << QStringList{"--sweep", "pen:1e5000:2", "--render", "out.gif"}
+        << QString::fromUtf8(
+               "rolling-circle: --sweep „1e5000“ ist keine Zahl für pen: Gleitkomma-Überlauf");
+    QTest::newRow("cs sweep radius")
+        << "cs_CZ.UTF-8" << QStringList{"--sweep", "r:0:2", "--render", "out.gif"}
+        << QString::fromUtf8("rolling-circle: --sweep r 0: poloměr musí být kladný");
+    QTest::newRow("cs sweep form")
+        << "cs_CZ.UTF-8" << QStringList{"--sweep", "pen:1", "--render", "out.gif"}
+        << QString::fromUtf8(
+               "rolling-circle: --sweep „pen:1“ nemá tvar POLE:OD:DO (pen:0.2:2, r:2:8, R:8:24)");
     QTest::newRow("C unknown option")
         << "C" << QStringList{"--frobnicate"} << "rolling-circle: unknown option --frobnicate";
+    QTest::newRow("C sweep field") << "C" << QStringList{"--sweep", "x:1:2", "--render", "out.gif"}
+                                   << "rolling-circle: --sweep \"x\": a sweep takes pen, r or R";
+    QTest::newRow("C sweep overflow")
+        << "C" << QStringList{"--sweep", "pen:1e5000:2", "--render", "out.gif"}
+        << "rolling-circle: --sweep \"1e5000\" is not a number for pen: Floating point overflow";
     QTest::newRow("C gears inside")
         << "C" << QStringList{"--gears", "30/96", "--inside"}
         << "rolling-circle: --gears \"30/96\" with --inside: a wheel of 96 teeth does not roll "
@@ -953,6 +1021,80 @@ void TestTranslations::fullOutput() {
     const QString shown = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(shown.startsWith(error) && shown.endsWith(QLatin1Char('\n')) &&
                  shown.count(QLatin1Char('\n')) == 1,
+             qPrintable(shown));
+}
+
+void TestTranslations::renderFailures_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    // FILE stands for a picture in a fresh folder.
+    QTest::newRow("de speed 0") << "de_DE.UTF-8" << QStringList{"--speed", "0"} << 2
+                                << "rolling-circle: bei Geschwindigkeit 0 endet der Lauf nie; "
+                                   "geben Sie --speed einen Wert ungleich 0";
+    // The limit's number chooses the words: one step, few, many.
+    QTest::newRow("de one step allowed") << "de_DE.UTF-8" << QStringList{"--max-steps", "1"} << 1
+                                         << "mehr als den 1 Schritt, den --max-steps erlaubt";
+    QTest::newRow("cs 50 steps allowed")
+        << "cs_CZ.UTF-8" << QStringList{"--turns", "1e9", "--max-steps", "50"} << 1
+        << QString::fromUtf8("víc než 50 kroků, které dovoluje --max-steps");
+    QTest::newRow("cs 3 steps allowed")
+        << "cs_CZ.UTF-8" << QStringList{"--max-steps", "3"} << 1
+        << QString::fromUtf8("víc než 3 kroky, které dovoluje --max-steps");
+    QTest::newRow("fr steps too small")
+        << "fr_FR.UTF-8" << QStringList{"--speed", "1e-30"} << 2
+        << QString::fromUtf8("rolling-circle: les pas sont trop petits pour que la course finisse "
+                             "un jour\u00a0; donnez à --speed une valeur plus grande");
+    QTest::newRow("es plotter point")
+        << "es_ES.UTF-8" << QStringList{"--plotter", "-R", "4", "-r", "4", "--inside"} << 1
+        << QString::fromUtf8("rolling-circle: no hay página para plóter: el lápiz se queda en "
+                             "un punto: no hay curva que dibujar");
+    QTest::newRow("de plotter turns 0")
+        << "de_DE.UTF-8" << QStringList{"--plotter", "--turns", "0"} << 1
+        << QString::fromUtf8("rolling-circle: keine Plotterseite: Umläufe ist nicht größer als "
+                             "0: der Lauf zeichnet keine Kurve");
+    QTest::newRow("cs unwritable") << "cs_CZ.UTF-8" << QStringList{"--render", "/proc/picture.png"}
+                                   << 1 << "rolling-circle: /proc/picture.png nelze zapsat: ";
+    QTest::newRow("C speed 0") << "C" << QStringList{"--speed", "0"} << 2
+                               << "rolling-circle: a speed of 0 never ends the run; give --speed "
+                                  "a value other than 0";
+    QTest::newRow("C one step allowed") << "C" << QStringList{"--max-steps", "1"} << 1
+                                        << "steps, more than the 1 steps --max-steps allows";
+    QTest::newRow("C plotter point")
+        << "C" << QStringList{"--plotter", "-R", "4", "-r", "4", "--inside"} << 1
+        << "rolling-circle: no plotter's page: the pen stays at one point: there is no curve "
+           "to draw";
+}
+
+// --render's reasons for writing no picture, in the desktop's language on
+// one line, with the status unchanged; error is the line or a part of it.
+void TestTranslations::renderFailures() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (!args.contains(QStringLiteral("--render"))) {
+        args << QStringLiteral("--render")
+             << dir.filePath(args.contains(QStringLiteral("--plotter")) ? QStringLiteral("p.svg")
+                                                                        : QStringLiteral("p.png"));
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(RC_PROGRAM), args);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), status);
+    const QString shown = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2((shown == error + QLatin1Char('\n') ||
+              (shown.startsWith(QStringLiteral("rolling-circle: ")) && shown.contains(error))) &&
+                 shown.endsWith(QLatin1Char('\n')) && shown.count(QLatin1Char('\n')) == 1,
              qPrintable(shown));
 }
 

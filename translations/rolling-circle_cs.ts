@@ -445,6 +445,10 @@ splnit.
         <source>--fit: %1</source>
         <translation>--fit: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -527,6 +531,33 @@ splnit.
     <message>
         <source>Run: %1, turn %2 of %3 reached.</source>
         <translation>Běh: %1, dosažen oběh %2 z %3.</translation>
+    </message>
+</context>
+<context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>Žádná křivka: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Křivka se neuzavře do 10^9 oběhů.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Jen %1 z %2 oběhu: celá křivka je na náhled příliš dlouhá.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Jen prvních %1 z %2 oběhu: celá křivka je na náhled příliš dlouhá.</numerusform>
+            <numerusform>Jen prvních %1 z %2 oběhů: celá křivka je na náhled příliš dlouhá.</numerusform>
+            <numerusform>Jen prvních %1 z %2 oběhů: celá křivka je na náhled příliš dlouhá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>Žádná křivka: čísla jsou na kreslení příliš velká.</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1774,41 @@ splnit.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>při rychlosti 0 běh nikdy neskončí; zadejte --speed jinou hodnotu než 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>kroky jsou příliš malé na to, aby běh kdy skončil; zadejte --speed větší hodnotu</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>běh by trval %1 kroků, víc než %2 krok, který dovoluje --max-steps</numerusform>
+            <numerusform>běh by trval %1 kroků, víc než %2 kroky, které dovoluje --max-steps</numerusform>
+            <numerusform>běh by trval %1 kroků, víc než %2 kroků, které dovoluje --max-steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>běh po %1 kroku ještě neskončil (--max-steps)</numerusform>
+            <numerusform>běh po %1 krocích ještě neskončil (--max-steps)</numerusform>
+            <numerusform>běh po %1 krocích ještě neskončil (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>žádná stránka pro plotter: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -1930,6 +1996,33 @@ Chcete jej nahradit?</translation>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>pero zůstává v jednom bodě: není co kreslit</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Počet oběhů nelze přečíst: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Počet oběhů není větší než 0: běh nenakreslí žádnou křivku</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>čísla jsou na kreslení příliš velká</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>křivka potřebuje víc než %1 bodů: zadejte méně oběhů</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>křivka nemá žádný rozměr, který by šlo nakreslit</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>
@@ -2031,6 +2124,33 @@ Chcete jej nahradit?</translation>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>Animace GIF, ve smyčce (*.gif);;Video MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>„%1“ nemá tvar POLE:OD:DO (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>„%1“: průběh parametru bere pen, r nebo R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>počet snímků musí být od 1 do %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>„%1“ není číslo pro %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>„%1“ není číslo pro %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2: poloměr musí být kladný</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,10 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
         <source>--fit: %1</source>
         <translation>--fit: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -529,6 +533,32 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     <message>
         <source>Run: %1, turn %2 of %3 reached.</source>
         <translation>Lauf: %1, Umlauf %2 von %3 erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>Keine Kurve: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>Die Kurve schließt sich nicht innerhalb von 10^9 Umläufen.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Nur %1 von %2 Umlauf: Die ganze Kurve ist für die Vorschau zu lang.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Nur die ersten %1 von %2 Umlauf: Die ganze Kurve ist für die Vorschau zu lang.</numerusform>
+            <numerusform>Nur die ersten %1 von %2 Umläufen: Die ganze Kurve ist für die Vorschau zu lang.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>Keine Kurve: Die Zahlen sind zu groß zum Zeichnen.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1748,39 @@ sich nicht öffnen, 2 die Befehlszeile ließ sich nicht befolgen.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>bei Geschwindigkeit 0 endet der Lauf nie; geben Sie --speed einen Wert ungleich 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>die Schritte sind zu klein, als dass der Lauf je endete; geben Sie --speed einen größeren Wert</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>der Lauf bräuchte %1 Schritte, mehr als den %2 Schritt, den --max-steps erlaubt</numerusform>
+            <numerusform>der Lauf bräuchte %1 Schritte, mehr als die %2 Schritte, die --max-steps erlaubt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>der Lauf war nach %1 Schritt noch nicht zu Ende (--max-steps)</numerusform>
+            <numerusform>der Lauf war nach %1 Schritten noch nicht zu Ende (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>%1 ließ sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>keine Plotterseite: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -1899,6 +1962,33 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>der Stift bleibt an einem Punkt: es gibt keine Kurve zu zeichnen</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Umläufe lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Umläufe ist nicht größer als 0: der Lauf zeichnet keine Kurve</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>die Zahlen sind zu groß zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>die Kurve braucht mehr als %1 Punkte: geben Sie weniger Umläufe an</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>die Kurve hat keine Ausdehnung zum Zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>
@@ -2000,6 +2090,33 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>GIF-Animation, in Schleife (*.gif);;MP4-Video (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>„%1“ hat nicht die Form FELD:VON:BIS (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>„%1“: eine Variation nimmt pen, r oder R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>die Bildzahl muss zwischen 1 und %1 liegen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>„%1“ ist keine Zahl für %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>„%1“ ist keine Zahl für %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2: ein Radius muss positiv sein</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,10 @@ pudo seguir la línea de órdenes.
         <source>--fit: %1</source>
         <translation>--fit: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -529,6 +533,32 @@ pudo seguir la línea de órdenes.
     <message>
         <source>Run: %1, turn %2 of %3 reached.</source>
         <translation>Pasada: %1, vuelta %2 de %3 alcanzada.</translation>
+    </message>
+</context>
+<context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>No hay curva: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La curva no se cierra en 10^9 vueltas.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Solo %1 de %2 vuelta: la curva entera es demasiado larga para la vista previa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Solo las primeras %1 de %2 vuelta: la curva entera es demasiado larga para la vista previa.</numerusform>
+            <numerusform>Solo las primeras %1 de %2 vueltas: la curva entera es demasiado larga para la vista previa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>No hay curva: los números son demasiado grandes para dibujarla.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1748,39 @@ pudo seguir la línea de órdenes.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>con velocidad 0 la pasada no termina nunca; dé a --speed un valor distinto de 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>los pasos son demasiado pequeños para que la pasada termine alguna vez; dé a --speed un valor mayor</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>la pasada llevaría %1 pasos, más que el %2 paso que permite --max-steps</numerusform>
+            <numerusform>la pasada llevaría %1 pasos, más que los %2 pasos que permite --max-steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>la pasada no había terminado tras %1 paso (--max-steps)</numerusform>
+            <numerusform>la pasada no había terminado tras %1 pasos (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>no hay página para plóter: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -1899,6 +1962,33 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>el lápiz se queda en un punto: no hay curva que dibujar</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Vueltas no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Vueltas no es mayor que 0: la pasada no dibuja ninguna curva</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>los números son demasiado grandes para dibujar</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>la curva necesita más de %1 puntos: indique menos vueltas</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>la curva no tiene extensión que dibujar</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>
@@ -2000,6 +2090,33 @@ Do you want to replace it?</source>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>Animación GIF, en bucle (*.gif);;Vídeo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>«%1» no tiene la forma CAMPO:DESDE:HASTA (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>«%1»: un barrido admite pen, r o R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>los fotogramas deben ser de 1 a %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>«%1» no es un número para %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>«%1» no es un número para %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2: un radio debe ser positivo</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,10 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
         <source>--fit: %1</source>
         <translation>--fit&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>--sweep %1</source>
+        <translation>--sweep %1</translation>
+    </message>
 </context>
 <context>
     <name>CurveFactsWindow</name>
@@ -529,6 +533,32 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     <message>
         <source>Run: %1, turn %2 of %3 reached.</source>
         <translation>Course&#xa0;: %1, tour %2 sur %3 atteint.</translation>
+    </message>
+</context>
+<context>
+    <name>CurveOutline</name>
+    <message>
+        <source>No curve: %1</source>
+        <translation>Pas de courbe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The curve does not close within 10^9 turns.</source>
+        <translation>La courbe ne se referme pas en 10^9 tours.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 of %2 turn: the whole curve is too long to preview.</source>
+        <translation>Seulement %1 sur %2 tour&#xa0;: la courbe entière est trop longue pour l’aperçu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only the first %1 of %2 turns: the whole curve is too long to preview.</source>
+        <translation>
+            <numerusform>Seulement les %1 premiers tours sur %2&#xa0;: la courbe entière est trop longue pour l’aperçu.</numerusform>
+            <numerusform>Seulement les %1 premiers tours sur %2&#xa0;: la courbe entière est trop longue pour l’aperçu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No curve: the numbers are too large to draw.</source>
+        <translation>Pas de courbe&#xa0;: les nombres sont trop grands pour la dessiner.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1748,39 @@ s&apos;ouvrir, 2 la ligne de commande n&apos;a pas pu être suivie.
     </message>
 </context>
 <context>
+    <name>PanelRender</name>
+    <message>
+        <source>a speed of 0 never ends the run; give --speed a value other than 0</source>
+        <translation>avec une vitesse de 0, la course ne finit jamais&#xa0;; donnez à --speed une valeur autre que 0</translation>
+    </message>
+    <message>
+        <source>the steps are too small for the run ever to end; give --speed a larger value</source>
+        <translation>les pas sont trop petits pour que la course finisse un jour&#xa0;; donnez à --speed une valeur plus grande</translation>
+    </message>
+    <message numerus="yes">
+        <source>the run would take %1 steps, more than the %2 steps --max-steps allows</source>
+        <translation>
+            <numerusform>la course prendrait %1 pas, plus que le %2 pas que permet --max-steps</numerusform>
+            <numerusform>la course prendrait %1 pas, plus que les %2 pas que permet --max-steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the run had not ended after %1 steps (--max-steps)</source>
+        <translation>
+            <numerusform>la course n&apos;était pas finie après %1 pas (--max-steps)</numerusform>
+            <numerusform>la course n&apos;était pas finie après %1 pas (--max-steps)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no plotter&apos;s page: %1</source>
+        <translation>pas de page pour traceur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>PictureActions</name>
     <message>
         <source>a plotter&apos;s page is saved as .svg</source>
@@ -1899,6 +1962,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>PlotterPage</name>
+    <message>
+        <source>the pen stays at one point: there is no curve to draw</source>
+        <translation>le stylo reste en un point&#xa0;: il n’y a pas de courbe à dessiner</translation>
+    </message>
+    <message>
+        <source>No of Turn cannot be read: %1</source>
+        <translation>Nb de tours ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No of Turn is not above 0: the run draws no curve</source>
+        <translation>Nb de tours n’est pas supérieur à 0&#xa0;: la course ne dessine aucune courbe</translation>
+    </message>
+    <message>
+        <source>the numbers are too large to draw</source>
+        <translation>les nombres sont trop grands pour dessiner</translation>
+    </message>
+    <message>
+        <source>the curve needs more than %1 points: give fewer turns</source>
+        <translation>la courbe demande plus de %1 points&#xa0;: donnez moins de tours</translation>
+    </message>
+    <message>
+        <source>the curve has no extent to draw</source>
+        <translation>la courbe n’a pas d’étendue à dessiner</translation>
+    </message>
+</context>
+<context>
     <name>PosterDialog</name>
     <message>
         <source>Poster options</source>
@@ -2000,6 +2090,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>GIF animation, looping (*.gif);;MP4 video (*.mp4)</source>
         <translation>Animation GIF, en boucle (*.gif);;Vidéo MP4 (*.mp4)</translation>
+    </message>
+</context>
+<context>
+    <name>SweepPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not FIELD:FROM:TO (pen:0.2:2, r:2:8, R:8:24)</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas la forme CHAMP:DE:À (pen:0.2:2, r:2:8, R:8:24)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a sweep takes pen, r or R</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un balayage prend pen, r ou R</translation>
+    </message>
+    <message>
+        <source>the frames must be from 1 to %1</source>
+        <translation>le nombre d’images doit aller de 1 à %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre pour %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number for %2: %3</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre pour %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: a radius must be positive</source>
+        <translation>%1 %2&#xa0;: un rayon doit être positif</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,8 @@ std::optional<SweepPlan> SweepDialog::plan(std::string* problem) const {
                                   to->text().trimmed().toStdString();
     SweepReading reading = readSweep(sweepText, frames->value());
     if (problem != nullptr) {
-        *problem = reading.problem;
+        // In the desktop's language, where a catalogue is loaded.
+        *problem = reading.problemPhrase.translated();
     }
     return reading.plan;
 }

@@ -22,7 +22,8 @@ public:
     void setOutline(CurveOutline outline);
     const CurveOutline& outline() const { return m_outline; }
     // The word shown with the drawing, empty when the whole curve is drawn.
-    QString word() const { return QString::fromStdString(m_outline.word); }
+    // In the desktop's language, where a catalogue is loaded.
+    QString word() const { return QString::fromStdString(m_outline.wordPhrase.translated()); }
 
     // Paints the preview into the given rectangle: the widget's own paint, and
     // a test's.

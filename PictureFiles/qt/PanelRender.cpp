@@ -1,5 +1,6 @@
 #include "PictureFiles/qt/PanelRender.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <cmath>
@@ -21,6 +22,17 @@
 #include "ui/Application.h"
 
 namespace {
+
+// Words the outcome's message now and keeps how to word it again.
+void say(PanelRender::Outcome& out, std::function<QString()> wording) {
+    out.message = wording();
+    out.wording = std::move(wording);
+}
+
+int countOf(long long n) {
+    // 1000: many in every language the catalogues cover, unlike 1 to 4.
+    return n >= 0 && n <= 1000000000 ? static_cast<int>(n) : 1000;
+}
 
 // "[#####.....]  45 %  14400 of 32000 steps", rewritten in place.
 class ProgressBar {
@@ -101,22 +113,33 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             countRunSteps(set.bigR, set.smallR, set.turns, roll.nextStepArc(), set.inside);
         if (count.end == RunSteps::End::NeverEnds) {
             out.status = 2;
-            out.message = set.speed == 0
-                              ? QStringLiteral("a speed of 0 never ends the run; give --speed a "
-                                               "value other than 0")
-                              : QStringLiteral("the steps are too small for the run ever to "
-                                               "end; give --speed a larger value");
+            const bool still = set.speed == 0;
+            say(out, [still] {
+                return still ? QCoreApplication::translate(
+                                   "PanelRender", "a speed of 0 never ends the run; give --speed "
+                                                  "a value other than 0")
+                             : QCoreApplication::translate(
+                                   "PanelRender", "the steps are too small for the run ever to "
+                                                  "end; give --speed a larger value");
+            });
             return out;
         }
         // Known before the first step: no need to roll for a minute to fail.
         if (count.end == RunSteps::End::Steps &&
             count.steps > static_cast<std::uint64_t>(job.maxSteps)) {
             out.status = 1;
-            out.message =
-                QStringLiteral(
-                    "the run would take %1 steps, more than the %2 steps --max-steps allows")
-                    .arg(count.steps)
-                    .arg(job.maxSteps);
+            const std::uint64_t steps = count.steps;
+            const long long most = job.maxSteps;
+            // The limit's number decides the wording: the run's is always
+            // the larger.
+            say(out, [steps, most] {
+                return QCoreApplication::translate("PanelRender",
+                                                   "the run would take %1 steps, more than the "
+                                                   "%2 steps --max-steps allows",
+                                                   nullptr, countOf(most))
+                    .arg(steps)
+                    .arg(most);
+            });
             return out;
         }
         ProgressBar bar(job.progress, (long long)count.steps);
@@ -128,9 +151,14 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
             hooks.wait = [&](std::uint64_t step) {
                 if (out.steps >= job.maxSteps) {
                     out.status = 1;
-                    out.message =
-                        QStringLiteral("the run had not ended after %1 steps (--max-steps)")
-                            .arg(job.maxSteps);
+                    const long long most = job.maxSteps;
+                    say(out, [most] {
+                        return QCoreApplication::translate(
+                                   "PanelRender",
+                                   "the run had not ended after %1 steps (--max-steps)", nullptr,
+                                   countOf(most))
+                            .arg(most);
+                    });
                     return false;
                 }
                 out.steps = static_cast<long long>(step);
@@ -178,7 +206,11 @@ PanelRender::Outcome PanelRender::run(const Job& job) {
     if (!error.isEmpty()) {
         out.status = 1;
         out.writeError = error;
-        out.message = QStringLiteral("could not write %1: %2").arg(job.output, error);
+        const QString file = job.output;
+        say(out, [file, error] {
+            return QCoreApplication::translate("PanelRender", "could not write %1: %2")
+                .arg(file, error);
+        });
     }
     return out;
 }
@@ -188,8 +220,11 @@ PanelRender::Outcome PanelRender::plot(const Job& job) {
     const PlotterPage page = PlotterPage::of(job.settings, job.paper);
     if (!page.ok()) {
         out.status = 1;
-        out.message =
-            QStringLiteral("no plotter's page: %1").arg(QString::fromStdString(page.problem));
+        const FactsLanguage::Phrase problemPhrase = page.problemPhrase;
+        say(out, [problemPhrase] {
+            const QString problem = QString::fromStdString(problemPhrase.translated());
+            return QCoreApplication::translate("PanelRender", "no plotter's page: %1").arg(problem);
+        });
         return out;
     }
     const QString error =
@@ -197,7 +232,11 @@ PanelRender::Outcome PanelRender::plot(const Job& job) {
     if (!error.isEmpty()) {
         out.status = 1;
         out.writeError = error;
-        out.message = QStringLiteral("could not write %1: %2").arg(job.output, error);
+        const QString file = job.output;
+        say(out, [file, error] {
+            return QCoreApplication::translate("PanelRender", "could not write %1: %2")
+                .arg(file, error);
+        });
     }
     return out;
 }

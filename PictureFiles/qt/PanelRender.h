@@ -44,7 +44,12 @@ public:
         // 0 written; 1 the arithmetic failed, the run did not end or the
         // file could not be written; 2 refused (a speed of 0).
         int status = 0;
+        // In the language loaded when the run met the failure.
         QString message;
+        // Words the failure again in the language loaded now: the command
+        // line loads its catalogue only after the run, so that the picture
+        // keeps the English. Empty where the message has no words to change.
+        std::function<QString()> wording;
         long long steps = 0;
         // The writer's own reason, when the file could not be written.
         QString writeError;
