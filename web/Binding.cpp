@@ -18,19 +18,16 @@
 #include "Graph2d_2006/BlindPlane.h"
 #include "PictureFiles/SettingsText.h"
 #include "Settings/FieldTable.h"
+#include "web/BindingText.h"
 #include "web/PagePanel.h"
 
 namespace {
 
+using binding::give;
+using binding::json;
+
 PagePanel& page() {
     return PagePanel::instance();
-}
-
-// The last string handed to the script; it copies it at once.
-const char* give(std::string s) {
-    static std::string held;
-    held = std::move(s);
-    return held.c_str();
 }
 
 template <typename Call> const char* guarded(Call&& call) {
@@ -42,28 +39,8 @@ template <typename Call> const char* guarded(Call&& call) {
     }
 }
 
-std::string json(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(c >> 4) & 15];
-            out += hex[c & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
 std::string number(double v) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.9g", v);
-    return s;
+    return binding::number(v, 9);
 }
 
 PanelField fieldAt(int index) {

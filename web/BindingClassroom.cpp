@@ -18,40 +18,17 @@
 #include "CurveFacts/FactsGuess.h"
 #include "Graph2d_2006/FloatCheck.h"
 #include "Graph2d_2006/PlaneMapping.h"
+#include "web/BindingText.h"
 #include "web/PagePanel.h"
 
 namespace {
 
-// The last string handed to the script; it copies it at once.
-const char* give(std::string s) {
-    static std::string held;
-    held = std::move(s);
-    return held.c_str();
-}
-
-std::string json(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(c >> 4) & 15];
-            out += hex[c & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
+using binding::give;
+using binding::json;
 
 // Every bit of the double, so the layer lands where the desktop's does.
 std::string number(double v) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%.17g", v);
-    return s;
+    return binding::number(v, 17);
 }
 
 std::string point(double x, double y) {

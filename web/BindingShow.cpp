@@ -15,10 +15,14 @@
 #include "CurveFacts/ExactField.h"
 #include "CurveFacts/Worksheet.h"
 #include "Graph2d_2006/FloatCheck.h"
+#include "web/BindingText.h"
 #include "web/PagePanel.h"
 #include "web/PageTrace.h"
 
 namespace {
+
+using binding::give;
+using binding::json;
 
 // Kept from the page's start, so that present mode shows the whole trace
 // since the last Setting however late it is entered.
@@ -32,37 +36,8 @@ PageTrace& pageTrace() {
     return true;
 }();
 
-// The last string handed to the script; it copies it at once.
-const char* give(std::string s) {
-    static std::string held;
-    held = std::move(s);
-    return held.c_str();
-}
-
-std::string json(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
 std::string number(double v) {
-    if (!std::isfinite(v)) {
-        return "null";
-    }
-    char s[32];
-    std::snprintf(s, sizeof s, "%.9g", v);
-    return s;
+    return binding::number(v, 9);
 }
 
 std::string texts(const std::vector<std::string>& list) {
